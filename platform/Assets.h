@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Packaged assets, compiled in as Qt resources under ":/assets/". An asset is
+// named by its path without extension ("Build/Configuration",
+// "MeasurmentMethods/TriPoint"); the file may carry one (".json", ".png", ...).
+namespace Assets {
+
+// The resource path of an asset, or empty when there is none.
+QString resolve(const QString& assetPath);
+bool exists(const QString& assetPath);
+std::optional<QByteArray> read(const QString& assetPath);
+
+}  // namespace Assets
+
+// The app's persistent data folder. Order: setDataDir() (the --data-dir option),
+// the SHAFTALIGN_DATA_DIR environment variable, the platform's app data location.
+namespace Paths {
+
+QString dataDir();
+void setDataDir(const QString& dir);
+// dataDir() joined with a relative path.
+QString dataFile(const QString& relative);
+
+// A file or folder name that comes from a user, a record or a server: not empty,
+// no separators, not "." or "..", no control characters.
+bool isSafeName(const QString& name);
+
+}  // namespace Paths
+
+}  // namespace platform
