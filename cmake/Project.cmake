@@ -23,3 +23,32 @@ function(shaftalign_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
+
+# shaftalign_folder_library(NAME DEPS ...): a static library of every source in
+# the calling folder (and its sub-folders), so adding a file needs no list edit.
+function(shaftalign_folder_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        # A folder with nothing built yet still links as a dependency.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    shaftalign_library(${name} SOURCES ${sources} ${headers} DEPS ${ARG_DEPS})
+endfunction()
+
+# shaftalign_folder_test(NAME DEPS ...): one test executable of every source in
+# the calling test folder.
+function(shaftalign_folder_test name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(sources)
+        shaftalign_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    endif()
+endfunction()
