@@ -1,0 +1,103 @@
+#include "core/Context.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "core/AppController.h"
+#include "core/AppModel.h"
+#include "core/ContextServices.h"
+#include "core/IGUIController.h"
+#include "core/IViewController.h"
+#include "core/NullScene.h"
+#include "core/ScreenSettings.h"
+#include "platform/Log.h"
+#include "platform/Statics.h"
+
+Context* Context::instance = nullptr;
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+const bool registered = [] {
+    platform::registerStaticReset([] { Context::instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+Context::Context(QObject* parent) : QObject(parent) {}
+
+Context::~Context() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Context::Create() {
+    instance = this;
+    ContextServices::InitAll();
+}
+
+void Context::Start() {
+    ScreenSettings::SetSleepTimeout(ScreenSettings::NeverSleep);
+    ScreenSettings::SetTargetFrameRate(kTargetFrameRate);
+    viewController = dynamic_cast<IViewController*>(ViewController);
+
+    if (Controller) {
+        const auto id = Actions::ID::InitApplication;
+        AppController::RunGuarded(id, [this, id] {
+            Controller->executeIfActionIsInNavigator(id, QVariant(), &Controller->navigator);
+        });
+    }
+
+    // InitApplication ran before this subscription: a scene change made there
+    // would not reach the orchestrator.
+    if (!guiController || !Model)
+        return;
+    connect(Model, &AppModel::OnSceneChanged, this,
+            [this](const ScenePtr& scene) { guiController->HandleTransition(Model, scene); });
+    guiController->HandleTransition(this, std::make_shared<NullScene>());
+}
+
+AppModel* Context::GetModel() {
+    return instance ? instance->Model : nullptr;
+}
+
+IViewController* Context::GetViews() {
+    return instance ? instance->viewController : nullptr;
+}
+
+AppController* Context::GetController() {
+    return instance ? instance->Controller : nullptr;
+}
+
+Cameras* Context::GetCameras() {
+    return instance ? instance->Cameras : nullptr;
+}
+
+IGUIController* Context::GetGUIController() {
+    return instance ? instance->guiController : nullptr;
+}
+
+ConnectionController* Context::GetConnectionHandler() {
+    return instance ? instance->connectionHandler : nullptr;
+}
+
+UnitSystem Context::unitSystem() {
+    const AppModel* model = GetModel();
+    return model ? model->UnitSystem() : UnitSystem::METRIC;
+}
+
+void Context::DoAction(Actions::ID actionID, const QVariant& data) {
+    Q_ASSERT_X(!QCoreApplication::instance() ||
+                   QThread::currentThread() == QCoreApplication::instance()->thread(),
+               "Context::DoAction", "commands run on the main thread only");
+    AppController* controller = GetController();
+    if (!controller) {
+        platform::Log::warning(
+            lcCore(),
+            QStringLiteral("Command %1 without a running scene").arg(Actions::NameOf(actionID)));
+        return;
+    }
+    controller->DoAction(actionID, data);
+}

@@ -1,0 +1,40 @@
+#include "core/ContextServices.h"
+
+#include <array>
+
+#include "core/PersistanceObserver.h"
+#include "core/ProcessWide.h"
+
+namespace {
+
+constexpr int kServiceCount = static_cast<int>(ContextServices::Service::PersistanceObserver) + 1;
+
+std::array<std::function<void()>, kServiceCount>& installed() {
+    static ProcessWide<std::array<std::function<void()>, kServiceCount>> inits;
+    return inits.value;
+}
+
+std::function<void()> builtIn(ContextServices::Service service) {
+    if (service == ContextServices::Service::PersistanceObserver)
+        return &PersistanceObserver::Init;
+    return nullptr;
+}
+
+}  // namespace
+
+namespace ContextServices {
+
+void SetInit(Service service, std::function<void()> init) {
+    installed()[static_cast<int>(service)] = std::move(init);
+}
+
+void InitAll() {
+    for (int i = 0; i < kServiceCount; ++i) {
+        const auto service = static_cast<Service>(i);
+        const std::function<void()> init = installed()[i] ? installed()[i] : builtIn(service);
+        if (init)
+            init();
+    }
+}
+
+}  // namespace ContextServices

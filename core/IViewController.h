@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/AppModel.h"
+
+class AppScreen;
+
+// A workflow's view registry: one screen descriptor per view id.
+class IViewController {
+public:
+    virtual ~IViewController() = default;
+    virtual AppScreen* GetScreen(AppModel::ViewId viewID) = 0;
+    virtual AppScreen* GetActive() = 0;
+    virtual AppScreen* GetPrevious() = 0;
+    virtual void changeToView(AppModel::ViewId view) = 0;
+};

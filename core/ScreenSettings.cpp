@@ -1,0 +1,49 @@
+#include "core/ScreenSettings.h"
+
+#include "core/ProcessWide.h"
+
+namespace {
+
+struct State {
+    int sleepTimeout = ScreenSettings::SystemSetting;
+    int frameRate = ScreenSettings::PlatformFrameRate;
+    std::function<void()> handler;
+};
+
+State& state() {
+    static ProcessWide<State> s;
+    return s.value;
+}
+
+void changed() {
+    if (state().handler)
+        state().handler();
+}
+
+}  // namespace
+
+namespace ScreenSettings {
+
+void SetSleepTimeout(int timeout) {
+    state().sleepTimeout = timeout;
+    changed();
+}
+
+int SleepTimeout() {
+    return state().sleepTimeout;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    state().frameRate = framesPerSecond;
+    changed();
+}
+
+int TargetFrameRate() {
+    return state().frameRate;
+}
+
+void SetChangeHandler(std::function<void()> handler) {
+    state().handler = std::move(handler);
+}
+
+}  // namespace ScreenSettings

@@ -1,0 +1,219 @@
+// The start of a workflow scene: the fixed order of creation and start steps,
+// the command tables chosen by the scene's name, and the preferences it leaves.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/AppScene.h"
+#include "core/ContextServices.h"
+#include "core/PersistanceObserver.h"
+#include "core/PersistentUserPreferences.h"
+#include "core/ScreenSettings.h"
+#include "platform/Preferences.h"
+#include "tests/core/CoreFakes.h"
+
+namespace {
+
+using ID = Actions::ID;
+using ViewId = AppModel::ViewId;
+
+// One composed scene with journaling neighbours.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto store = std::make_unique<fakes::JournalPreferences>(&journal);
+        prefs = store.get();
+        platform::Preferences::setInstance(std::move(store));
+
+        using S = ContextServices::Service;
+        const std::pair<S, QString> services[] = {
+            {S::MeasurementCollector, QStringLiteral("collector")},
+            {S::SampleQueues, QStringLiteral("sample queues")},
+            {S::LiveFilter, QStringLiteral("live filter")},
+            {S::BusyAngleCalculator, QStringLiteral("busy-angle watcher")},
+        };
+        for (const auto& [service, name] : services)
+            ContextServices::SetInit(service, [this, name] { journal.append(name); });
+
+        ScreenSettings::SetChangeHandler([this] {
+            journal.append(QStringLiteral("screen sleep %1, frame rate %2")
+                               .arg(ScreenSettings::SleepTimeout())
+                               .arg(ScreenSettings::TargetFrameRate()));
+        });
+
+        ContextConfiguration::RegisterGlobalNavigator([this] {
+            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"), &journal);
+            nav->on(ID::changeView, [this](const QVariant& data) {
+                journal.append(QStringLiteral("changeView"));
+                Context::GetModel()->SetActiveView(data.value<ViewId>());
+                return ActionResult::VOID;
+            });
+            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("global NextView")));
+            return nav;
+        });
+        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [this] {
+            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"), &journal);
+            nav->on(ID::InitApplication, fakes::noting(&journal, QStringLiteral("zev init")));
+            return nav;
+        });
+        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_diz"), [this] {
+            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("diz"), &journal);
+            nav->on(ID::InitApplication, [this](const QVariant&) {
+                journal.append(QStringLiteral("diz init"));
+                Context::DoAction(ID::changeView, QVariant::fromValue(ViewId::START));
+                return ActionResult::VOID;
+            });
+            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("diz NextView")));
+            return nav;
+        });
+    }
+
+    std::unique_ptr<AppScene> compose(const QString& sceneName) {
+        auto scene = std::make_unique<AppScene>(sceneName);
+        scene->context.guiController = &gui;
+        scene->context.ViewController = &views;
+        return scene;
+    }
+
+    QStringList journal;
+    fakes::JournalPreferences* prefs = nullptr;
+    fakes::Methods methods;
+    fakes::GuiController gui{&journal};
+    fakes::ViewRegistry views;
+};
+
+TEST_F(StartUp, HorizontalSceneComesUpInTheFixedOrder) {
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->Start();
+
+    const QStringList expected{
+        // Context creation: the services, the observer last (it shows in the
+        // write-back of every loaded preference).
+        "collector", "sample queues", "live filter", "busy-angle watcher",
+        // Model creation: the loaded preferences, written back.
+        "pref key_length_unit=1", "pref key_tolerance=1", "pref key_serialno=\"\"",
+        "pref key_measurement_method=1", "pref key_customcouplingdiameter_active=0",
+        "pref key_spacershaft_active=0",
+        // Controller creation: the merged table, then the dimension model.
+        "global table", "zev table", "zev no dimensions",
+        // Context start.
+        "screen sleep -1, frame rate -1", "screen sleep -1, frame rate 60", "zev init",
+        "HandleTransition from Context with NullScene"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(Context::GetViews(), &views);
+    EXPECT_EQ(Context::GetGUIController(), &gui);
+    EXPECT_EQ(scene->controller.Model, &scene->model);
+    // The horizontal start leaves the view alone; the orchestrator's answer to the
+    // empty scene makes the first scene change.
+    EXPECT_EQ(scene->model.activeView(), ViewId::START);
+}
+
+TEST_F(StartUp, VerticalSceneShowsStartThroughItsInitApplication) {
+    auto scene = compose(QStringLiteral("vy_diz"));
+    scene->Start();
+
+    const int init = journal.indexOf("diz init");
+    ASSERT_GE(init, 0);
+    EXPECT_EQ(journal.mid(init), (QStringList{"diz init", "changeView",
+                                              "HandleTransition from Context with NullScene"}));
+    EXPECT_TRUE(journal.contains("diz table"));
+    EXPECT_FALSE(journal.contains("zev table"));
+    EXPECT_EQ(scene->model.activeView(), ViewId::START);
+}
+
+TEST_F(StartUp, SceneChangesReachTheOrchestratorOnlyAfterInitApplication) {
+    ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [] {
+        auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"));
+        nav->on(ID::InitApplication, [](const QVariant&) {
+            Context::GetModel()->SetActiveScene(std::make_shared<NullScene>());
+            return ActionResult::VOID;
+        });
+        return nav;
+    });
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->Start();
+    ASSERT_EQ(gui.scenes.size(), 1u);
+
+    auto next = std::make_shared<NullScene>();
+    scene->model.SetActiveScene(next);
+    ASSERT_EQ(gui.scenes.size(), 2u);
+    EXPECT_EQ(gui.scenes.back(), next);
+    EXPECT_EQ(journal.last(), "HandleTransition from AppModel with NullScene");
+}
+
+TEST_F(StartUp, AccessorsAreNullWithoutAContext) {
+    EXPECT_EQ(Context::GetModel(), nullptr);
+    EXPECT_EQ(Context::GetViews(), nullptr);
+    EXPECT_EQ(Context::GetController(), nullptr);
+    EXPECT_EQ(Context::GetCameras(), nullptr);
+    EXPECT_EQ(Context::GetGUIController(), nullptr);
+    EXPECT_EQ(Context::GetConnectionHandler(), nullptr);
+    {
+        auto scene = compose(QStringLiteral("vy_zev"));
+        scene->Start();
+        EXPECT_EQ(Context::GetModel(), &scene->model);
+    }
+    EXPECT_EQ(Context::GetModel(), nullptr);
+}
+
+TEST_F(StartUp, EmptyStoreGivesTheDefaultsAndStoresExactlyTheLoadedSettings) {
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->Start();
+
+    const AppModel& model = scene->model;
+    EXPECT_EQ(model.UnitSystem(), UnitSystem::METRIC);
+    EXPECT_EQ(model.ToleranceLevel(), 1);
+    EXPECT_EQ(model.MeasurementMethod(), methods.get("TriPoint"));
+    EXPECT_FALSE(model.CustomCouplingDiameter());
+    EXPECT_FALSE(model.SpacerShaft());
+    EXPECT_TRUE(model.autoSave);
+    EXPECT_EQ(model.SelectedSensors(), QStringList{QString()});
+    EXPECT_EQ(model.activeView(), ViewId::START);
+    EXPECT_TRUE(PersistentUserPreferences::FirstActivation());
+
+    EXPECT_EQ(prefs->dump(),
+              (QStringList{"key_customcouplingdiameter_active=0", "key_length_unit=1",
+                           "key_measurement_method=1", "key_serialno=", "key_spacershaft_active=0",
+                           "key_tolerance=1"}));
+    EXPECT_EQ(prefs->saveCount(), 6);
+}
+
+TEST_F(StartUp, StoredSettingsAreLoadedAndAnUnknownMethodFallsBackToTriPoint) {
+    prefs->SetInt("key_length_unit", 0);
+    prefs->SetInt("key_tolerance", 3);
+    prefs->SetInt("key_measurement_method", 9);
+    prefs->SetInt("key_customcouplingdiameter_active", 1);
+    prefs->SetInt("key_spacershaft_active", 1);
+    prefs->SetInt("key_autosave", 0);
+    prefs->SetString("key_serialno", "QX-M7-10007;QX-S7-10008");
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->Start();
+
+    const AppModel& model = scene->model;
+    EXPECT_EQ(model.UnitSystem(), UnitSystem::IMPERIAL);
+    EXPECT_EQ(model.ToleranceLevel(), 3);
+    EXPECT_EQ(model.MeasurementMethod(), methods.get("TriPoint"));
+    EXPECT_TRUE(model.CustomCouplingDiameter());
+    EXPECT_FALSE(model.SpacerShaft());  // a start always begins without the spacer shaft
+    EXPECT_FALSE(model.autoSave);
+    EXPECT_EQ(model.SelectedSensors(), (QStringList{"QX-M7-10007", "QX-S7-10008"}));
+    EXPECT_EQ(prefs->GetInt("key_measurement_method"), 1);
+    EXPECT_EQ(prefs->GetInt("key_spacershaft_active"), 0);
+}
+
+TEST_F(StartUp, ObserverIsMadeOncePerProcess) {
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->Start();
+    PersistanceObserver* first = PersistanceObserver::instance();
+    ASSERT_NE(first, nullptr);
+    PersistanceObserver::Init();
+    scene->context.Create();
+    EXPECT_EQ(PersistanceObserver::instance(), first);
+
+    // One observer, so one write per change.
+    const int saves = prefs->saveCount();
+    scene->model.SetToleranceLevel(2);
+    EXPECT_EQ(prefs->saveCount(), saves + 1);
+}
+
+}  // namespace
