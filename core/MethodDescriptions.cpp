@@ -51,27 +51,10 @@ MethodPtr parse(const QString& assetPath) {
                                QStringLiteral("Measurement method not found: ") + assetPath);
         return nullptr;
     }
-    QJsonParseError error{};
-    const QJsonObject json = QJsonDocument::fromJson(*bytes, &error).object();
-    bool typeOk = false;
-    auto method = std::make_shared<MeasurementMethod>();
-    method->Type = typeFrom(json.value(QLatin1String("Type")), &typeOk);
-    if (error.error != QJsonParseError::NoError || !typeOk) {
+    MethodPtr method = MethodDescriptions::FromJson(*bytes);
+    if (!method)
         platform::Log::warning(lcCore(),
                                QStringLiteral("Measurement method unreadable: ") + assetPath);
-        return nullptr;
-    }
-    method->MinNumberOfMeasurmentPoints =
-        json.value(QLatin1String("MinNumberOfMeasurmentPoints")).toInt(3);
-    method->MaxNumberOfMeasurmentPoints =
-        json.value(QLatin1String("MaxNumberOfMeasurmentPoints")).toInt(3);
-    method->MethodSprite = json.value(QLatin1String("MethodSprite")).toString();
-    for (const QJsonValue& sprite : json.value(QLatin1String("MeasureButtonSprites")).toArray())
-        method->MeasureButtonSprites.append(sprite.toString());
-    method->UseInclinometersForCalculations =
-        json.value(QLatin1String("UseInclinometersForCalculations")).toBool(true);
-    method->UseInclinometersForGuiding =
-        json.value(QLatin1String("UseInclinometersForGuiding")).toBool(true);
     return method;
 }
 
@@ -93,6 +76,29 @@ QString NameOf(int methodNumber) {
     if (methodNumber < 0 || methodNumber >= static_cast<int>(kNames.size()))
         return {};
     return QString::fromLatin1(kNames[methodNumber]);
+}
+
+MethodPtr FromJson(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    bool typeOk = false;
+    const auto type = typeFrom(object.value(QLatin1String("Type")), &typeOk);
+    if (error.error != QJsonParseError::NoError || !typeOk)
+        return nullptr;
+    auto method = std::make_shared<MeasurementMethod>();
+    method->Type = type;
+    method->MinNumberOfMeasurmentPoints =
+        object.value(QLatin1String("MinNumberOfMeasurmentPoints")).toInt(3);
+    method->MaxNumberOfMeasurmentPoints =
+        object.value(QLatin1String("MaxNumberOfMeasurmentPoints")).toInt(3);
+    method->MethodSprite = object.value(QLatin1String("MethodSprite")).toString();
+    for (const QJsonValue& sprite : object.value(QLatin1String("MeasureButtonSprites")).toArray())
+        method->MeasureButtonSprites.append(sprite.toString());
+    method->UseInclinometersForCalculations =
+        object.value(QLatin1String("UseInclinometersForCalculations")).toBool(true);
+    method->UseInclinometersForGuiding =
+        object.value(QLatin1String("UseInclinometersForGuiding")).toBool(true);
+    return method;
 }
 
 QString TypeName(MeasurementMethod::MethodType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ QString NameOf(int methodNumber);
 
 // The enumerator name of a method type ("TRIPOINT").
 QString TypeName(MeasurementMethod::MethodType type);
+
+// A description as packaged: a JSON object with the fields of MeasurementMethod
+// by name; "Type" is the method number or its enumerator name, the others may be
+// left out for their defaults. Null when it is no such object.
+MethodPtr FromJson(const QByteArray& json);
 
 // The description at the path, or null when there is none (logged).
 MethodPtr Load(const QString& assetPath);

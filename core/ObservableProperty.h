@@ -17,9 +17,9 @@
 #define OBSERVABLE(Type, Getter, qmlName, Setter, Signal, ...) \
     OBSERVABLE_PROPERTY_(Type, Getter, qmlName, Setter, Signal, , __VA_ARGS__)
 
-#define OBSERVABLE_ON_CHANGE(Type, Getter, qmlName, Setter, Signal, ...) \
-    OBSERVABLE_PROPERTY_(Type, Getter, qmlName, Setter, Signal,         \
-                         if (Getter##_ == value) return;, __VA_ARGS__)
+#define OBSERVABLE_ON_CHANGE(Type, Getter, qmlName, Setter, Signal, ...)                        \
+    OBSERVABLE_PROPERTY_(Type, Getter, qmlName, Setter, Signal, if (Getter##_ == value) return; \
+                         , __VA_ARGS__)
 
 // Guard: statements the setter runs before it stores.
 #define OBSERVABLE_PROPERTY_(Type, Getter, qmlName, Setter, Signal, Guard, ...) \
