@@ -29,5 +29,6 @@ AppShell* AppShell::create(QQmlEngine*, QJSEngine*) {
 
 void AppShell::frame(double dt) {
     platform::FrameLoop::instance().tick(dt);
+    mirror_.sync();
     emit frameDone();
 }

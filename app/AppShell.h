@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
+#include "view/SceneMirror.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -15,6 +17,7 @@ class AppShell : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString sceneName READ sceneName CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
+    Q_PROPERTY(SceneMirror* mirror READ mirror CONSTANT)
 public:
     AppShell(QString sceneName, QString productName, QObject* parent = nullptr);
     ~AppShell() override;
@@ -24,6 +27,7 @@ public:
 
     QString sceneName() const { return sceneName_; }
     QString productName() const { return productName_; }
+    SceneMirror* mirror() { return &mirror_; }
 
     // One frame of the app: the frame loop runs, then the 3D view follows the
     // node graph.
@@ -35,4 +39,5 @@ signals:
 private:
     QString sceneName_;
     QString productName_;
+    SceneMirror mirror_;
 };

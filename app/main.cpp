@@ -1,5 +1,6 @@
 // The shaft-alignment app: one window with the 3D machine train and the
 // workflow screens over it.
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,9 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/SceneLoader.h"
+
+Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 
 namespace {
 
@@ -77,6 +81,12 @@ int main(int argc, char* argv[]) {
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppShell shell(options.scene, QStringLiteral("ShaftAlign"));
+    std::unique_ptr<platform::Node> scene = platform::SceneLoader::load(options.scene);
+    if (!scene) {
+        std::fprintf(stderr, "scene \"%s\" could not be loaded\n", qPrintable(options.scene));
+        return 3;
+    }
+    shell.mirror()->setRoot(scene.get());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
