@@ -27,7 +27,6 @@ class TargetValuesCoupling;
 
 using MeasurementPtr = std::shared_ptr<Measurement>;
 using MeasurementList = QList<MeasurementPtr>;
-using SensorPtrList = QList<SensorPtr>;
 
 // The one observable state object of a running workflow. Screens and services
 // read it directly and learn of changes through its signals, which run

@@ -2,20 +2,21 @@
 
 #include <array>
 
-// A unit's battery reading in percent.
-struct Battery {
-    int BatteryPercent = 0;
-
+// A unit's battery reading in percent. A negative reading means the unit's answer
+// could not be read: the level is unknown, never "low".
+class Battery {
+public:
     static constexpr std::array<int, 6> Levels{-1, 10, 20, 60, 80, 101};
     static constexpr int WarningLevel = 10;
 
-    // Index of the first level above the percentage (0 to 5); -1 from 101 up.
-    int GetLevel() const {
-        for (int i = 0; i < static_cast<int>(Levels.size()); ++i) {
-            if (Levels[i] > BatteryPercent)
-                return i;
-        }
-        return -1;
-    }
-    bool IsBelowThreshold() const { return BatteryPercent < WarningLevel; }
+    explicit Battery(int batteryPercent = 0) : BatteryPercent(batteryPercent) {}
+
+    int BatteryPercent;
+
+    // The battery icon's level, 0 to 5: the index of the first entry of Levels above
+    // the reading; a reading above 100 shows the full icon.
+    int GetLevel() const;
+    // A known reading below the warning level.
+    bool IsBelowThreshold() const;
+    bool IsUnknown() const { return BatteryPercent < 0; }
 };

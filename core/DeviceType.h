@@ -3,8 +3,9 @@
 #include <QString>
 #include <array>
 
-// The role of a measuring unit. There is one object per role and roles are
-// compared by identity (address of the static object).
+// The role of a measuring unit: S on the stationary machine, M on the movable one
+// (SM and SR for the paired units of the other product line). There is one object
+// per role; roles are compared by identity.
 class DeviceType {
 public:
     static const DeviceType UNKNOWN;
@@ -13,26 +14,34 @@ public:
     static const DeviceType SM;
     static const DeviceType SR;
 
-    // M, S, SM, SR in this order; UNKNOWN is not one of them.
+    // M, S, SM, SR in this order (UNKNOWN is not a value).
     static const std::array<const DeviceType*, 4>& Values();
-
-    // Drops every digit and '-' and returns the role of that name; UNKNOWN when
-    // none ("-M-0123" gives M).
-    static const DeviceType& GetTypeFromExtendedType(const QString& extendedType);
-
-    const QString& Name() const { return name; }
-    int Address() const { return address; }
-    const QString& PrefsKey() const { return prefsKey; }
-    QString ToString() const { return name; }
 
     DeviceType(const DeviceType&) = delete;
     DeviceType& operator=(const DeviceType&) = delete;
 
-private:
-    DeviceType(const char* name, int address, const char* idString, const char* prefsKey);
+    QString Name() const { return QString::fromLatin1(name); }
+    int Address() const { return address; }
+    QString IdString() const { return QString::fromLatin1(idString); }
+    QString PrefsKey() const { return QString::fromLatin1(prefsKey); }
+    QString ToString() const { return Name(); }
 
-    QString name;
+    friend bool operator==(const DeviceType& a, const DeviceType& b) { return &a == &b; }
+
+    // The role whose name is what is left of the text without digits and "-"
+    // ("-M-0123" gives M); UNKNOWN when none.
+    static const DeviceType& GetTypeFromExtendedType(const QString& extendedType);
+
+    // The role by advertised unit name: "QX-BT" units by their first digit, "QX-Vy",
+    // "QX-K4", other "QX-" and "TOLV-" units by their letters; UNKNOWN otherwise.
+    static const DeviceType& GetTypeFromDeviceName(const QString& deviceName);
+
+private:
+    constexpr DeviceType(const char* name, int address, const char* idString, const char* prefsKey)
+        : name(name), address(address), idString(idString), prefsKey(prefsKey) {}
+
+    const char* name;
     int address;
-    QString idString;
-    QString prefsKey;
+    const char* idString;
+    const char* prefsKey;
 };

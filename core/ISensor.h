@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
 #include "core/DeviceType.h"
 #include "core/SensorStatus.h"
 
-// One measuring unit found by discovery.
+// One measuring unit found by discovery: advertised name, role, protocol address,
+// socket (1, 2 or -1 for none) and its status flags.
 class ISensor {
 public:
     virtual ~ISensor() = default;
@@ -16,9 +18,8 @@ public:
     virtual void SetSocket(int socket) = 0;
     virtual const DeviceType& GetDeviceType() const = 0;
     virtual QString GetName() const = 0;
-    // The address a command frame carries for this unit.
+    // The address that unit command frames carry ("T" and the serial).
     virtual QString GetAddress() const = 0;
-    // The unit generation from the advertised name ("QX-M9-12345" gives "9").
     virtual QString GetDeviceGeneration() const = 0;
     virtual void UpdateWithMetaTeds(const QString& metaTedsString) = 0;
     virtual void SetStatus(SensorStatus sensorStatus) = 0;
@@ -32,6 +33,12 @@ public:
     virtual bool IsSelectable() const = 0;
     virtual void TryToggleSelected() = 0;
     virtual void SetSelectable() = 0;
+
+    // The Bluetooth hardware address the plug-in reported with the unit (empty when
+    // it gave none). A remembered unit is trusted by name and this address.
+    virtual QString GetHardwareAddress() const = 0;
+    virtual void SetHardwareAddress(const QString& hardwareAddress) = 0;
 };
 
 using SensorPtr = std::shared_ptr<ISensor>;
+using SensorPtrList = QList<SensorPtr>;

@@ -4,12 +4,12 @@
 
 #include "platform/Log.h"
 
-MetaTeds::MetaTeds(const QString& record) {
-    // A short record gives empty tokens, so an odd reply ends as UNKNOWN, not a crash.
-    const QStringList tokens = record.split(QLatin1Char(' '));
-    deviceType = &DeviceType::GetTypeFromExtendedType(tokens.value(4));
-    Serial = tokens.value(0).right(5);
-    platform::Log::info(lcUnits(), QStringLiteral("MetaTeds [") + record +
-                                       QStringLiteral("] => [") + Serial + QLatin1Char(' ') +
-                                       deviceType->Name() + QLatin1Char(']'));
+MetaTeds::MetaTeds(const QString& record) : DeviceType(&::DeviceType::UNKNOWN) {
+    const QStringList tokens = record.split(u' ');
+    if (tokens.size() > 4)
+        DeviceType = &::DeviceType::GetTypeFromExtendedType(tokens[4]);
+    Serial = tokens[0].right(5);
+    platform::Log::info(
+        lcUnits(),
+        QStringLiteral("MetaTeds [%1] => [%2 %3]").arg(record, Serial, DeviceType->Name()));
 }

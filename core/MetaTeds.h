@@ -4,12 +4,12 @@
 
 #include "core/DeviceType.h"
 
-// A unit's identity record: space-separated tokens, the serial at the end of the
-// first and the role in the fifth.
+// A unit's identity record: blank-separated tokens, the first ending in the unit's
+// five-digit serial, the fifth naming its role ("800010009 QRB 0 0.1 M Y,R,L").
 class MetaTeds {
 public:
     explicit MetaTeds(const QString& record);
 
-    const DeviceType* deviceType;
+    const ::DeviceType* DeviceType;
     QString Serial;
 };

@@ -1,19 +1,21 @@
 #include "core/SensorConfiguration.h"
 
-const SensorConfiguration SensorConfiguration::NONE({});
-const SensorConfiguration SensorConfiguration::S_M({&DeviceType::M, &DeviceType::S});
-const SensorConfiguration SensorConfiguration::SR_SM({&DeviceType::SM, &DeviceType::SR});
+namespace {
+constexpr const DeviceType* kSM[] = {&DeviceType::M, &DeviceType::S};
+constexpr const DeviceType* kSRSM[] = {&DeviceType::SM, &DeviceType::SR};
+}  // namespace
 
-SensorConfiguration::SensorConfiguration(std::vector<const DeviceType*> types)
-    : types(std::move(types)) {}
+constinit const SensorConfiguration SensorConfiguration::NONE{{}};
+constinit const SensorConfiguration SensorConfiguration::S_M{kSM};
+constinit const SensorConfiguration SensorConfiguration::SR_SM{kSRSM};
 
-const std::vector<const SensorConfiguration*>& SensorConfiguration::Values() {
-    static const std::vector<const SensorConfiguration*> values{&S_M};
+std::span<const SensorConfiguration* const> SensorConfiguration::Values() {
+    static constexpr const SensorConfiguration* values[] = {&S_M};
     return values;
 }
 
 bool SensorConfiguration::Match(const QList<const DeviceType*>& list) const {
-    for (const DeviceType* type : types) {
+    for (const DeviceType* type : types_) {
         if (!list.contains(type))
             return false;
     }

@@ -3,17 +3,7 @@
 #include <QStringList>
 
 #include "core/MetaTeds.h"
-#include "core/ProcessWide.h"
-
-namespace {
-
-// Empty means the wall clock.
-std::function<QDateTime()>& toggleClock() {
-    static ProcessWide<std::function<QDateTime()>> now;
-    return now.value;
-}
-
-}  // namespace
+#include "platform/FrameLoop.h"
 
 SensorImpl::SensorImpl(const QString& name, int socket, const DeviceType& type, SensorStatus status)
     : btName(name),
@@ -23,30 +13,29 @@ SensorImpl::SensorImpl(const QString& name, int socket, const DeviceType& type, 
       socket(socket),
       connectionStatus(status) {}
 
-void SensorImpl::SetClock(std::function<QDateTime()> now) {
-    toggleClock() = std::move(now);
-}
-
 QString SensorImpl::GetAddress() const {
-    if (T_ADDRESSING)
-        return tAddress;
-    return QString::number(address);
+    return T_ADDRESSING ? tAddress : QString::number(address);
 }
 
 QString SensorImpl::GetDeviceGeneration() const {
-    const QString part = btName.split(QLatin1Char('-')).value(1);
-    return part.mid(part.startsWith(QLatin1String("Vy")) ? 3 : 1);
+    const QStringList parts = btName.split(u'-');
+    if (parts.size() < 2)
+        return {};
+    const QString& part = parts[1];
+    return part.mid(part.startsWith(u"Vy") ? 3 : 1);
 }
 
 void SensorImpl::UpdateWithMetaTeds(const QString& metaTedsString) {
     SetStatus(SensorStatus::CONNECTED);
-    const MetaTeds teds(metaTedsString);
-    deviceType = teds.deviceType;
+    const MetaTeds record(metaTedsString);
+    deviceType = record.DeviceType;
     bool ok = false;
-    const int number = teds.Serial.toInt(&ok);
+    const int value = record.Serial.toInt(&ok);
     if (ok) {
-        serial = number;
-        tAddress = QStringLiteral("T") + QString::number(number);
+        serial = value;
+        // The frame address keeps the serial as the unit writes it: a serial with
+        // leading zeros keeps all its digits.
+        tAddress = QStringLiteral("T") + record.Serial;
     }
 }
 
@@ -55,26 +44,26 @@ void SensorImpl::SetStatus(SensorStatus sensorStatus) {
     if (SensorStatusExtensions::HasAnyFlag(sensorStatus, SensorStatus::CONNECTED |
                                                              SensorStatus::DISCONNECTING |
                                                              SensorStatus::DISCONNECTED))
-        lastToggle = QDateTime();
+        lastToggle = kNever;
 }
 
-bool SensorImpl::HasStatus(SensorStatus flags) const {
-    return SensorStatusExtensions::HasEveryFlag(connectionStatus, flags);
+bool SensorImpl::HasStatus(SensorStatus sensorStatus) const {
+    return SensorStatusExtensions::HasEveryFlag(connectionStatus, sensorStatus);
 }
 
-bool SensorImpl::HasAnyStatus(SensorStatus flags) const {
-    return SensorStatusExtensions::HasAnyFlag(connectionStatus, flags);
+bool SensorImpl::HasAnyStatus(SensorStatus sensorStatus) const {
+    return SensorStatusExtensions::HasAnyFlag(connectionStatus, sensorStatus);
 }
 
 void SensorImpl::TryToggleSelected() {
-    const QDateTime now = toggleClock() ? toggleClock()() : QDateTime::currentDateTimeUtc();
-    if (lastToggle.isValid() && lastToggle.addSecs(TOGGLE_LOCK_SECONDS) > now)
+    const double now = platform::FrameLoop::instance().unscaledTime();
+    if (lastToggle + ToggleLockSeconds > now)
         return;
     lastToggle = now;
     if (IsSelected()) {
         if (HasAnyStatus(SensorStatus::CONNECTING | SensorStatus::DISCONNECTING)) {
             SetStatus(SensorStatus::DISCONNECTED);
-            socket = -1;
+            SetSocket(-1);
         }
         SetStatus(SensorStatus::SELECTABLE);
     } else if (IsSelectable()) {

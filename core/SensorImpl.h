@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QDateTime>
-#include <array>
-#include <functional>
+#include <limits>
 
 #include "core/ISensor.h"
 
-// The record of one measuring unit.
+// The record of one measuring unit found by discovery.
 class SensorImpl : public ISensor {
 public:
+    // Protocol addresses are "T" and the serial, never the role's number.
     static constexpr bool T_ADDRESSING = true;
-    // Selection toggles closer together than this are ignored.
-    static constexpr int TOGGLE_LOCK_SECONDS = 10;
+    // A selection toggle is ignored this long after the previous one.
+    static constexpr double ToggleLockSeconds = 10.0;
 
     explicit SensorImpl(const QString& name, int socket = -1,
                         const DeviceType& type = DeviceType::UNKNOWN,
@@ -27,23 +26,22 @@ public:
     void UpdateWithMetaTeds(const QString& metaTedsString) override;
     void SetStatus(SensorStatus sensorStatus) override;
     void SetDeviceType(const DeviceType& type) override { deviceType = &type; }
-    bool HasStatus(SensorStatus flags) const override;
-    bool HasAnyStatus(SensorStatus flags) const override;
+    bool HasStatus(SensorStatus sensorStatus) const override;
+    bool HasAnyStatus(SensorStatus sensorStatus) const override;
     bool IsConnected() const override { return HasStatus(SensorStatus::CONNECTED); }
     bool IsRedundant() const override { return HasStatus(SensorStatus::REDUNDANT); }
-    bool IsQualified() const override { return deviceType != &DeviceType::UNKNOWN; }
+    bool IsQualified() const override { return !(*deviceType == DeviceType::UNKNOWN); }
     bool IsSelected() const override { return HasStatus(SensorStatus::SELECTED); }
     bool IsSelectable() const override { return HasStatus(SensorStatus::SELECTABLE); }
     void TryToggleSelected() override;
     void SetSelectable() override;
+    QString GetHardwareAddress() const override { return hardwareAddress; }
+    void SetHardwareAddress(const QString& value) override { hardwareAddress = value; }
 
-    // The clock of the selection lock; tests set their own.
-    static void SetClock(std::function<QDateTime()> now);
+    int GetSerial() const { return serial; }
 
-    struct Reading {
-        float value = 0.0f;
-        bool valid = false;
-    };
+private:
+    static constexpr double kNever = -std::numeric_limits<double>::infinity();
 
     QString btName;
     const DeviceType* deviceType;
@@ -52,7 +50,7 @@ public:
     int serial = 0;
     int socket;
     SensorStatus connectionStatus;
-    std::array<Reading, 22> Yraw{};
-    // Invalid until the first toggle: the lock has never started.
-    QDateTime lastToggle;
+    QString hardwareAddress;
+    // Frame-loop time (unscaled seconds) of the last accepted selection toggle.
+    double lastToggle = kNever;
 };

@@ -2,9 +2,11 @@
 
 #include <QtGlobal>
 
-// A flag set of a unit's discovery, connection and selection state, with the
-// group masks that keep a unit in one connection state and one selection state.
-enum class SensorStatus : qint32 {
+// The state of one measuring unit as a set of flags: where it is in discovery and
+// connection, and whether the user has chosen it. The group masks name the flags
+// that replace each other (a unit is in one connection state and one selection
+// state at a time).
+enum class SensorStatus : quint32 {
     None = 0,
     BT_FOUND = 1,
     BONDING = 2,
@@ -29,37 +31,40 @@ enum class SensorStatus : qint32 {
 };
 
 constexpr SensorStatus operator|(SensorStatus a, SensorStatus b) {
-    return static_cast<SensorStatus>(static_cast<qint32>(a) | static_cast<qint32>(b));
+    return SensorStatus(quint32(a) | quint32(b));
 }
 constexpr SensorStatus operator&(SensorStatus a, SensorStatus b) {
-    return static_cast<SensorStatus>(static_cast<qint32>(a) & static_cast<qint32>(b));
+    return SensorStatus(quint32(a) & quint32(b));
 }
 constexpr SensorStatus operator~(SensorStatus a) {
-    return static_cast<SensorStatus>(~static_cast<qint32>(a));
+    return SensorStatus(~quint32(a));
+}
+constexpr SensorStatus& operator|=(SensorStatus& a, SensorStatus b) {
+    return a = a | b;
+}
+constexpr SensorStatus& operator&=(SensorStatus& a, SensorStatus b) {
+    return a = a & b;
 }
 
 namespace SensorStatusExtensions {
 
-constexpr bool HasEveryFlag(SensorStatus status, SensorStatus flags) {
-    return (status & flags) == flags;
-}
-
-constexpr bool HasAnyFlag(SensorStatus status, SensorStatus flags) {
-    return (status & flags) != SensorStatus::None;
-}
-
-// The new flags replace the old ones of each group they touch: any connection
-// flag clears the old connection flags, any selection flag the old selection
-// flags, and then any discovery flag the discovery flags that are left.
+// The new flags together with what is left of the old ones once every group the
+// new flags touch has been cleared (connection flow, selection, then discovery).
 constexpr SensorStatus SetStatus(SensorStatus sensorStatus, SensorStatus statusFlags) {
-    SensorStatus kept = sensorStatus;
-    for (SensorStatus group : {SensorStatus::COM_FLOW_GROUP, SensorStatus::SELECTION_GROUP}) {
-        if (HasAnyFlag(statusFlags, group))
-            kept = kept & ~group;
+    for (SensorStatus group : {SensorStatus::COM_FLOW_GROUP, SensorStatus::SELECTION_GROUP,
+                               SensorStatus::DISCOVERY_GROUP}) {
+        if ((statusFlags & group) != SensorStatus::None)
+            sensorStatus &= ~group;
     }
-    if (HasAnyFlag(statusFlags, SensorStatus::DISCOVERY_GROUP))
-        kept = kept & ~SensorStatus::DISCOVERY_GROUP;
-    return statusFlags | kept;
+    return statusFlags | sensorStatus;
+}
+
+constexpr bool HasEveryFlag(SensorStatus sensorStatus, SensorStatus flags) {
+    return (sensorStatus & flags) == flags;
+}
+
+constexpr bool HasAnyFlag(SensorStatus sensorStatus, SensorStatus flags) {
+    return (sensorStatus & flags) != SensorStatus::None;
 }
 
 }  // namespace SensorStatusExtensions
