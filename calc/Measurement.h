@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <cmath>
+#include <memory>
 
 // One measuring position of the two units: the mean detector readings and
 // rotation angles of the M and S unit, with the samples behind them.
@@ -25,3 +26,9 @@ public:
     QList<float> MRGuideValues;
     QList<float> SRGuideValues;
 };
+
+// Points are shared: the model hands out copies of its list that hold the same
+// records.
+using MeasurementPtr = std::shared_ptr<Measurement>;
+// The three measurement points of a result; an empty slot is null.
+using MeasurementPointList = QList<MeasurementPtr>;

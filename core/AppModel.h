@@ -25,9 +25,6 @@ class TargetValuesFeet;
 class TargetValuesCoupling;
 }  // namespace Models
 
-using MeasurementPtr = std::shared_ptr<Measurement>;
-using MeasurementList = QList<MeasurementPtr>;
-
 // The one observable state object of a running workflow. Screens and services
 // read it directly and learn of changes through its signals, which run
 // synchronously, in connection order, inside the setter. A setter stores first,
@@ -376,8 +373,10 @@ public:
     // -- Measurement state ----------------------------------------------------------
     // A copy of the three point slots holding the same measurements (an empty slot
     // is null). A writer sets a slot of the copy and assigns the copy back.
-    MeasurementList MeasurementPoints() const { return measurementPoints_; }
-    void SetMeasurementPoints(MeasurementList points) { measurementPoints_ = std::move(points); }
+    MeasurementPointList MeasurementPoints() const { return measurementPoints_; }
+    void SetMeasurementPoints(MeasurementPointList points) {
+        measurementPoints_ = std::move(points);
+    }
 
     OBSERVABLE(int, CurrentMeasurementPointIndex, currentMeasurementPointIndex,
                SetCurrentMeasurementPointIndex, OnCurrentMeasurementPointIndexChanged, -1)
@@ -443,7 +442,7 @@ private:
     QString fwVerS_;
     SensorData* sensorDataM_;
     SensorData* sensorDataS_;
-    MeasurementList measurementPoints_{nullptr, nullptr, nullptr};
+    MeasurementPointList measurementPoints_{nullptr, nullptr, nullptr};
     // The descriptions loaded at creation.
     MethodPtr clockWithInclinometers_;
     MethodPtr clockBasic_;

@@ -8,6 +8,7 @@
 #include "core/ContextServices.h"
 #include "core/IGUIController.h"
 #include "core/IViewController.h"
+#include "core/InputContext.h"
 #include "core/NullScene.h"
 #include "core/ScreenSettings.h"
 #include "platform/Log.h"
@@ -29,12 +30,24 @@ const bool registered = [] {
 Context::Context(QObject* parent) : QObject(parent) {}
 
 Context::~Context() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    InputContext::Reset();
 }
 
 void Context::Create() {
     instance = this;
+    // The unit helpers and the numpad rules read the running model. Whether the
+    // active scene is a target-value scene is the orchestrator's to tell.
+    InputContext::Install({
+        .isMetric = [] { return AppModel::IsMetric(); },
+        .activeView =
+            [] {
+                const AppModel* model = GetModel();
+                return static_cast<int>(model ? model->activeView() : AppModel::ViewId::UNDEFINED);
+            },
+    });
     ContextServices::InitAll();
 }
 

@@ -197,15 +197,11 @@ TEST(AppModelState, ConstructionGivesTheDefaults) {
 TEST(AppModelState, MeasurementPointsAreACopyOfTheSlots) {
     AppModel model;
     auto point = std::make_shared<Measurement>();
-    MeasurementList points = model.MeasurementPoints();
+    MeasurementPointList points = model.MeasurementPoints();
     points[1] = point;
     EXPECT_EQ(model.MeasurementPoints()[1], nullptr);
     model.SetMeasurementPoints(points);
     EXPECT_EQ(model.MeasurementPoints()[1], point);
-}
-
-TEST(AppModelState, IsMetricFollowsTheRunningModel) {
-    EXPECT_TRUE(AppModel::IsMetric());  // no scene runs
 }
 
 // The method rules with the packaged descriptions loaded at creation.
@@ -315,7 +311,7 @@ TEST_F(MethodRules, TwoAxisRulesMeasureTheRotationAgainstTheReference) {
         SCOPED_TRACE(c.name);
         model.SetMeasurementMethod(c.method);
         model.SensorDataM()->SetCurrentR(c.currentR);
-        MeasurementList points{nullptr, nullptr, nullptr};
+        MeasurementPointList points{nullptr, nullptr, nullptr};
         if (c.lastMR) {
             points[2] = std::make_shared<Measurement>();
             points[2]->MR = *c.lastMR;

@@ -6,6 +6,7 @@
 
 #include "core/AppScene.h"
 #include "core/ContextServices.h"
+#include "core/InputContext.h"
 #include "core/PersistanceObserver.h"
 #include "core/PersistentUserPreferences.h"
 #include "core/ScreenSettings.h"
@@ -154,6 +155,22 @@ TEST_F(StartUp, AccessorsAreNullWithoutAContext) {
         EXPECT_EQ(Context::GetModel(), &scene->model);
     }
     EXPECT_EQ(Context::GetModel(), nullptr);
+}
+
+TEST_F(StartUp, TheRunningModelAnswersForTheUnitHelpers) {
+    {
+        auto scene = compose(QStringLiteral("vy_zev"));
+        scene->Start();
+        scene->model.SetUnitSystem(UnitSystem::IMPERIAL);
+        scene->model.SetActiveView(ViewId::TOVA);
+        EXPECT_FALSE(AppModel::IsMetric());
+        EXPECT_FALSE(InputContext::IsMetric());
+        EXPECT_EQ(Context::unitSystem(), UnitSystem::IMPERIAL);
+        EXPECT_EQ(InputContext::ActiveView(), static_cast<int>(ViewId::TOVA));
+    }
+    EXPECT_TRUE(AppModel::IsMetric());
+    EXPECT_TRUE(InputContext::IsMetric());
+    EXPECT_EQ(InputContext::ActiveView(), 0);
 }
 
 TEST_F(StartUp, EmptyStoreGivesTheDefaultsAndStoresExactlyTheLoadedSettings) {
