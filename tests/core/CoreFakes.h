@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include "core/ActionResult.h"
 #include "core/Actions.h"
@@ -17,6 +18,11 @@
 #include "core/IViewController.h"
 #include "core/MethodDescriptions.h"
 #include "platform/Preferences.h"
+
+// Readable test output for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace fakes {
 

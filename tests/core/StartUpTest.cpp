@@ -83,43 +83,51 @@ protected:
     fakes::ViewRegistry views;
 };
 
-TEST_F(StartUp, HorizontalSceneComesUpInTheFixedOrder) {
-    auto scene = compose(QStringLiteral("vy_zev"));
+struct SceneStart {
+    const char* scene;
+    QStringList initApplication;
+};
+
+class StartOrder : public StartUp, public ::testing::WithParamInterface<SceneStart> {};
+
+TEST_P(StartOrder, SceneComesUpInTheFixedOrder) {
+    auto scene = compose(QString::fromLatin1(GetParam().scene));
     scene->Start();
 
-    const QStringList expected{
-        // Context creation: the services, the observer last (it shows in the
-        // write-back of every loaded preference).
-        "collector", "sample queues", "live filter", "busy-angle watcher",
-        // Model creation: the loaded preferences, written back.
-        "pref key_length_unit=1", "pref key_tolerance=1", "pref key_serialno=\"\"",
-        "pref key_measurement_method=1", "pref key_customcouplingdiameter_active=0",
-        "pref key_spacershaft_active=0",
-        // Controller creation: the merged table, then the dimension model.
-        "global table", "zev table", "zev no dimensions",
-        // Context start.
-        "screen sleep -1, frame rate -1", "screen sleep -1, frame rate 60", "zev init",
-        "HandleTransition from Context with NullScene"};
+    const QString workflow = QString::fromLatin1(GetParam().scene).mid(3);
+    const QStringList expected =
+        QStringList{// Context creation: the services, the observer last (it shows in the
+                    // write-back of every loaded preference).
+                    "collector", "sample queues", "live filter", "busy-angle watcher",
+                    // Model creation: the loaded preferences, written back.
+                    "pref key_length_unit=1", "pref key_tolerance=1", "pref key_serialno=\"\"",
+                    "pref key_measurement_method=1", "pref key_customcouplingdiameter_active=0",
+                    "pref key_spacershaft_active=0",
+                    // Controller creation: the merged table, then the dimension model.
+                    "global table", workflow + " table", workflow + " no dimensions",
+                    // Context start.
+                    "screen sleep -1, frame rate -1", "screen sleep -1, frame rate 60"} +
+        GetParam().initApplication + QStringList{"HandleTransition from Context with NullScene"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(Context::GetViews(), &views);
     EXPECT_EQ(Context::GetGUIController(), &gui);
     EXPECT_EQ(scene->controller.Model, &scene->model);
-    // The horizontal start leaves the view alone; the orchestrator's answer to the
-    // empty scene makes the first scene change.
+    // The horizontal start leaves the view alone (the orchestrator's answer to the
+    // empty scene makes the first change); the vertical one sets START itself.
     EXPECT_EQ(scene->model.activeView(), ViewId::START);
 }
 
-TEST_F(StartUp, VerticalSceneShowsStartThroughItsInitApplication) {
-    auto scene = compose(QStringLiteral("vy_diz"));
-    scene->Start();
+INSTANTIATE_TEST_SUITE_P(BothScenes, StartOrder,
+                         ::testing::Values(SceneStart{"vy_zev", {"zev init"}},
+                                           // A nested dispatch from InitApplication.
+                                           SceneStart{"vy_diz", {"diz init", "changeView"}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
-    const int init = journal.indexOf("diz init");
-    ASSERT_GE(init, 0);
-    EXPECT_EQ(journal.mid(init), (QStringList{"diz init", "changeView",
-                                              "HandleTransition from Context with NullScene"}));
-    EXPECT_TRUE(journal.contains("diz table"));
-    EXPECT_FALSE(journal.contains("zev table"));
-    EXPECT_EQ(scene->model.activeView(), ViewId::START);
+TEST_F(StartUp, TheControllerHandsTheDimensionModelToTheWorkflowNavigator) {
+    auto scene = compose(QStringLiteral("vy_zev"));
+    scene->controller.MachineDimensions = reinterpret_cast<MachineDimensionsModel*>(&views);
+    scene->Start();
+    EXPECT_TRUE(journal.contains("zev dimensions"));
 }
 
 TEST_F(StartUp, SceneChangesReachTheOrchestratorOnlyAfterInitApplication) {
