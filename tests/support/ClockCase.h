@@ -10,6 +10,8 @@
 #include "calc/ResultInputs.h"
 #include "calc/SpacerShaft.h"
 #include "calc/TargetValues.h"
+#include "calc/TargetValuesCoupling.h"
+#include "calc/TargetValuesFeet.h"
 #include "calc/ZevMachineDimensionsModel.h"
 
 namespace testsupport {
