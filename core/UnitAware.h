@@ -7,7 +7,8 @@
 // unit system when its decider reads the current one (InputContext::IsMetric).
 using UnitDecider = std::function<bool()>;
 
-// A value with a metric and an imperial variant.
+// A value with a metric and an imperial variant: the metric one while the decider says
+// true (without a decider, the imperial one).
 template <class T>
 class UnitAware {
 public:
