@@ -66,14 +66,18 @@ std::shared_ptr<const MeasurementMethod> MeasurementMethod::FromJson(const QByte
 
     const QJsonValue type = o.value(QLatin1String("Type"));
     if (!type.isUndefined()) {
-        bool found = false;
+        // The enumerator name or the method number.
+        int number = -1;
         for (std::size_t i = 0; i < kTypeNames.size(); ++i) {
-            if (type.toString() == QLatin1String(kTypeNames[i])) {
-                method->Type = static_cast<MethodType>(i);
-                found = true;
-            }
+            if (type.toString() == QLatin1String(kTypeNames[i]))
+                number = static_cast<int>(i);
         }
-        if (!found)
+        const double d = type.toDouble(-1.0);
+        if (type.isDouble() && d >= 0 && d < kTypeNames.size() && d == static_cast<int>(d))
+            number = static_cast<int>(d);
+        if (number >= 0)
+            method->Type = static_cast<MethodType>(number);
+        else
             warnField(assetPath, "Type");
     }
     readCount(o, "MinNumberOfMeasurmentPoints", method->MinNumberOfMeasurmentPoints, assetPath);

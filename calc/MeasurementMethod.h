@@ -37,8 +37,10 @@ public:
     bool UseInclinometersForCalculations = true;
     bool UseInclinometersForGuiding = true;
 
-    // Loads "MeasurmentMethods/<name>" (or a full asset path). A missing or broken
-    // description logs a line and gives null; a bad field keeps its default.
+    // Loads "MeasurmentMethods/<name>" (or a full asset path): a JSON object with
+    // the fields above by name, "Type" as enumerator name or method number. A
+    // missing or broken description logs a line and gives null; a bad field keeps
+    // its default, with a log line.
     static std::shared_ptr<const MeasurementMethod> Load(const QString& nameOrPath);
     static std::shared_ptr<const MeasurementMethod> FromJson(const QByteArray& json,
                                                              const QString& assetPath);

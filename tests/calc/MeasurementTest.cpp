@@ -139,6 +139,12 @@ TEST(MeasurementMethod, BrokenDescriptionsLogAndFallBack) {
     EXPECT_EQ(bad->MinNumberOfMeasurmentPoints, 3);
     EXPECT_TRUE(bad->UseInclinometersForGuiding);
     EXPECT_TRUE(cap.contains(QStringLiteral("Measurement method bad: bad field Type")));
+
+    const auto numbered = MeasurementMethod::FromJson(R"({"Type":6})", QStringLiteral("n"));
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(numbered->Type, MeasurementMethod::SWEEP);
+    EXPECT_EQ(MeasurementMethod::FromJson(R"({"Type":8})", QStringLiteral("n"))->Type,
+              MeasurementMethod::TRIPOINT);
 }
 
 TEST(AngleConverters, UnitRolesPassReadingsThrough) {
