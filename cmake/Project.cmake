@@ -8,6 +8,10 @@ endfunction()
 # shaftalign_library(NAME SOURCES ... DEPS ...): one static library per folder.
 function(shaftalign_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    # moc's step only re-runs for the headers it saw last time; a header added
+    # since (a re-glob re-runs this configure) would be missed. Forget the step's
+    # stamp so it runs again after every configure.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
