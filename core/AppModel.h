@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calc/Measurement.h"
+#include "calc/ResultInputs.h"
 #include "core/Battery.h"
 #include "core/IScene.h"
 #include "core/ISensor.h"
@@ -123,8 +124,8 @@ public:
     enum class SensorBtFilterMode : qint32 { SHOWALL = 0, NONQXBTONLY = 1, ALLCODED = 2 };
     Q_ENUM(SensorBtFilterMode)
 
-    enum class TargetValuesType : qint32 { UNDEFINED = 0, COUPLING = 1, FEET = 2 };
-    Q_ENUM(TargetValuesType)
+    // Shared with the calculations, which read it.
+    using TargetValuesType = ::TargetValuesType;
 
     using SensorData = ::SensorData;
 

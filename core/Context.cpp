@@ -9,6 +9,7 @@
 #include "core/IGUIController.h"
 #include "core/IViewController.h"
 #include "core/InputContext.h"
+#include "core/ModelResultInputs.h"
 #include "core/NullScene.h"
 #include "core/ScreenSettings.h"
 #include "platform/Log.h"
@@ -34,6 +35,8 @@ Context::~Context() {
         return;
     instance = nullptr;
     InputContext::Reset();
+    if (resultInputs_ && &ResultInputs::current() == resultInputs_.get())
+        ResultInputs::setCurrent(nullptr);
 }
 
 void Context::Create() {
@@ -48,6 +51,10 @@ void Context::Create() {
                 return static_cast<int>(model ? model->activeView() : AppModel::ViewId::UNDEFINED);
             },
     });
+    if (Model) {
+        resultInputs_ = std::make_unique<ModelResultInputs>(*Model);
+        ResultInputs::setCurrent(resultInputs_.get());
+    }
     ContextServices::InitAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <memory>
 
 #include "core/Actions.h"
 #include "core/UnitSystem.h"
@@ -12,6 +13,7 @@ class Cameras;
 class ConnectionController;
 class IGUIController;
 class IViewController;
+class ModelResultInputs;
 
 // The composition root of the running workflow scene and the static locator
 // through which every other part reaches the scene's objects. There is one per
@@ -23,8 +25,9 @@ public:
     explicit Context(QObject* parent = nullptr);
     ~Context() override;
 
-    // The creation step: becomes the running Context, then brings up the
-    // once-per-process services in their fixed order.
+    // The creation step: becomes the running Context (and its model the one the
+    // calculations and unit helpers read), then brings up the once-per-process
+    // services in their fixed order.
     void Create();
     // The start step: no screen sleep, 60 frames per second, the view registry,
     // InitApplication through the merged table, and the scene orchestrator
@@ -57,4 +60,7 @@ public:
     // interface (filled at start).
     QObject* ViewController = nullptr;
     IViewController* viewController = nullptr;
+
+private:
+    std::unique_ptr<ModelResultInputs> resultInputs_;
 };

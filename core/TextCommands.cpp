@@ -41,9 +41,15 @@ QString valueText(const QMetaProperty& property, const QVariant& value) {
     if (type == QMetaType::fromType<UnitSystem>())
         return value.value<UnitSystem>() == UnitSystem::METRIC ? QStringLiteral("METRIC")
                                                                : QStringLiteral("IMPERIAL");
+    if (type == QMetaType::fromType<TargetValuesType>()) {
+        static const char* const names[] = {"UNDEFINED", "COUPLING", "FEET"};
+        const int number = static_cast<int>(value.value<TargetValuesType>());
+        return number >= 0 && number < 3 ? QString::fromLatin1(names[number])
+                                         : QString::number(number);
+    }
     if (type == QMetaType::fromType<MethodPtr>()) {
         const MethodPtr method = value.value<MethodPtr>();
-        return method ? MethodDescriptions::TypeName(method->Type) : QStringLiteral("null");
+        return method ? MeasurementMethod::TypeName(method->Type) : QStringLiteral("null");
     }
     if (type == QMetaType::fromType<QStringList>())
         return value.toStringList().join(QLatin1Char(','));

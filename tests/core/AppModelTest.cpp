@@ -227,7 +227,7 @@ TEST_F(MethodRules, HorizontalInclinometerSwitchSelectsAClockMethodThenRaises) {
     create(true);
     QStringList events;
     QObject::connect(&model, &AppModel::OnMeasurementMethodChanged,
-                     [&](const MethodPtr& m) { events << MethodDescriptions::TypeName(m->Type); });
+                     [&](const MethodPtr& m) { events << MeasurementMethod::TypeName(m->Type); });
     QObject::connect(&model, &AppModel::OnUseInclinometerChanged,
                      [&](bool on) { events << (on ? "inclinometer on" : "inclinometer off"); });
 

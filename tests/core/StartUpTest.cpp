@@ -2,6 +2,7 @@
 // the command tables chosen by the scene's name, and the preferences it leaves.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QStringList>
 
 #include "core/AppScene.h"
@@ -165,20 +166,34 @@ TEST_F(StartUp, AccessorsAreNullWithoutAContext) {
     EXPECT_EQ(Context::GetModel(), nullptr);
 }
 
-TEST_F(StartUp, TheRunningModelAnswersForTheUnitHelpers) {
+TEST_F(StartUp, TheRunningModelAnswersForTheCalculationsAndUnitHelpers) {
     {
         auto scene = compose(QStringLiteral("vy_zev"));
         scene->Start();
-        scene->model.SetUnitSystem(UnitSystem::IMPERIAL);
-        scene->model.SetActiveView(ViewId::TOVA);
+        AppModel& model = scene->model;
+        model.SetUnitSystem(UnitSystem::IMPERIAL);
+        model.SetActiveView(ViewId::TOVA);
+        model.TargetValues = AppModel::TargetValuesType::FEET;
         EXPECT_FALSE(AppModel::IsMetric());
         EXPECT_FALSE(InputContext::IsMetric());
         EXPECT_EQ(Context::unitSystem(), UnitSystem::IMPERIAL);
         EXPECT_EQ(InputContext::ActiveView(), static_cast<int>(ViewId::TOVA));
+
+        ResultInputs& inputs = ResultInputs::current();
+        EXPECT_FALSE(inputs.IsMetric());
+        EXPECT_EQ(inputs.TargetValues(), TargetValuesType::FEET);
+        QSignalSpy tolerance(&model, &AppModel::OnToleranceLevelChanged);
+        inputs.SetToleranceLevel(3);
+        EXPECT_EQ(model.ToleranceLevel(), 3);
+        EXPECT_EQ(tolerance.count(), 1);
+        auto point = std::make_shared<Measurement>();
+        inputs.SetMeasurementPoints({nullptr, nullptr, point});
+        EXPECT_EQ(model.MeasurementPoints().at(2), point);
     }
     EXPECT_TRUE(AppModel::IsMetric());
     EXPECT_TRUE(InputContext::IsMetric());
     EXPECT_EQ(InputContext::ActiveView(), 0);
+    EXPECT_EQ(&ResultInputs::current(), &ResultInputs::store());
 }
 
 TEST_F(StartUp, EmptyStoreGivesTheDefaultsAndStoresExactlyTheLoadedSettings) {

@@ -48,6 +48,8 @@ TEST(TextCommands, ACommandByNameChangesWhatAPropertyReadShows) {
     EXPECT_EQ(TextCommands::ReadModelProperty("UnitSystem"), "METRIC");
     EXPECT_EQ(TextCommands::ReadModelProperty("measurementMethod"), "TRIPOINT");
     EXPECT_EQ(TextCommands::ReadModelProperty("laserHitM"), "false");
+    scene.model.TargetValues = AppModel::TargetValuesType::FEET;
+    EXPECT_EQ(TextCommands::ReadModelProperty("targetValues"), "FEET");
     EXPECT_EQ(TextCommands::ReadModelProperty("ToleranceLevel"), "1");
     EXPECT_EQ(TextCommands::ReadModelProperty("myQueue"), "0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(TextCommands::ReadModelProperty("noSuchProperty"), std::nullopt);

@@ -109,28 +109,23 @@ TEST_F(UserPreferences, AMissingMethodStoresNothing) {
 
 namespace {
 
-TEST(MethodDescriptionFiles, FieldsByNameWithDefaults) {
-    const MethodPtr sweep = MethodDescriptions::FromJson(
-        R"({"Type": "SWEEP", "MaxNumberOfMeasurmentPoints": 40,
-            "MeasureButtonSprites": ["a", "b"], "UseInclinometersForGuiding": false})");
-    ASSERT_NE(sweep, nullptr);
-    EXPECT_EQ(sweep->Type, MeasurementMethod::MethodType::SWEEP);
-    EXPECT_EQ(sweep->MinNumberOfMeasurmentPoints, 3);
-    EXPECT_EQ(sweep->MaxNumberOfMeasurmentPoints, 40);
-    EXPECT_EQ(sweep->MeasureButtonSprites, (QStringList{"a", "b"}));
-    EXPECT_TRUE(sweep->UseInclinometersForCalculations);
-    EXPECT_FALSE(sweep->UseInclinometersForGuiding);
-
-    EXPECT_EQ(MethodDescriptions::FromJson(R"({"Type": 3})")->Type,
-              MeasurementMethod::MethodType::CLOCK_NO_INCL);
-    for (const char* bad : {R"({"Type": 8})", R"({"Type": "TRI"})", "{}", "not json"})
-        EXPECT_EQ(MethodDescriptions::FromJson(bad), nullptr) << bad;
+TEST(MethodDescriptionFiles, EveryPackagedMethodLoadsAsOneObjectPerPath) {
+    for (int number = 0; number < 8; ++number) {
+        const QString path =
+            QStringLiteral("MeasurmentMethods/") + MethodDescriptions::NameOf(number);
+        SCOPED_TRACE(path.toStdString());
+        const MethodPtr method = MethodDescriptions::Load(path);
+        ASSERT_NE(method, nullptr);
+        EXPECT_EQ(static_cast<int>(method->Type), number);
+        EXPECT_EQ(MethodDescriptions::Load(path), method);
+    }
+    EXPECT_NE(MethodDescriptions::Load(MethodDescriptions::CLOCK_BASIC_VERTICAL), nullptr);
+    EXPECT_EQ(MethodDescriptions::NameOf(8), "");
 
     platform::LogCapture log;
     EXPECT_EQ(MethodDescriptions::Load("MeasurmentMethods/NoSuchMethod"), nullptr);
-    EXPECT_TRUE(log.contains("Measurement method not found: MeasurmentMethods/NoSuchMethod"));
-    EXPECT_EQ(MethodDescriptions::NameOf(7), "SweepXPress");
-    EXPECT_EQ(MethodDescriptions::NameOf(8), "");
+    EXPECT_EQ(MethodDescriptions::Load("MeasurmentMethods/NoSuchMethod"), nullptr);
+    EXPECT_EQ(log.lines().size(), 2);  // a missing description is looked for again
 }
 
 }  // namespace
