@@ -132,7 +132,7 @@ public:
     // The unit pair the app works with.
     static const SensorConfiguration* PreferredConfiguration;
 
-    // Fewest readings a queue starts with.
+    // Readings each raw queue starts with (all zero).
     static constexpr int INITIAL_QUEUE_LENGTH = 10;
 
     explicit AppModel(QObject* parent = nullptr);
