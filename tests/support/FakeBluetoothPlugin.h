@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
 
     // Every call, as "name(arg,arg)" in call order.
     QStringList calls;
+    // Called with each entry as it is added to calls.
+    std::function<void(const QString&)> onCall;
     // Every command text handed to A_sendCommand, with its socket.
     std::vector<std::pair<QString, int>> sent;
 
@@ -54,6 +57,9 @@ public:
     QStringList foundDevices;
     // When set, a successful connect posts "connected socket <n>" as a plug-in does.
     bool postConnected = false;
+
+private:
+    void record(const QString& call);
 };
 
 }  // namespace testsupport
