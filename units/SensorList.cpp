@@ -219,10 +219,15 @@ void SensorList::SetBondedDevices(const QString& parsedValue) {
 }
 
 void SensorList::SetHardwareAddress(const QString& name, const QString& hardwareAddress) {
-    for (const SensorPtr& s : modelList()) {
-        if (s->GetName() == name && s->GetHardwareAddress().isEmpty()) {
+    const SensorPtrList list = modelList();
+    for (const SensorPtr& s : list) {
+        if (s->GetName() != name)
+            continue;
+        if (s->GetHardwareAddress().isEmpty() && !hardwareAddress.isEmpty()) {
             s->SetHardwareAddress(hardwareAddress);
-            return;
+            // The list was judged without the new unit's address: publish it again.
+            Republish(list);
         }
+        return;
     }
 }

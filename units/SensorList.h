@@ -42,7 +42,7 @@ public:
     static void HandleMetaTeds(const QString& address, const QString& metaTeds);
     static void SetBondedDevices(const QString& parsedValue);
     // Gives the unit of that name the hardware address discovery reported, unless it
-    // has one already.
+    // has one already, and then publishes the list again.
     static void SetHardwareAddress(const QString& name, const QString& hardwareAddress);
 
     // A copy of the list becomes the model's list of discovered units (its event

@@ -6,6 +6,7 @@
 
 #include "platform/FrameLoop.h"
 #include "tests/support/FakeBluetoothPlugin.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/units/FakeUnitModel.h"
 #include "units/Bluetooth.h"
 
