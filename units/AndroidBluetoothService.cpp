@@ -1,12 +1,18 @@
 #include "units/AndroidBluetoothService.h"
 
+#include <exception>
+
 #include "platform/BluetoothPlugin.h"
 #include "platform/Log.h"
 
 namespace Plugins {
 
-platform::BluetoothPlugin* AndroidBluetoothService::plugin(const char* operation) const {
-    platform::BluetoothPlugin* current = platform::BluetoothPlugin::instance();
+namespace {
+using Plugin = platform::BluetoothPlugin;
+}  // namespace
+
+Plugin* AndroidBluetoothService::plugin(const char* operation) const {
+    Plugin* current = Plugin::instance();
     if (_androidBluetoothPlugin && _androidBluetoothPlugin == current)
         return current;
     platform::Log::warning(lcBt(), QStringLiteral("tamrik bt No Bluetooth plug-in bound for ") +
@@ -14,45 +20,60 @@ platform::BluetoothPlugin* AndroidBluetoothService::plugin(const char* operation
     return nullptr;
 }
 
+template <typename R, typename F>
+R AndroidBluetoothService::Call(const char* operation, R failed, F&& call) const {
+    Plugin* p = plugin(operation);
+    if (!p)
+        return failed;
+    QString reason;
+    try {
+        return call(*p);
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown error");
+    }
+    platform::Log::error(lcBt(), QStringLiteral("tamrik bt %1 failed in the Bluetooth plug-in: %2")
+                                     .arg(QLatin1String(operation), reason));
+    return failed;
+}
+
 bool AndroidBluetoothService::RequestLocationTurnOn() {
-    if (auto* p = plugin("RequestLocationTurnOn"))
-        p->requestLocation();
+    Call("RequestLocationTurnOn", false, [](Plugin& p) {
+        p.requestLocation();
+        return true;
+    });
     return true;
 }
 
 bool AndroidBluetoothService::StartDiscovery(bool classic, bool ble) {
     if (!classic && !ble)
         return true;
-    auto* p = plugin("StartDiscovery");
-    if (!p)
-        return false;
-    bool result = true;
-    if (classic)
-        result = p->A_startDiscovery() && result;
-    if (ble)
-        result = p->A_startBleDiscovery() && result;
-    return result;
+    return Call("StartDiscovery", false, [&](Plugin& p) {
+        bool result = true;
+        if (classic)
+            result = p.A_startDiscovery() && result;
+        if (ble)
+            result = p.A_startBleDiscovery() && result;
+        return result;
+    });
 }
 
 bool AndroidBluetoothService::CancelDiscovery() {
-    auto* p = plugin("CancelDiscovery");
-    return p && p->A_cancelDiscovery();
+    return Call("CancelDiscovery", false, [](Plugin& p) { return p.A_cancelDiscovery(); });
 }
 
 QString AndroidBluetoothService::GetBondedDevices() {
-    auto* p = plugin("GetBondedDevices");
-    return p ? p->A_getBondedDevices() : QString();
+    return Call("GetBondedDevices", QString(), [](Plugin& p) { return p.A_getBondedDevices(); });
 }
 
 QString AndroidBluetoothService::GetFoundDevices() {
-    auto* p = plugin("GetFoundDevices");
-    return p ? p->A_getFoundDevices().join(u';') : QString();
+    return Call("GetFoundDevices", QString(),
+                [](Plugin& p) { return p.A_getFoundDevices().join(u';'); });
 }
 
-QString AndroidBluetoothService::AddressOf(platform::BluetoothPlugin& p, const QString& name,
-                                           const QString& hardwareAddress) const {
-    if (name.isEmpty())
-        return {};
+QString AndroidBluetoothService::AddressOf(Plugin& p, const QString& name,
+                                           const QString& hardwareAddress) {
     for (const QString& entry : p.A_getFoundDevices()) {
         const qsizetype cut = entry.indexOf(u';');
         const QString entryName = cut < 0 ? entry : entry.left(cut);
@@ -70,11 +91,10 @@ QString AndroidBluetoothService::AddressOf(platform::BluetoothPlugin& p, const Q
 bool AndroidBluetoothService::BondDevice(const QString& name) {
     if (name.isEmpty())
         return false;
-    auto* p = plugin("BondDevice");
-    if (!p)
-        return false;
-    const QString address = AddressOf(*p, name);
-    return !address.isEmpty() && p->A_bondDevice(address);
+    return Call("BondDevice", false, [&](Plugin& p) {
+        const QString address = AddressOf(p, name);
+        return !address.isEmpty() && p.A_bondDevice(address);
+    });
 }
 
 bool AndroidBluetoothService::UnbondDevice(const QString&) {
@@ -87,18 +107,24 @@ bool AndroidBluetoothService::OpenSerialPorts() {
 
 void AndroidBluetoothService::ComDebugOn(bool on) {
     comDebug = on;
-    if (auto* p = plugin("ComDebugOn"))
-        p->A_ComDebugOn(on);
+    Call("ComDebugOn", false, [on](Plugin& p) {
+        p.A_ComDebugOn(on);
+        return true;
+    });
 }
 
 void AndroidBluetoothService::RequestBluetooth() {
-    if (auto* p = plugin("RequestBluetooth"))
-        p->requestBT();
+    Call("RequestBluetooth", false, [](Plugin& p) {
+        p.requestBT();
+        return true;
+    });
 }
 
 void AndroidBluetoothService::SetBtUnitFilter(const QStringList& filters) {
-    if (auto* p = plugin("SetBtUnitFilter"))
-        p->A_SetUnitFilter(filters.join(u';'));
+    Call("SetBtUnitFilter", false, [&filters](Plugin& p) {
+        p.A_SetUnitFilter(filters.join(u';'));
+        return true;
+    });
 }
 
 void AndroidBluetoothService::CreateBTInstance(const QString& name) {
@@ -106,54 +132,55 @@ void AndroidBluetoothService::CreateBTInstance(const QString& name) {
         lcBt(),
         QStringLiteral("AndroidBluetoothService:Android BT Service Creating BT instance for ") +
             name);
-    platform::BluetoothPlugin* p = platform::BluetoothPlugin::instance();
-    _androidBluetoothPlugin = (p && p->GetInstance(name, 0)) ? p : nullptr;
-    if (!_androidBluetoothPlugin) {
+    _androidBluetoothPlugin = Plugin::instance();
+    const bool bound = Call("CreateBTInstance", false, [&name](Plugin& p) {
+        if (!p.GetInstance(name, 0))
+            return false;
+        p.A_SetupRxCallback(QStringLiteral("HandleMessage"));
+        return true;
+    });
+    if (!bound) {
+        _androidBluetoothPlugin = nullptr;
         platform::Log::warning(lcBt(),
                                QStringLiteral("tamrik bt No Bluetooth plug-in for ") + name);
         return;
     }
-    _androidBluetoothPlugin->A_SetupRxCallback(QStringLiteral("HandleMessage"));
     ComDebugOn(false);
 }
 
 bool AndroidBluetoothService::DisconnectDevice(const QString& name, int socket) {
     if (name.isEmpty())
         return false;
-    auto* p = plugin("DisconnectDevice");
-    if (!p)
-        return false;
-    const QString address = AddressOf(*p, name);
-    return !address.isEmpty() && p->A_disconnectDevice(address, socket);
+    return Call("DisconnectDevice", false, [&](Plugin& p) {
+        const QString address = AddressOf(p, name);
+        return !address.isEmpty() && p.A_disconnectDevice(address, socket);
+    });
 }
 
 bool AndroidBluetoothService::DisconnectSocket(int socket) {
-    auto* p = plugin("DisconnectSocket");
-    return p && p->A_disconnectDevice(QString(), socket);
+    return Call("DisconnectSocket", false,
+                [socket](Plugin& p) { return p.A_disconnectDevice(QString(), socket); });
 }
 
 QString AndroidBluetoothService::SendCommand(const QString& command, int socket) {
-    auto* p = plugin("SendCommand");
-    if (!p)
-        return {};
-    DebugLog(QStringLiteral("SendCommand [%1] on socket %2").arg(command).arg(socket));
-    return p->A_sendCommand(command, socket);
+    return Call("SendCommand", QString(), [&](Plugin& p) {
+        DebugLog(QStringLiteral("SendCommand [%1] on socket %2").arg(command).arg(socket));
+        return p.A_sendCommand(command, socket);
+    });
 }
 
 bool AndroidBluetoothService::ConnectDevice(const QString& name, int socket,
                                             const QString& hardwareAddress) {
     if (name.isEmpty())
         return false;
-    auto* p = plugin("ConnectDevice");
-    if (!p)
-        return false;
-    const QString address = AddressOf(*p, name, hardwareAddress);
-    return !address.isEmpty() && p->A_connectDevice(address, socket);
+    return Call("ConnectDevice", false, [&](Plugin& p) {
+        const QString address = AddressOf(p, name, hardwareAddress);
+        return !address.isEmpty() && p.A_connectDevice(address, socket);
+    });
 }
 
 QString AndroidBluetoothService::GetBuildTime() {
-    auto* p = plugin("GetBuildTime");
-    return p ? p->A_GetBuildTime() : QString();
+    return Call("GetBuildTime", QString(), [](Plugin& p) { return p.A_GetBuildTime(); });
 }
 
 void AndroidBluetoothService::DebugLog(const QString& message) const {

@@ -38,10 +38,14 @@ public:
 private:
     // The bound plug-in, or none (logged with the operation's name).
     platform::BluetoothPlugin* plugin(const char* operation) const;
+    // Runs the call on the bound plug-in; without one, or when the plug-in throws,
+    // logs and gives `failed`.
+    template <typename R, typename F>
+    R Call(const char* operation, R failed, F&& call) const;
     // The hardware address of the first found unit of that name (and address, when
     // one is given); empty when there is none.
-    QString AddressOf(platform::BluetoothPlugin& plugin, const QString& name,
-                      const QString& hardwareAddress = {}) const;
+    static QString AddressOf(platform::BluetoothPlugin& plugin, const QString& name,
+                             const QString& hardwareAddress = {});
     void DebugLog(const QString& message) const;
 
     platform::BluetoothPlugin* _androidBluetoothPlugin = nullptr;

@@ -318,6 +318,15 @@ TEST_F(MessageReceiverTest, DisconnectNoticeNamesTheUnitBetweenItsSeparators) {
                            QStringLiteral("SetSensorDisconected:QX-S7-11007")}));
 }
 
+TEST_F(MessageReceiverTest, DelayedBluetoothRequestWaitsOneSecond) {
+    start();
+    platform::FrameLoop::instance().start(receiver.delayedRequestBluetooth(), &receiver);
+    run(0.9);
+    EXPECT_TRUE(plugin.calls.isEmpty());
+    run(0.2);
+    EXPECT_EQ(plugin.calls, QStringList{QStringLiteral("requestBT()")});
+}
+
 TEST_F(MessageReceiverTest, ApiLevelOfTheOperatingSystem) {
     const struct {
         const char* description;

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <stdexcept>
 
 #include "core/SensorImpl.h"
 #include "platform/Log.h"
@@ -107,6 +108,24 @@ TEST_F(TransportTest, WithoutABoundPluginEveryCallFailsQuietly) {
     bt.CreateBTInstance(QStringLiteral("MessageReceiver"));
     EXPECT_FALSE(bt.CancelDiscovery());
     EXPECT_EQ(bt.GetFoundDevices(), QString());
+    EXPECT_TRUE(cap.contains(QStringLiteral("tamrik bt No Bluetooth plug-in for MessageReceiver")));
+}
+
+TEST_F(TransportTest, APluginThatThrowsGivesAFailureAndALogLine) {
+    bindTransport();
+    platform::LogCapture cap;
+    plugin.onCall = [](const QString& call) { throw std::runtime_error(call.toStdString()); };
+    plugin.foundDevices = {QStringLiteral("QX-M7-10007;AA:01")};
+    BluetoothService& bt = Bluetooth::service();
+    EXPECT_EQ(bt.SendCommand(QStringLiteral("G(R)"), 2), QString());
+    EXPECT_FALSE(bt.ConnectDevice(QStringLiteral("QX-M7-10007"), 2));
+    EXPECT_FALSE(bt.StartDiscovery(true, true));
+    bt.SetBtUnitFilter({QStringLiteral("TOLV")});
+    EXPECT_TRUE(cap.contains(QStringLiteral(
+        "tamrik bt SendCommand failed in the Bluetooth plug-in: A_sendCommand(G(R),2)")));
+    EXPECT_TRUE(cap.contains(QStringLiteral(
+        "tamrik bt ConnectDevice failed in the Bluetooth plug-in: A_connectDevice(AA:01,2)")));
+    bt.CreateBTInstance(QStringLiteral("MessageReceiver"));  // the binding fails too
     EXPECT_TRUE(cap.contains(QStringLiteral("tamrik bt No Bluetooth plug-in for MessageReceiver")));
 }
 
