@@ -16,8 +16,12 @@ void registerStaticReset(std::function<void()> reset) {
 }
 
 void resetStatics() {
-    for (auto& r : resets())
-        r();
+    // A reset may register another (a first instance() call); index so the
+    // list can grow while it runs.
+    for (std::size_t i = 0; i < resets().size(); ++i) {
+        auto reset = resets()[i];
+        reset();
+    }
 }
 
 }  // namespace platform

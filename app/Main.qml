@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick3D as Q3D
+import ShaftAlign.App
+import ShaftAlign.View
+
+ApplicationWindow {
+    id: window
+    width: 1920
+    height: 1080
+    visible: true
+    title: AppShell.productName
+    Material.theme: Material.Dark
+    Material.accent: Material.Amber
+    color: "#1b2026"
+
+    // The machine train: a mirror of the node graph, looked at through the
+    // scene's camera node.
+    Q3D.View3D {
+        id: view3d
+        objectName: "view3d"
+        anchors.fill: parent
+        camera: sceneCamera
+        onWidthChanged: AppShell.mirror.viewSize = Qt.size(width, height)
+        onHeightChanged: AppShell.mirror.viewSize = Qt.size(width, height)
+
+        environment: Q3D.SceneEnvironment {
+            backgroundMode: Q3D.SceneEnvironment.Color
+            clearColor: "#1b2026"
+            antialiasingMode: Q3D.SceneEnvironment.MSAA
+            antialiasingQuality: Q3D.SceneEnvironment.High
+        }
+
+        Q3D.CustomCamera {
+            id: sceneCamera
+            position: AppShell.mirror.cameraPosition
+            rotation: AppShell.mirror.cameraRotation
+            projection: AppShell.mirror.cameraProjection
+        }
+
+        Q3D.Repeater3D {
+            model: AppShell.mirror.models
+            delegate: Q3D.Model {
+                source: model.source
+                position: model.position
+                rotation: model.rotation
+                scale: model.scale
+                materials: Q3D.PrincipledMaterial {
+                    baseColor: model.color
+                    opacity: model.opacity
+                    metalness: model.metalness
+                    roughness: model.roughness
+                    alphaMode: model.opacity < 1 ? Q3D.PrincipledMaterial.Blend : Q3D.PrincipledMaterial.Opaque
+                }
+            }
+        }
+        Q3D.Repeater3D {
+            model: AppShell.mirror.directionalLights
+            delegate: Q3D.DirectionalLight {
+                rotation: model.rotation
+                color: model.color
+                brightness: model.brightness
+                ambientColor: Qt.rgba(0.12, 0.12, 0.14, 1)
+            }
+        }
+        Q3D.Repeater3D {
+            model: AppShell.mirror.pointLights
+            delegate: Q3D.PointLight {
+                position: model.position
+                color: model.color
+                brightness: model.brightness
+            }
+        }
+    }
+
+    Rectangle {
+        id: header
+        objectName: "header"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 72
+        color: "#cc11151a"
+        Label {
+            objectName: "productLabel"
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            text: AppShell.productName
+            font.pixelSize: 32
+            font.bold: true
+        }
+        Label {
+            objectName: "sceneLabel"
+            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
+            font.pixelSize: 26
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/WalkScript.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+// Runs a walk script against the running app: one step per line, the app's own
+// clock advanced by the runner. Steps are extensible so each subsystem can add
+// its own verbs (dispatch a command, print a model property, ...).
+class WalkRunner : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString file;
+        bool fast = false;  // tick 1/60 s per step as fast as possible
+        QString screenshotDir;
+    };
+
+    // A step returns an empty string on success, otherwise why it failed.
+    using Step = std::function<QString(const WalkLine&)>;
+    // A condition for `until KIND ARGS... SECONDS`: true when it holds; sets
+    // *error when its arguments are wrong.
+    using Condition = std::function<bool(const QStringList& args, QString* error)>;
+    // Called once per frame with the frame time; the app's frame work.
+    using Frame = std::function<void(double dt)>;
+
+    WalkRunner(QQuickWindow* window, Options options, Frame frame);
+
+    void addStep(const QString& verb, Step step);
+    void addCondition(const QString& kind, Condition condition);
+
+    // Runs the whole script; 0 when every step passed, 1 otherwise.
+    int run();
+
+    // Runs the app for the given seconds of its own clock.
+    void advance(double seconds);
+    // Finds the visible item with this objectName, or a '/'-separated path of
+    // them, each below the previous one.
+    QQuickItem* findItem(const QString& path, QString* error) const;
+    static QString shownText(const QObject* item);
+
+private:
+    QString runLine(const WalkLine& line);
+    QString runUntil(const WalkLine& line);
+    void frame();
+    void addBuiltIns();
+
+    QPointer<QQuickWindow> window_;
+    Options options_;
+    Frame frameFn_;
+    QHash<QString, Step> steps_;
+    QHash<QString, Condition> conditions_;
+    bool quit_ = false;
+};

@@ -1,0 +1,118 @@
+// The shaft-alignment app: one window with the 3D machine train and the
+// workflow screens over it.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "app/AppShell.h"
+#include "app/WalkRunner.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/SceneLoader.h"
+
+Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
+
+namespace {
+
+struct Options {
+    QString scene = QStringLiteral("vy_zev");
+    QString dataDir;
+    QString walk;
+    bool fast = false;
+    QString screenshots;
+};
+
+Options parseOptions(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Laser shaft alignment"));
+    parser.addHelpOption();
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("Workflow scene: vy_zev (horizontal) or vy_diz "
+                                                  "(vertical)."),
+                                   QStringLiteral("name"), QStringLiteral("vy_zev"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Folder for preferences and records."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption walk(QStringLiteral("walk"),
+                                  QStringLiteral("Run a walk script and exit with its result."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption fast(
+        QStringLiteral("fast"), QStringLiteral("With --walk: advance the clock without waiting."));
+    const QCommandLineOption shots(QStringLiteral("screenshots"),
+                                   QStringLiteral("With --walk: folder for screenshots."),
+                                   QStringLiteral("dir"));
+    parser.addOptions({scene, dataDir, walk, fast, shots});
+    parser.process(app);
+    Options o;
+    o.scene = parser.value(scene);
+    o.dataDir = parser.value(dataDir);
+    o.walk = parser.value(walk);
+    o.fast = parser.isSet(fast);
+    o.screenshots = parser.value(shots);
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ShaftAlign"));
+    QCoreApplication::setApplicationName(QStringLiteral("shaftalign"));
+    const Options options = parseOptions(app);
+    if (options.scene != u"vy_zev" && options.scene != u"vy_diz") {
+        std::fprintf(stderr, "unknown scene \"%s\" (vy_zev or vy_diz)\n",
+                     qPrintable(options.scene));
+        return 2;
+    }
+    if (!options.dataDir.isEmpty())
+        platform::Paths::setDataDir(QDir(options.dataDir).absolutePath());
+    QDir().mkpath(platform::Paths::dataDir());
+    platform::Preferences::setInstance(std::make_unique<platform::SettingsPreferences>(
+        platform::Paths::dataFile(QStringLiteral("preferences.ini"))));
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppShell shell(options.scene, QStringLiteral("ShaftAlign"));
+    std::unique_ptr<platform::Node> scene = platform::SceneLoader::load(options.scene);
+    if (!scene) {
+        std::fprintf(stderr, "scene \"%s\" could not be loaded\n", qPrintable(options.scene));
+        return 3;
+    }
+    shell.mirror()->setRoot(scene.get());
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/ShaftAlign/App/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 3;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window)
+        return 3;
+
+    if (!options.walk.isEmpty()) {
+        WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
+                          [&shell](double dt) { shell.frame(dt); });
+        return runner.run();
+    }
+
+    // The window's frames drive the app's clock; a long stall counts as a third of a second.
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(window, &QQuickWindow::afterAnimating, &shell, [&] {
+        const double dt = std::min(clock.restart() / 1000.0, 1.0 / 3.0);
+        shell.frame(dt);
+        window->update();
+    });
+    return app.exec();
+}

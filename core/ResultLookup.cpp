@@ -1,0 +1,99 @@
+#include "core/ResultLookup.h"
+
+#include <cmath>
+#include <map>
+
+#include "calc/Coupling.h"
+#include "calc/Feet.h"
+#include "calc/ResultInputs.h"
+#include "calc/SpacerShaft.h"
+#include "core/ValueFormats.h"
+#include "platform/Statics.h"
+
+namespace ResultLookup {
+
+namespace {
+
+using Getters = std::map<QString, Entry>;
+
+template <class Format, class Getter>
+Entry entry(Getter getter) {
+    return {[getter] { return static_cast<double>(getter()); },
+            [](double v, bool isMetric) { return Format::ToString(v, isMetric); }};
+}
+
+Getters builtIn() {
+    Getters g;
+    auto add = [&g](const char* name, Entry e) { g[QString::fromLatin1(name)] = std::move(e); };
+    add("Coupling.getVAResult", entry<AngleErrorFormat>([] { return Coupling::getVAResult(); }));
+    add("Coupling.getHAResult", entry<AngleErrorFormat>([] { return Coupling::getHAResult(); }));
+    add("Coupling.getVOResult", entry<OffsetErrorFormat>([] { return Coupling::getVOResult(); }));
+    add("Coupling.getHOResult", entry<OffsetErrorFormat>([] { return Coupling::getHOResult(); }));
+    add("Feet.GetF1V", entry<FeetFormat>([] { return Feet::GetF1V(); }));
+    add("Feet.GetF2V", entry<FeetFormat>([] { return Feet::GetF2V(); }));
+    add("Feet.GetF1H", entry<FeetFormat>([] { return Feet::GetF1H(); }));
+    add("Feet.GetF2H", entry<FeetFormat>([] { return Feet::GetF2H(); }));
+    for (int k = 1; k <= 5; ++k) {
+        g[QStringLiteral("Feet.GetFMultiV%1").arg(k)] =
+            entry<FeetFormat>([k] { return Feet::GetFMultiV(k); });
+    }
+    add("SpacerShaft.getVA1Result",
+        entry<AngleErrorFormat>([] { return SpacerShaft::getVA1Result(); }));
+    add("SpacerShaft.getVA2Result",
+        entry<AngleErrorFormat>([] { return SpacerShaft::getVA2Result(); }));
+    add("SpacerShaft.getHA1Result",
+        entry<AngleErrorFormat>([] { return SpacerShaft::getHA1Result(); }));
+    add("SpacerShaft.getHA2Result",
+        entry<AngleErrorFormat>([] { return SpacerShaft::getHA2Result(); }));
+    return g;
+}
+
+Getters& getters() {
+    static Getters g = [] {
+        platform::registerStaticReset([] { getters() = builtIn(); });
+        return builtIn();
+    }();
+    return g;
+}
+
+const Entry* find(const QString& name) {
+    const auto it = getters().find(name);
+    return it == getters().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void Register(const QString& name, Entry e) {
+    getters()[name] = std::move(e);
+}
+
+QStringList Names() {
+    QStringList names;
+    for (const auto& [name, e] : getters())
+        names.append(name);
+    return names;
+}
+
+std::optional<double> Value(const QString& name) {
+    const Entry* e = find(name);
+    if (!e)
+        return std::nullopt;
+    return e->value();
+}
+
+std::optional<QString> Text(const QString& name) {
+    const Entry* e = find(name);
+    if (!e)
+        return std::nullopt;
+    return e->text(e->value(), ResultInputs::current().IsMetric());
+}
+
+std::optional<QString> ValueLine(const QString& name) {
+    const std::optional<double> v = Value(name);
+    if (!v)
+        return std::nullopt;
+    const QString number = std::isnan(*v) ? QStringLiteral("nan") : QString::number(*v, 'f', 6);
+    return name + QLatin1Char('=') + number;
+}
+
+}  // namespace ResultLookup

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/Node.h"
+#include "view/SceneMirror.h"
+
+using platform::Mesh;
+using platform::Node;
+
+namespace {
+
+struct Train {
+    Node root{QStringLiteral("scene")};
+    Node* base = nullptr;
+    Node* motor = nullptr;
+    Node* camera = nullptr;
+    Train() {
+        base = root.addChild(QStringLiteral("Base"));
+        base->setLocalPosition({0, -1, 0});
+        base->setLocalScale({2, 2, 2});
+        auto& m = base->addMesh();
+        m.primitive = Mesh::Primitive::Cube;
+        m.size = {10, 0.5f, 4};
+        motor = base->addChild(QStringLiteral("Motor"));
+        motor->setLocalPosition({1, 0, 0});
+        motor->addMesh().primitive = Mesh::Primitive::Cylinder;
+        auto& mat = motor->addMaterial();
+        mat.color = QColor(40, 60, 200);
+        mat.alpha = 0.5f;
+        camera = root.addChild(QStringLiteral("MainCamera"));
+        camera->addCamera();
+        camera->setLocalPosition({0, 5, 20});
+    }
+};
+
+}  // namespace
+
+TEST(SceneMirror, MeshesFollowWorldTransformsAndMaterials) {
+    Train t;
+    SceneMirror mirror;
+    mirror.setRoot(&t.root);
+    const auto& rows = mirror.models()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].source, QStringLiteral("#Cube"));
+    // The built-in cube is 100 units across; the node's scale multiplies the size.
+    EXPECT_EQ(rows[0].scale, QVector3D(0.2f, 0.01f, 0.08f));
+    // The child's position goes through the parent's scale.
+    EXPECT_EQ(rows[1].position, QVector3D(2, -1, 0));
+    EXPECT_EQ(rows[1].source, QStringLiteral("#Cylinder"));
+    EXPECT_FLOAT_EQ(rows[1].opacity, 0.5f);
+    EXPECT_EQ(rows[1].color, QColor(40, 60, 200));
+}
+
+TEST(SceneMirror, InactiveSubtreesVanishAndChangesAreTold) {
+    Train t;
+    SceneMirror mirror;
+    mirror.setRoot(&t.root);
+    QSignalSpy changed(mirror.models(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(mirror.models(), &QAbstractItemModel::modelReset);
+    mirror.sync();
+    EXPECT_EQ(changed.count() + reset.count(), 0) << "an unchanged graph tells the view nothing";
+
+    t.motor->setLocalPosition({3, 0, 0});
+    mirror.sync();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(mirror.models()->rows()[1].position, QVector3D(6, -1, 0));
+
+    t.base->setActive(false);
+    mirror.sync();
+    EXPECT_TRUE(mirror.models()->rows().empty());
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST(SceneMirror, LinesBecomeSegmentsAndPlanesFaceUp) {
+    Node root(QStringLiteral("scene"));
+    Node* laser = root.addChild(QStringLiteral("Laser"));
+    auto& line = laser->addLine();
+    line.points = {{0, 0, 0}, {0, 0, 4}, {3, 0, 4}};
+    line.width = 0.2f;
+    Node* floor = root.addChild(QStringLiteral("Floor"));
+    auto& plane = floor->addMesh();
+    plane.primitive = Mesh::Primitive::Plane;
+    plane.size = {50, 0, 30};
+
+    SceneMirror mirror;
+    mirror.setRoot(&root);
+    const auto& rows = mirror.models()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].position, QVector3D(0, 0, 2));
+    EXPECT_FLOAT_EQ(rows[0].scale.y(), 0.04f);  // 4 long, built-in cylinder 100 high
+    // The cylinder's axis (+Y) is turned onto the segment.
+    const QVector3D axis = rows[1].rotation.rotatedVector({0, 1, 0});
+    EXPECT_NEAR(axis.x(), 1, 1e-5);
+    EXPECT_NEAR(axis.z(), 0, 1e-5);
+    // The built-in rectangle faces +Z; a plane node's normal is +Y.
+    const QVector3D normal = rows[2].rotation.rotatedVector({0, 0, 1});
+    EXPECT_NEAR(normal.y(), 1, 1e-5);
+    EXPECT_FLOAT_EQ(rows[2].scale.x(), 0.5f);
+    EXPECT_FLOAT_EQ(rows[2].scale.y(), 0.3f);
+}
+
+TEST(SceneMirror, CameraUsesTheViewAspectAndItsNodeTransform) {
+    Train t;
+    SceneMirror mirror;
+    mirror.setViewSize(QSizeF(1000, 500));
+    QSignalSpy camera(&mirror, &SceneMirror::cameraChanged);
+    mirror.setRoot(&t.root);
+    EXPECT_EQ(camera.count(), 1);
+    EXPECT_FLOAT_EQ(t.camera->camera()->aspect, 2.0f);
+    EXPECT_EQ(mirror.cameraPosition(), QVector3D(0, 5, 20));
+    EXPECT_EQ(mirror.cameraProjection(), t.camera->camera()->projectionMatrix());
+
+    QMatrix4x4 offAxis;
+    offAxis.frustum(-1, 2, -1, 1, 1, 100);
+    t.camera->camera()->customProjection = offAxis;
+    mirror.sync();
+    EXPECT_EQ(mirror.cameraProjection(), offAxis);
+    EXPECT_EQ(camera.count(), 2);
+}

@@ -1,0 +1,227 @@
+#include "view/SceneMirror.h"
+
+#include <cmath>
+
+#include "platform/Node.h"
+
+namespace {
+
+// Quick 3D's built-in meshes are 100 units across.
+constexpr float kBuiltInSize = 100.0f;
+
+QString sourceOf(platform::Mesh::Primitive p) {
+    using P = platform::Mesh::Primitive;
+    switch (p) {
+        case P::Cube:
+            return QStringLiteral("#Cube");
+        case P::Sphere:
+            return QStringLiteral("#Sphere");
+        case P::Cylinder:
+            return QStringLiteral("#Cylinder");
+        case P::Cone:
+            return QStringLiteral("#Cone");
+        case P::Plane:
+            return QStringLiteral("#Rectangle");
+    }
+    return QStringLiteral("#Cube");
+}
+
+void applyMaterial(const platform::Material* m, MirrorRows::Row* row) {
+    if (!m) {
+        row->color = QColor(200, 200, 200);
+        return;
+    }
+    QColor c = m->color;
+    c.setAlphaF(1.0);
+    row->color = c;
+    row->opacity = std::clamp(m->opacity(), 0.0f, 1.0f);
+    // Without an environment map a fully metallic surface renders nearly black.
+    row->metalness = std::clamp(m->floatValue(QStringLiteral("_Metallic"), 0.0f), 0.0f, 0.5f);
+    row->roughness =
+        std::clamp(1.0f - m->floatValue(QStringLiteral("_Glossiness"), 0.5f), 0.0f, 1.0f);
+}
+
+MirrorRows::Row meshRow(const platform::Node& node, const platform::Mesh& mesh) {
+    MirrorRows::Row row;
+    row.source = sourceOf(mesh.primitive);
+    row.position = node.position();
+    row.rotation = node.rotation();
+    const QVector3D s = node.lossyScale();
+    if (mesh.primitive == platform::Mesh::Primitive::Plane) {
+        // The built-in rectangle faces +Z; a plane node lies in XZ facing +Y.
+        row.rotation = row.rotation * QQuaternion::fromAxisAndAngle(1, 0, 0, -90);
+        row.scale = QVector3D(s.x() * mesh.size.x(), s.z() * mesh.size.z(), 1) / kBuiltInSize;
+    } else {
+        row.scale = s * mesh.size / kBuiltInSize;
+    }
+    applyMaterial(node.material(), &row);
+    return row;
+}
+
+// A line segment drawn as a thin cylinder from a to b.
+MirrorRows::Row segmentRow(const QVector3D& a, const QVector3D& b, float width,
+                           const QColor& color) {
+    MirrorRows::Row row;
+    row.source = QStringLiteral("#Cylinder");
+    const QVector3D d = b - a;
+    const float length = d.length();
+    row.position = (a + b) / 2;
+    row.rotation =
+        length > 0 ? QQuaternion::rotationTo(QVector3D(0, 1, 0), d / length) : QQuaternion();
+    row.scale = QVector3D(width, length, width) / kBuiltInSize;
+    QColor c = color;
+    row.opacity = float(c.alphaF());
+    c.setAlphaF(1.0);
+    row.color = c;
+    return row;
+}
+
+void lineRows(const platform::Node& node, const platform::Line& line,
+              std::vector<MirrorRows::Row>* rows) {
+    const int n = int(line.points.size());
+    for (int i = 0; i + 1 < n; ++i) {
+        const QVector3D a = line.worldSpace ? line.points[i] : node.transformPoint(line.points[i]);
+        const QVector3D b =
+            line.worldSpace ? line.points[i + 1] : node.transformPoint(line.points[i + 1]);
+        const float t = n > 2 ? float(i) / float(n - 2) : 0.0f;
+        const float taper = line.startWidth + (line.endWidth - line.startWidth) * t;
+        rows->push_back(segmentRow(a, b, line.width * taper, line.color));
+    }
+}
+
+struct Collected {
+    std::vector<MirrorRows::Row> models, directional, point;
+    platform::Node* firstCamera = nullptr;
+};
+
+void collect(platform::Node* node, Collected* out) {
+    if (!node->active())
+        return;
+    if (const auto* mesh = node->mesh())
+        out->models.push_back(meshRow(*node, *mesh));
+    if (const auto* line = node->line())
+        lineRows(*node, *line, &out->models);
+    if (const auto* light = node->light(); light && light->enabled) {
+        MirrorRows::Row row;
+        row.position = node->position();
+        row.rotation = node->rotation();
+        row.color = light->color;
+        row.brightness = light->brightness;
+        (light->kind == platform::Light::Kind::Directional ? out->directional : out->point)
+            .push_back(row);
+    }
+    if (!out->firstCamera && node->camera() && node->camera()->enabled)
+        out->firstCamera = node;
+    for (platform::Node* child : node->childNodes())
+        collect(child, out);
+}
+
+}  // namespace
+
+int MirrorRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant MirrorRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const Row& r = rows_[std::size_t(index.row())];
+    switch (role) {
+        case SourceRole:
+            return r.source;
+        case PositionRole:
+            return r.position;
+        case RotationRole:
+            return r.rotation;
+        case ScaleRole:
+            return r.scale;
+        case ColorRole:
+            return r.color;
+        case OpacityRole:
+            return r.opacity;
+        case MetalnessRole:
+            return r.metalness;
+        case RoughnessRole:
+            return r.roughness;
+        case BrightnessRole:
+            return r.brightness;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> MirrorRows::roleNames() const {
+    return {
+        {SourceRole, "source"},       {PositionRole, "position"},   {RotationRole, "rotation"},
+        {ScaleRole, "scale"},         {ColorRole, "color"},         {OpacityRole, "opacity"},
+        {MetalnessRole, "metalness"}, {RoughnessRole, "roughness"}, {BrightnessRole, "brightness"}};
+}
+
+void MirrorRows::update(std::vector<Row> rows) {
+    if (rows.size() != rows_.size()) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == rows_[i])
+            continue;
+        const bool sourceChanged = rows[i].source != rows_[i].source;
+        rows_[i] = std::move(rows[i]);
+        const QModelIndex at = index(int(i));
+        if (sourceChanged)
+            emit dataChanged(at, at);
+        else
+            emit dataChanged(at, at,
+                             {PositionRole, RotationRole, ScaleRole, ColorRole, OpacityRole,
+                              MetalnessRole, RoughnessRole, BrightnessRole});
+    }
+}
+
+SceneMirror::SceneMirror(QObject* parent) : QObject(parent) {}
+
+void SceneMirror::setRoot(platform::Node* root) {
+    root_ = root;
+    sync();
+}
+
+void SceneMirror::setCameraNode(platform::Node* camera) {
+    camera_ = camera;
+}
+
+platform::Node* SceneMirror::cameraNode() const {
+    return camera_;
+}
+
+void SceneMirror::setViewSize(const QSizeF& size) {
+    if (size == viewSize_)
+        return;
+    viewSize_ = size;
+    emit viewSizeChanged();
+}
+
+void SceneMirror::sync() {
+    Collected c;
+    if (root_)
+        collect(root_, &c);
+    models_.update(std::move(c.models));
+    directionalLights_.update(std::move(c.directional));
+    pointLights_.update(std::move(c.point));
+
+    platform::Node* cam = camera_ ? camera_.data() : c.firstCamera;
+    if (!cam || !cam->camera())
+        return;
+    if (viewSize_.height() > 0)
+        cam->camera()->aspect = float(viewSize_.width() / viewSize_.height());
+    const QVector3D position = cam->position();
+    const QQuaternion rotation = cam->rotation();
+    const QMatrix4x4 projection = cam->camera()->projectionMatrix();
+    if (position == cameraPosition_ && rotation == cameraRotation_ &&
+        projection == cameraProjection_)
+        return;
+    cameraPosition_ = position;
+    cameraRotation_ = rotation;
+    cameraProjection_ = projection;
+    emit cameraChanged();
+}

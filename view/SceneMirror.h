@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QColor>
+#include <QMatrix4x4>
+#include <QPointer>
+#include <QQuaternion>
+#include <QSizeF>
+#include <QVector3D>
+#include <vector>
+
+#include "platform/Node.h"
+
+// Rows of one kind of 3D object, as the Quick 3D view draws them.
+class MirrorRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    struct Row {
+        QString source;  // built-in mesh ("#Cube", ...), empty for lights
+        QVector3D position;
+        QQuaternion rotation;
+        QVector3D scale{1, 1, 1};
+        QColor color;
+        float opacity = 1;
+        float metalness = 0;
+        float roughness = 0.5f;
+        float brightness = 1;
+        bool operator==(const Row&) const = default;
+    };
+    enum Role {
+        SourceRole = Qt::UserRole + 1,
+        PositionRole,
+        RotationRole,
+        ScaleRole,
+        ColorRole,
+        OpacityRole,
+        MetalnessRole,
+        RoughnessRole,
+        BrightnessRole
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces the rows, telling the view only what changed.
+    void update(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return rows_; }
+
+private:
+    std::vector<Row> rows_;
+};
+
+// Mirrors the node graph into the Quick 3D view: every active node with a mesh
+// becomes a model, every line segment a thin cylinder, every light a light, and
+// the camera node's transform and projection drive the view's camera. The 3D
+// logic stays in the node graph; this class only copies what it shows.
+class SceneMirror : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(MirrorRows* models READ models CONSTANT)
+    Q_PROPERTY(MirrorRows* directionalLights READ directionalLights CONSTANT)
+    Q_PROPERTY(MirrorRows* pointLights READ pointLights CONSTANT)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY cameraChanged)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraChanged)
+    Q_PROPERTY(QMatrix4x4 cameraProjection READ cameraProjection NOTIFY cameraChanged)
+    Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
+public:
+    explicit SceneMirror(QObject* parent = nullptr);
+
+    void setRoot(platform::Node* root);
+    platform::Node* root() const { return root_; }
+    // The camera the view looks through; by default the first active node with
+    // an enabled camera.
+    void setCameraNode(platform::Node* camera);
+    platform::Node* cameraNode() const;
+
+    MirrorRows* models() { return &models_; }
+    MirrorRows* directionalLights() { return &directionalLights_; }
+    MirrorRows* pointLights() { return &pointLights_; }
+    QVector3D cameraPosition() const { return cameraPosition_; }
+    QQuaternion cameraRotation() const { return cameraRotation_; }
+    QMatrix4x4 cameraProjection() const { return cameraProjection_; }
+    QSizeF viewSize() const { return viewSize_; }
+    void setViewSize(const QSizeF& size);
+
+    // Copies the graph; called once per frame after the frame loop ran.
+    void sync();
+
+signals:
+    void cameraChanged();
+    void viewSizeChanged();
+
+private:
+    QPointer<platform::Node> root_;
+    QPointer<platform::Node> camera_;
+    MirrorRows models_;
+    MirrorRows directionalLights_;
+    MirrorRows pointLights_;
+    QVector3D cameraPosition_;
+    QQuaternion cameraRotation_;
+    QMatrix4x4 cameraProjection_;
+    QSizeF viewSize_{1920, 1080};
+};
