@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "core/ListExtensions.h"
 #include "units/UnitModelSink.h"
 
 // Keeps the model's six rolling queues of raw unit readings: every new Y, X and
@@ -18,9 +19,9 @@ public:
 
     template <typename T>
     static void EnqueueData(QList<T>& list, const T& value) {
-        list.insert(0, value);
+        ListExtensions::Enqueue(list, value);
         if (list.size() > MaxQueueLength)
-            list.removeLast();
+            ListExtensions::Dequeue(list);
     }
 
 private:

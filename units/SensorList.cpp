@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calc/MUnitGeneration.h"
 #include "core/DeviceGeneration.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
@@ -59,6 +60,10 @@ SensorPtr findBySocket(const SensorPtrList& list, int socket) {
     return nullptr;
 }
 
+void ReportMUnitGeneration() {
+    MUnitGeneration::instance().Set(DeviceGeneration::IsGX8(), DeviceGeneration::IsGX9());
+}
+
 void addToBluetoothLog(const QString& line) {
     if (UnitModelSink* model = UnitModelSink::instance())
         model->AddToBluetoothLog(line);
@@ -71,10 +76,19 @@ SensorListEvents& SensorList::events() {
     auto& holder = eventsHolder();
     if (!holder) {
         holder = std::make_unique<SensorListEvents>();
+        // An M unit that comes or goes changes the generation the calculations and
+        // the next start work with.
         QObject::connect(holder.get(), &SensorListEvents::OnSensorConnected,
                          [](const SensorPtr& sensor) {
+                             if (!(sensor->GetDeviceType() == DeviceType::M))
+                                 return;
+                             DeviceGeneration::SetCashedSensorType();
+                             ReportMUnitGeneration();
+                         });
+        QObject::connect(holder.get(), &SensorListEvents::OnSensorDisconnected,
+                         [](const SensorPtr& sensor) {
                              if (sensor->GetDeviceType() == DeviceType::M)
-                                 DeviceGeneration::SetCashedSensorType();
+                                 ReportMUnitGeneration();
                          });
     }
     return *holder;

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "calc/MUnitGeneration.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "tests/units/UnitsFixture.h"
@@ -269,6 +270,21 @@ TEST_F(MessageReceiverTest, SocketNotices) {
     EXPECT_EQ(model.bluetoothLog, (QStringList{QStringLiteral("SetSensorConnectFailed:QX-S7-11007"),
                                                QStringLiteral("SetSensorConnectFailed:")}));
     EXPECT_TRUE(cap.contains(QStringLiteral("Found no matching sensor for socket:2")));
+}
+
+TEST_F(MessageReceiverTest, AnMUnitThatComesOrGoesTellsTheCalculationsItsGeneration) {
+    start();
+    const SensorPtr m = addUnit(QStringLiteral("QX-M9-10009"));
+    m->SetSocket(2);
+    m->SetStatus(S::CONNECTING | S::SELECTED);
+    QSignalSpy changed(&MUnitGeneration::instance(), &MUnitGeneration::Changed);
+    line(QStringLiteral("connected socket 2"));
+    EXPECT_TRUE(MUnitGeneration::instance().IsGX9());
+    EXPECT_EQ(platform::Preferences::instance().GetString(QStringLiteral("CashedDeviceType")),
+              QStringLiteral("GX9"));
+    line(QStringLiteral("disconnected bt:AA:09;QX-M9-10009;2"));
+    EXPECT_FALSE(MUnitGeneration::instance().IsGX9());
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(MessageReceiverTest, AStrayConnectionIsDroppedByItsSocket) {
