@@ -60,7 +60,7 @@ SensorPtr findBySocket(const SensorPtrList& list, int socket) {
     return nullptr;
 }
 
-void ReportMUnitGeneration() {
+void reportMUnitGeneration() {
     MUnitGeneration::instance().Set(DeviceGeneration::IsGX8(), DeviceGeneration::IsGX9());
 }
 
@@ -83,12 +83,12 @@ SensorListEvents& SensorList::events() {
                              if (!(sensor->GetDeviceType() == DeviceType::M))
                                  return;
                              DeviceGeneration::SetCashedSensorType();
-                             ReportMUnitGeneration();
+                             reportMUnitGeneration();
                          });
         QObject::connect(holder.get(), &SensorListEvents::OnSensorDisconnected,
                          [](const SensorPtr& sensor) {
                              if (sensor->GetDeviceType() == DeviceType::M)
-                                 ReportMUnitGeneration();
+                                 reportMUnitGeneration();
                          });
     }
     return *holder;
