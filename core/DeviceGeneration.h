@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The generation of the unit model in use, told by the active M unit's advertised
+// name, and the generation remembered from the last M unit that connected.
+class DeviceGeneration {
+public:
+    static constexpr const char* CashedDeviceTypeKey = "CashedDeviceType";
+
+    static bool IsGX7();
+    static bool IsGX8();
+    static bool IsGX9();
+    static bool IsGX10();
+    static bool IsGXVY();
+
+    // Stores the active M unit's generation under "CashedDeviceType" (nothing for
+    // other names). Runs when an M unit connects.
+    static void SetCashedSensorType();
+    static bool CashedSensorIsGXVY();
+    static bool CashedSensorIsGX7Basic();
+    static bool CashedSensorIsGX7Advanced();
+    static bool CashedSensorIsGX8();
+    static bool CashedSensorIsGX9();
+    static bool CashedSensorIsGX10();
+
+    // The unit registry (a higher layer) tells the advertised name of the active M
+    // unit, empty when there is none. Without a lookup there is no active unit.
+    using ActiveMUnitName = std::function<QString()>;
+    static void SetActiveMUnitLookup(ActiveMUnitName lookup);
+
+private:
+    static bool ActiveMNameContains(const char* part);
+    static bool CashedIs(const char* code);
+};
