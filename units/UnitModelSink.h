@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "core/ISensor.h"
+#include "core/SensorStatus.h"
+
+// What unit communication reads and writes of the application model (AppModel) and
+// the commands it dispatches through Context.DoAction. The composition root installs
+// an adapter over the running model; tests install a fake. Getters and setters mean
+// the model's properties of the same names; each signal must be emitted whenever the
+// model raises the event of the same name (on every assignment), synchronously,
+// before the setter returns. The enumerations carry the model's numbers.
+class UnitModelSink : public QObject {
+    Q_OBJECT
+public:
+    enum class ConnectionState {
+        BT_UNKNOWN = 0,
+        BT_OFF = 1,
+        BT_DISABLED = 2,
+        BT_ENABLED = 3,
+        BT_ON = 4,
+        BT_NOT_AVAILABLE = 5
+    };
+    Q_ENUM(ConnectionState)
+    enum class CommState {
+        NONE = 0,
+        DISCOVERY_QUERY_BONDED = 1,
+        DISCOVERY_QUERY_BONDED_DONE = 2,
+        DISCOVERY_STARTING = 3,
+        DISCOVERY_ONGOING = 4,
+        DISCOVERY_CANCELLING = 5,
+        SAMPLE_READY = 6
+    };
+    Q_ENUM(CommState)
+    // The model's six raw reading queues, newest reading first.
+    enum class ReadingQueue { myQueue, mxQueue, mrQueue, syQueue, sxQueue, srQueue };
+    Q_ENUM(ReadingQueue)
+
+    using QObject::QObject;
+    ~UnitModelSink() override;
+
+    // The running model's sink, or none; not owned. A sink that is destroyed
+    // uninstalls itself.
+    static UnitModelSink* instance();
+    static void setInstance(UnitModelSink* sink);
+
+    virtual ConnectionState BluetoothConnectionState() const = 0;
+    virtual void SetBluetoothConnectionState(ConnectionState state) = 0;
+    virtual CommState bluetoothCommState() const = 0;
+    virtual void SetBluetoothCommState(CommState state) = 0;
+    virtual QStringList BluetoothFilter() const = 0;
+    virtual SensorPtrList DiscoveredSensors() const = 0;
+    virtual void SetDiscoveredSensors(const SensorPtrList& sensors) = 0;
+    virtual QStringList SelectedSensors() const = 0;
+    virtual void SetSensorStatuses(const QList<SensorStatus>& statuses) = 0;
+    // ListExtensions.AddAndTrim on AppModel.BluetoothLog.
+    virtual void AddToBluetoothLog(const QString& line) = 0;
+    virtual void SetLaserHit(bool hit) = 0;
+    virtual void SetLaserHitM(bool hit) = 0;
+    virtual void SetLaserHitS(bool hit) = 0;
+    virtual bool TalkativeBluetooth() const = 0;
+    virtual bool SettingsDrawerActive() const = 0;
+    // ViewCollection.isReview or ViewCollection.isSampleView of the active view.
+    virtual bool IsReviewOrSampleViewActive() const = 0;
+
+    // The reading queue itself, for the sample queues to update in place.
+    virtual QList<float>& Queue(ReadingQueue queue) = 0;
+    // Subscribes the handler, now, to the reading event that feeds the queue
+    // (SensorDataM.OnYChanged for myQueue ... SensorDataS.OnRChanged for srQueue), so
+    // it runs after the handlers subscribed before it.
+    virtual void SubscribeReading(ReadingQueue queue, std::function<void(float)> handler) = 0;
+
+    // Commands dispatched through Context.DoAction.
+    virtual void AddDiscoveredSensor(const QString& name) = 0;
+    virtual void StartDiscovery() = 0;
+    virtual void CancelDiscovery() = 0;
+    virtual void StartSampling() = 0;
+    virtual void StopSampling() = 0;
+
+signals:
+    void OnBluetoothCommStateChanged(UnitModelSink::CommState state);
+    void OnBluetoothFilterChanged(const QStringList& filter);
+    void OnDiscoveredSensorsChanged(const SensorPtrList& sensors);
+    void OnSelectedSensorsChanged(const QStringList& names);
+    void OnSensorStatusesChanged(const QList<SensorStatus>& statuses);
+    void OnSettingsDrawerActive(bool active);
+};
