@@ -103,9 +103,9 @@ ConnectionController* Context::GetConnectionHandler() {
     return instance ? instance->connectionHandler : nullptr;
 }
 
-UnitSystem Context::unitSystem() {
+UnitSystem Context::UnitSystem() {
     const AppModel* model = GetModel();
-    return model ? model->UnitSystem() : UnitSystem::METRIC;
+    return model ? model->UnitSystem() : ::UnitSystem::METRIC;
 }
 
 void Context::DoAction(Actions::ID actionID, const QVariant& data) {

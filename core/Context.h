@@ -42,7 +42,7 @@ public:
     static IGUIController* GetGUIController();
     static ConnectionController* GetConnectionHandler();
     // The model's unit system (metric when no scene runs).
-    static ::UnitSystem unitSystem();
+    static ::UnitSystem UnitSystem();
 
     // The entry point of views, popups, scenes and services. Main thread only. A
     // failing handler is logged and ends this dispatch (and only this one).

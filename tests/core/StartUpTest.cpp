@@ -176,7 +176,7 @@ TEST_F(StartUp, TheRunningModelAnswersForTheCalculationsAndUnitHelpers) {
         model.TargetValues = AppModel::TargetValuesType::FEET;
         EXPECT_FALSE(AppModel::IsMetric());
         EXPECT_FALSE(InputContext::IsMetric());
-        EXPECT_EQ(Context::unitSystem(), UnitSystem::IMPERIAL);
+        EXPECT_EQ(Context::UnitSystem(), UnitSystem::IMPERIAL);
         EXPECT_EQ(InputContext::ActiveView(), static_cast<int>(ViewId::TOVA));
 
         ResultInputs& inputs = ResultInputs::current();
