@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "view/Cameras.h"
+#include "view/NumpadController.h"
+#include "view/ZevGUIController.h"
+
+class AppScene;
+class SceneMirror;
+namespace platform {
+class Node;
+}
+
+// The presentation's part of a workflow scene: the camera rig bound to the scene data,
+// the orchestrator (horizontal workflow) with the numeric entry's scene, and the 3D view
+// looking through the rig's main camera. Compose before AppScene::Start(); the
+// orchestrator builds its scenes when the Context first hands it a scene.
+class ViewComposition {
+public:
+    ViewComposition();
+    ~ViewComposition();
+    ViewComposition(const ViewComposition&) = delete;
+    ViewComposition& operator=(const ViewComposition&) = delete;
+
+    // Sets the Context's camera rig and orchestrator. sceneRoot must outlive this.
+    void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror);
+
+    Cameras* cameras() const { return cameras_.get(); }
+    // The horizontal orchestrator; null in the vertical workflow.
+    ViewControllers::ZEV::GUIController* zevGUIController() const { return gui_.get(); }
+    ViewControllers::ZEV::NumpadController& numpad() { return numpad_; }
+
+    // Binds a rig to the references, numbers and picture sizes named in the scene data's
+    // "CameraRig" object.
+    static void BindCameras(Cameras& cameras, platform::Node* sceneRoot);
+
+private:
+    std::unique_ptr<Cameras> cameras_;
+    std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
+    ViewControllers::ZEV::NumpadController numpad_;
+};

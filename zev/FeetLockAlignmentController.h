@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/ZevSceneOwner.h"
+#include "view/scenes/WorkflowScenes.h"
+
+// The feet-lock adjust view.
+class FeetLockAlignmentController : public ZevSceneOwner<::FeetLockAlignmentScene> {
+public:
+    FeetLockAlignmentController()
+        : ZevSceneOwner(&ViewControllers::ZEV::GUIController::FeetLockAlignmentScene) {}
+};

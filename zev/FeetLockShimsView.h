@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/ZevSceneOwner.h"
+#include "view/scenes/FeetLockShimsScene.h"
+
+// The feet-lock shims view.
+class FeetLockShimsView : public ZevSceneOwner<::FeetLockShimsScene> {
+public:
+    FeetLockShimsView() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::FeetlockShimsScene) {}
+};

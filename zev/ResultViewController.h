@@ -1,0 +1,12 @@
+#pragma once
+
+#include "view/ZevSceneOwner.h"
+#include "view/scenes/WorkflowScenes.h"
+
+// The result screen; its scene has no easing curve.
+class ResultViewController : public ZevSceneOwner<::ResultScene> {
+public:
+    ResultViewController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::ResultScene) {
+        TransitionSpeed = {};
+    }
+};

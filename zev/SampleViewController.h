@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/ZevSceneOwner.h"
+#include "view/scenes/SampleScene.h"
+
+// The sampling screen.
+class SampleViewController : public ZevSceneOwner<::SampleScene> {
+public:
+    SampleViewController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::SampleScene) {}
+};

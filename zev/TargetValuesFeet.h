@@ -1,0 +1,15 @@
+#pragma once
+
+#include "view/ZevSceneOwner.h"
+#include "view/scenes/TargetValuesFeetScene.h"
+
+namespace TargetValues {
+
+// The foot target-value screen.
+class TargetValuesFeet : public ZevSceneOwner<::TargetValuesFeetScene> {
+public:
+    TargetValuesFeet()
+        : ZevSceneOwner(&ViewControllers::ZEV::GUIController::TargetValuesFeetScene) {}
+};
+
+}  // namespace TargetValues
