@@ -282,6 +282,11 @@ def camera(name, pos, look, enabled=False, extra=None):
     return node
 
 
+# The dimension arrows' own camera beside each side view, for the saved pictures.
+ARROWS = {"name": "3DArrows", "camera": {"enabled": False},
+          "properties": {"renderTexture": [1024, 512]}}
+
+
 def alignment_cameras(a):
     centre, side, top = a["center"], a["side"], a["top"]
     side_f = (2 * centre[0] - side[0], side[1], 2 * centre[2] - side[2])
@@ -294,10 +299,10 @@ def alignment_cameras(a):
         "children": [
             camera("TopAlignmentCamera", top, centre),
             camera("SideAlignmentCamera", side, centre,
-                   extra={"children": [{"name": "3DArrows", "camera": {"enabled": False}}]}),
+                   extra={"children": [ARROWS]}),
             camera("TopAlignmentCameraFlipped", top_f, centre),
             camera("SideAlignmentCameraFlipped", side_f, centre,
-                   extra={"children": [{"name": "3DArrows", "camera": {"enabled": False}}]}),
+                   extra={"children": [ARROWS]}),
             {"name": "AlignmentTweenCamera", "active": False, "children": [
                 camera("Perspective", side, centre, extra=off),
                 {"name": "Light", "light": {"kind": "Directional", "brightness": 0.8}},

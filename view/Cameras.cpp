@@ -96,10 +96,11 @@ void Cameras::Start() {
         _standardProjectionMatrix = cam->customProjection;
     _offAxisProjection = SceneObjects::OffAxisProjectionOf(MainCamera);
     CurrentCameraAnchor = MainCameraAnchor;
-    // Before the view registry knows a screen, the transitions' target stays.
+    // Without a screen target (no registry yet) the transitions' target stays.
     IViewController* views = Context::GetViews();
-    if (AppScreen* screen = views ? views->GetActive() : nullptr)
-        CurrentCameraTarget = screen->Target();
+    const AppScreen* screen = views ? views->GetActive() : nullptr;
+    if (platform::Node* target = screen ? screen->Target() : nullptr)
+        CurrentCameraTarget = target;
 }
 
 void Cameras::useLowResolutionTextures() {

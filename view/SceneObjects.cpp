@@ -141,6 +141,15 @@ TransitionPtr readTransition(platform::Node* node, const QVariantMap& m) {
 
 void SetRoot(platform::Node* root) {
     registry().root = root;
+    if (!root)
+        return;
+    // The scene data is read as it stands when loaded: an object renamed later (the
+    // feet-lock shims view names its perspective object "Overview") keeps its place in
+    // the moves that lead to it.
+    for (platform::Node* node : root->findChildren<platform::Node*>()) {
+        PerspectiveOf(node);
+        TransitionOf(node);
+    }
 }
 
 platform::Node* Root() {
@@ -176,14 +185,13 @@ platform::Node* Create(const QString& name) {
 PerspectivePtr PerspectiveOf(platform::Node* node) {
     if (!node)
         return nullptr;
-    return component(node, &Components::perspective, "perspective",
-                     [](platform::Node* n, const QVariantMap& m) {
-                         auto p = std::make_shared<Perspective>();
-                         p->CameraTarget =
-                             Resolve(n, m.value(QStringLiteral("cameraTarget")).toString());
-                         registry().owners.insert(p.get(), n);
-                         return p;
-                     });
+    return component(
+        node, &Components::perspective, "perspective", [](platform::Node* n, const QVariantMap& m) {
+            auto p = std::make_shared<Perspective>();
+            p->CameraTarget = Resolve(n, m.value(QStringLiteral("cameraTarget")).toString());
+            registry().owners.insert(p.get(), n);
+            return p;
+        });
 }
 
 PerspectivePtr AddPerspective(platform::Node* node) {

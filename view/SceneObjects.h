@@ -34,6 +34,7 @@ class OffAxisProjection;
 //   "offAxisProjection": { "projectionScreen": "<path>", "viewportHeight": 1.0 }
 namespace SceneObjects {
 
+// Reads the perspectives and transitions of every object below root at once.
 void SetRoot(platform::Node* root);
 platform::Node* Root();
 

@@ -104,6 +104,14 @@ void ViewComposition::BindCameras(Cameras& cameras, platform::Node* sceneRoot) {
         if (camera && cameras.*camera)
             cameras.SetTargetTexture(cameras.*camera, cameras.*field);
     }
+    // Other cameras name their picture's size themselves.
+    for (platform::Node* node : sceneRoot->findChildren<platform::Node*>()) {
+        const QVariantList size =
+            node->properties().value(QStringLiteral("renderTexture")).toList();
+        if (node->camera() && size.size() == 2 && !cameras.TargetTexture(node))
+            cameras.SetTargetTexture(
+                node, std::make_shared<RenderTexture>(QSize(size[0].toInt(), size[1].toInt())));
+    }
     cameras.TransitionSpline =
         SceneObjects::SplineFrom(sceneRoot, p.value(QStringLiteral("TransitionSpline")));
 }

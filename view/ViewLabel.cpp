@@ -99,6 +99,8 @@ QString FormatNumber(double value, const QString& pattern) {
     else if (shown < 0.0)
         minus = QStringLiteral("-");
     const Section s = parse(text);
+    if (s.integerDigits == 0 && s.decimals == 0)
+        return s.prefix + s.suffix;  // a section of literals only
 
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
