@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/DIZ/Result.h"
+#include "tests/support/Sinusoid.h"
 
 namespace {
 
@@ -22,11 +23,10 @@ struct Misalignment {
     double sa, sb, sc;  // S unit
 
     MeasurementPtr at(double deg) const {
-        const double th = deg * std::numbers::pi / 180.0;
         auto p = std::make_shared<Measurement>();
         p->MR = p->SR = static_cast<float>(deg);
-        p->MY = static_cast<float>(ma + mb * std::cos(th) + mc * std::sin(th));
-        p->SY = static_cast<float>(sa + sb * std::cos(th) + sc * std::sin(th));
+        p->MY = testsupport::Sinusoid{ma, mb, mc}.at(deg);
+        p->SY = testsupport::Sinusoid{sa, sb, sc}.at(deg);
         return p;
     }
     MeasurementPointList at(double t0, double t1, double t2) const {

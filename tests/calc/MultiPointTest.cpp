@@ -3,26 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "calc/MeasurementExtensions.h"
 #include "calc/MultiPointCalculations.h"
 #include "platform/Log.h"
 #include "tests/support/ClockCase.h"
+#include "tests/support/Sinusoid.h"
 
 namespace {
 
 using testsupport::ResultScene;
 constexpr float NaN = Measurement::NaN;
 
-// z = a + b cos θ + c sin θ, θ in degrees.
-struct Curve {
-    double a, b, c;
-    float at(double deg) const {
-        const double th = deg * std::numbers::pi / 180.0;
-        return static_cast<float>(a + b * std::cos(th) + c * std::sin(th));
-    }
-};
+using Curve = testsupport::Sinusoid;
 
 // One reading curve per unit and axis, as one shaft misalignment makes them.
 struct Readings {
