@@ -40,7 +40,19 @@ constexpr float TWO_AXIS_RECOMMENDED_WINDOW = 20.0f;
 const SensorConfiguration* AppModel::PreferredConfiguration = &SensorConfiguration::S_M;
 
 AppModel::AppModel(QObject* parent)
-    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {}
+    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {
+    connect(this, &AppModel::OnActiveViewChanged, this, [this](ViewId view) {
+        switch (view) {
+            case ViewId::FS2_FS:
+            case ViewId::FS2_F:
+            case ViewId::FEET_LOCK_ADJUST:
+            case ViewId::FEET_LOCK_SHIMS:
+                return;
+            default:
+                feetLockView = ViewId::UNDEFINED;
+        }
+    });
+}
 
 AppModel::~AppModel() = default;
 

@@ -165,6 +165,11 @@ public:
                 returningToStartAtCancelWhenInNumpadInput, false)
     PLAIN_FIELD(bool, returnToAlignementFromNumpad, returnToAlignementFromNumpad, false)
     PLAIN_FIELD(bool, returnToShimsFromNumpad, returnToShimsFromNumpad, false)
+    // The feet-lock view (FEET_LOCK_ADJUST or FEET_LOCK_SHIMS) the user is on, or whose
+    // stationary-foot distances (FS2_FS, FS2_F) are being entered on the way to it;
+    // UNDEFINED otherwise. Set by the feet-lock commands; cleared as soon as the active
+    // view is none of these four, so it never outlives the side trip.
+    PLAIN_FIELD(ViewId, feetLockView, feetLockView, ViewId::UNDEFINED)
 
 public:
     // -- Scenes -------------------------------------------------------------------
