@@ -1,178 +1,109 @@
-// The soft-foot check: the four feet in turn, the overview, a revisit, and the ways
-// out of it.
+// The soft-foot value of the active foot: a reference group of readings, then
+// how far the whole group moves, carried to the foot.
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "tests/core/NavigatorFixture.h"
+#include "core/SoftFootCalculator.h"
+#include "tests/core/LiveFixture.h"
 
 namespace {
 
-using ID = Actions::ID;
-using ViewId = AppModel::ViewId;
-using Kind = IGUIScenes::Scene;
+using Calculators::ScreenFilter;
 
-class SoftFoot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zev.GoTo(Kind::Review);
-        zev.ChangeView(ViewId::REVIEW);
-        zev.journal.clear();
+// S2M 300 and F2F 400: a change of S − M by δ is 8/3 δ at the foot.
+struct SoftFoot : testsupport::LiveScene {
+    ZevMachineDimensionsModel dims;
+    SoftFootCalculator calculator{&dims};
+
+    SoftFoot() {
+        dims.SetS2M(300);
+        dims.SetF2F(400);
+        calculator.Start();
+        StartFoot(1);
     }
-
-    AppModel& model() { return zev.model(); }
-
-    // What the soft-foot screen measured on the active foot.
-    void measure(float value) {
-        switch (model().ActiveFoot()) {
-            case 1:
-                model().SetSoftFoot1Value(value);
-                break;
-            case 2:
-                model().SetSoftFoot2Value(value);
-                break;
-            case 3:
-                model().SetSoftFoot3Value(value);
-                break;
-            case 4:
-                model().SetSoftFoot4Value(value);
-                break;
-        }
+    // As the soft-foot navigator does for each foot.
+    void StartFoot(int foot) {
+        model.SetActiveFoot(foot);
+        model.SetSoftFootMax(0);
+        model.SetSoftFootMin(10000);
     }
-
-    void measureAllFeet() {
-        zev.Do(ID::SoftFootStart, 1);
-        for (float value : {0.01f, 0.02f, 0.03f, 0.04f}) {
-            measure(value);
-            zev.Do(ID::SoftFootValueConfirm);
-        }
-    }
-
-    QList<float> values() {
-        return {model().SoftFoot1Value(), model().SoftFoot2Value(), model().SoftFoot3Value(),
-                model().SoftFoot4Value()};
-    }
-
-    static bool allNaN(const QList<float>& values) {
-        return std::all_of(values.begin(), values.end(), [](float v) { return std::isnan(v); });
-    }
-
-    Workflow zev{QStringLiteral("vy_zev")};
+    void Read(float sy, float my, int times) { Readings(my, sy, 0, 0, times); }
+    float value() const { return model.SoftFoot1Value(); }
 };
 
-TEST_F(SoftFoot, StartClearsTheFirstFootInTheSoftFootScene) {
-    model().SetSoftFoot1Value(0.5f);
-    model().myQueue = {1.0f, 2.0f};
-    model().syQueue = {3.0f};
-    model().RevisitingFoot = true;
-    zev.Do(ID::SoftFootStart, 1);
-    EXPECT_EQ(zev.state(), "SOFT_FOOT1 Softfoot");
-    EXPECT_EQ(model().ActiveFoot(), 1);
-    EXPECT_EQ(model().ReturnToViewId, ViewId::REVIEW);
-    EXPECT_FALSE(model().RevisitingFoot);
-    EXPECT_TRUE(std::isnan(model().SoftFoot1Value()));
-    EXPECT_FLOAT_EQ(model().RevisitedFootOldValue, 0.5f);
-    EXPECT_TRUE(model().myQueue.isEmpty());
-    EXPECT_TRUE(model().syQueue.isEmpty());
-    EXPECT_FLOAT_EQ(model().SoftFootMax(), 0.0f);
-    EXPECT_FLOAT_EQ(model().SoftFootMin(), 10000.0f);
+TEST(SoftFoot, AStepAfterTheReferenceReachesItsValueAtTheFoot) {
+    SoftFoot s;
+    s.Read(0.10f, 0.0f, 5);  // skipped
+    EXPECT_TRUE(std::isnan(s.model.SoftFootOffset()));
+    EXPECT_TRUE(std::isnan(s.value()));
+    s.Read(0.10f, 0.0f, 1);  // the reference
+    EXPECT_NEAR(s.model.SoftFootOffset(), 0.1 * 8 / 3, 1e-6);
+    EXPECT_EQ(s.value(), 0.0f);
+    s.Read(0.10f, 0.0f, 3);  // steady
+    EXPECT_NEAR(s.value(), 0, 1e-7);
 
-    // Started again from within the check: no scene change.
-    QSignalSpy scenes(&model(), &AppModel::OnSceneChanged);
-    zev.Do(ID::SoftFootStart, 1);
-    EXPECT_EQ(scenes.count(), 0);
-}
-
-TEST_F(SoftFoot, TheFourFeetInTurnEndOnTheOverview) {
-    zev.Do(ID::SoftFootStart, 1);
-    QStringList states;
-    for (float value : {0.01f, 0.02f, 0.03f, 0.04f}) {
-        measure(value);
-        model().SetSoftFootMin(0.0f);
-        zev.Do(ID::SoftFootValueConfirm);
-        states.append(zev.state());
-        // Every foot starts its extremes afresh.
-        EXPECT_FLOAT_EQ(model().SoftFootMin(), 10000.0f);
+    // The foot is loosened: S − M grows by 0.03 mm. Until the whole group of four
+    // has moved, the spread inside it does not count.
+    for (int i = 0; i < 3; ++i) {
+        s.Read(0.13f, 0.0f, 1);
+        EXPECT_NEAR(s.value(), 0, 1e-7) << i;
     }
-    EXPECT_EQ(states, (QStringList{"SOFT_FOOT2 Softfoot", "SOFT_FOOT3 Softfoot",
-                                   "SOFT_FOOT4 Softfoot", "SOFTFOOT Softfoot"}));
-    EXPECT_EQ(model().ActiveFoot(), 0);
-    EXPECT_EQ(zev.journal, QStringList(4, QStringLiteral("Softfoot camera: next")));
-    EXPECT_EQ(values(), (QList<float>{0.01f, 0.02f, 0.03f, 0.04f}));
+    s.Read(0.13f, 0.0f, 1);
+    EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
+    s.Read(0.13f, 0.0f, 4);
+    EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
 }
 
-TEST_F(SoftFoot, ARevisitedFootReturnsToTheOverviewAndExitKeepsTheValues) {
-    measureAllFeet();
-    zev.journal.clear();
+TEST(SoftFoot, ReadingsCountOnlyAtTwelveOrSixOClock) {
+    SoftFoot s;
+    s.Read(0.10f, 0.0f, 7);  // skipped, reference, steady
+    ASSERT_FALSE(std::isnan(s.model.SoftFootOffset()));
+    // Turned away: the step is not seen, and the skip starts over.
+    ScreenFilter::mrFilterQueue() = QList<float>(10, 45.0f);
+    s.Read(0.13f, 0.0f, 6);
+    EXPECT_NEAR(s.value(), 0, 1e-7);
+    ScreenFilter::mrFilterQueue() = QList<float>(10, 178.0f);
+    s.Read(0.13f, 0.0f, 5);
+    EXPECT_NEAR(s.value(), 0, 1e-7);
+    s.Read(0.13f, 0.0f, 1);
+    EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
 
-    zev.Do(ID::SoftFootRevisit, QStringLiteral("3"));
-    EXPECT_EQ(zev.state(), "SOFT_FOOT3 Softfoot");
-    EXPECT_TRUE(model().RevisitingFoot);
-    EXPECT_EQ(model().ActiveFoot(), 3);
-    EXPECT_TRUE(std::isnan(model().SoftFoot3Value()));
-    EXPECT_FLOAT_EQ(model().RevisitedFootOldValue, 0.03f);
-
-    measure(0.05f);
-    zev.Do(ID::SoftFootValueConfirm);
-    EXPECT_EQ(zev.state(), "SOFTFOOT Softfoot");
-    EXPECT_EQ(model().ActiveFoot(), 0);
-    EXPECT_EQ(zev.journal,
-              (QStringList{"Softfoot camera: Softfoot3", "Softfoot camera: SoftfootOverView"}));
-
-    zev.Do(ID::SoftFootExit);
-    EXPECT_EQ(zev.state(), "REVIEW Review");
-    EXPECT_EQ(values(), (QList<float>{0.01f, 0.02f, 0.05f, 0.04f}));
+    // A dismissed twelve-o'clock guide lets every reading count.
+    ScreenFilter::mrFilterQueue() = QList<float>(10, 45.0f);
+    s.model.SetGuideTwelve(AppModel::PopupState::DISMISSED);
+    s.Read(0.16f, 0.0f, 4);
+    EXPECT_NEAR(s.value(), 0.06 * 8 / 3, 1e-6);
 }
 
-TEST_F(SoftFoot, AbortAndRemeasureClearEveryFoot) {
-    struct Case {
-        ID command;
-        const char* expected;
-    };
-    for (const Case& c : {Case{ID::SoftfootAbort, "REVIEW Review"},
-                          Case{ID::SoftFootRemeasure, "SOFTFOOT Softfoot"}}) {
-        SCOPED_TRACE(Actions::NameOf(c.command).toStdString());
-        measureAllFeet();
-        zev.Do(ID::SoftFootRevisit, QStringLiteral("2"));
-        zev.Do(c.command);
-        EXPECT_EQ(zev.state(), c.expected);
-        EXPECT_TRUE(allNaN(values()));
-        EXPECT_EQ(model().ActiveFoot(), 0);
-        EXPECT_FLOAT_EQ(model().SoftFootMax(), 0.0f);
-        EXPECT_FLOAT_EQ(model().SoftFootMin(), 10000.0f);
-        zev.GoTo(Kind::Review);
-        zev.ChangeView(ViewId::REVIEW);
+TEST(SoftFoot, ANewFootTakesANewReference) {
+    SoftFoot s;
+    s.Read(0.10f, 0.0f, 6);
+    s.StartFoot(3);
+    EXPECT_TRUE(std::isnan(s.model.SoftFootOffset()));
+    s.Read(0.20f, 0.05f, 1);
+    EXPECT_NEAR(s.model.SoftFootOffset(), (0.15 + 3 * 0.1) / 4 * 8 / 3, 1e-6);
+    EXPECT_EQ(s.model.SoftFoot3Value(), 0.0f);
+    EXPECT_EQ(s.value(), 0.0f);
+
+    // The overview writes nothing.
+    s.model.SetActiveFoot(0);
+    s.Read(0.40f, 0.0f, 8);
+    EXPECT_TRUE(std::isnan(s.model.SoftFootOffset()));
+    EXPECT_EQ(s.model.SoftFoot3Value(), 0.0f);
+}
+
+TEST(SoftFoot, WithoutTheDistancesThereIsNoValue) {
+    for (bool withS2M : {false, true}) {
+        SoftFoot s;
+        if (withS2M)
+            s.dims.SetF2F(NAN);
+        else
+            s.dims.SetS2M(NAN);
+        s.Read(0.10f, 0.0f, 8);
+        EXPECT_TRUE(std::isnan(s.value()));
+        EXPECT_TRUE(std::isnan(s.model.SoftFootOffset()));
     }
-}
-
-TEST_F(SoftFoot, ARevisitOfNoFootChangesNothing) {
-    measureAllFeet();
-    zev.journal.clear();
-    for (const QVariant& foot : {QVariant(QStringLiteral("0")), QVariant(QStringLiteral("5")),
-                                 QVariant(QStringLiteral("two")), QVariant()}) {
-        zev.Do(ID::SoftFootRevisit, foot);
-        EXPECT_EQ(zev.state(), "SOFTFOOT Softfoot");
-        EXPECT_FALSE(model().RevisitingFoot);
-    }
-    EXPECT_TRUE(zev.journal.isEmpty());
-}
-
-TEST_F(SoftFoot, AConfirmOutsideTheSoftFootSceneIsLoggedAndStillTaken) {
-    zev.Do(ID::SoftFootStart, 1);
-    zev.GoTo(Kind::Review);
-    platform::LogCapture log;
-    zev.Do(ID::SoftFootValueConfirm);
-    EXPECT_TRUE(log.contains("Trying to use softfoot button when softfoot is not active."));
-    EXPECT_EQ(model().activeView(), ViewId::SOFT_FOOT2);
-}
-
-TEST(SoftFootVertical, TheCommandsBelongToTheHorizontalWorkflowOnly) {
-    Workflow diz(QStringLiteral("vy_diz"));
-    diz.Do(ID::SoftFootStart, 1);
-    EXPECT_EQ(diz.model().activeView(), ViewId::START);
-    EXPECT_EQ(diz.model().ActiveFoot(), 0);
 }
 
 }  // namespace
