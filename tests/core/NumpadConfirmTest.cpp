@@ -92,17 +92,20 @@ TEST(NumpadConfirmHorizontal, BothConfirmationsGoOnThroughTheSequence) {
     }
 }
 
-TEST(NumpadConfirmHorizontal, WithoutAnInputScreenNothingIsStoredAndTheViewStays) {
-    for (ID command : {ID::ConfirmNumpad, ID::ConfirmNumpadAndReturn}) {
-        Workflow zev(QStringLiteral("vy_zev"));
-        zev.ChangeView(ViewId::REVIEW);
-        zev.model().SetCurrentNumpadInput(QStringLiteral("12"));
-        platform::LogCapture log;
-        zev.Do(command);
-        EXPECT_TRUE(log.contains(Actions::NameOf(command) +
-                                 " on REVIEW, which is no input screen; nothing stored"));
-        EXPECT_EQ(zev.model().activeView(), ViewId::REVIEW);
-        EXPECT_EQ(zev.model().CurrentNumpadInput(), "12");
+TEST(NumpadConfirm, WithoutAnInputScreenNothingIsStoredAndTheViewStays) {
+    for (const char* workflow : {"vy_zev", "vy_diz"}) {
+        for (ID command : {ID::ConfirmNumpad, ID::ConfirmNumpadAndReturn}) {
+            SCOPED_TRACE(std::string(workflow) + " " + Actions::NameOf(command).toStdString());
+            Workflow running{QString::fromLatin1(workflow)};
+            running.ChangeView(ViewId::REVIEW);
+            running.model().SetCurrentNumpadInput(QStringLiteral("12"));
+            platform::LogCapture log;
+            running.Do(command);
+            EXPECT_TRUE(log.contains(Actions::NameOf(command) +
+                                     " on REVIEW, which is no input screen; nothing stored"));
+            EXPECT_EQ(running.model().activeView(), ViewId::REVIEW);
+            EXPECT_EQ(running.model().CurrentNumpadInput(), "12");
+        }
     }
 }
 
