@@ -172,3 +172,37 @@ QStringList AppModel::DefaultBluetoothFilter() {
             QStringLiteral("^QX-[MS]\\d{1,2}-\\d{5}$"), QStringLiteral("TOLV"),
             QStringLiteral("QX-K4")};
 }
+
+float AppModel::SoftFootValue(int foot) const {
+    switch (foot) {
+        case 1:
+            return SoftFoot1Value();
+        case 2:
+            return SoftFoot2Value();
+        case 3:
+            return SoftFoot3Value();
+        case 4:
+            return SoftFoot4Value();
+        default:
+            return NAN;
+    }
+}
+
+void AppModel::SetSoftFootValue(int foot, float value) {
+    switch (foot) {
+        case 1:
+            SetSoftFoot1Value(value);
+            break;
+        case 2:
+            SetSoftFoot2Value(value);
+            break;
+        case 3:
+            SetSoftFoot3Value(value);
+            break;
+        case 4:
+            SetSoftFoot4Value(value);
+            break;
+        default:
+            break;
+    }
+}

@@ -421,6 +421,12 @@ public:
                QList<bool>(4, false))
 
 public:
+    // The soft-foot value of foot 1 to 4 (NaN for another number); setting one goes
+    // through that foot's setter, another number changes nothing.
+    float SoftFootValue(int foot) const;
+    void SetSoftFootValue(int foot, float value);
+
+public:
     // -- Target values and work order ------------------------------------------------
     PLAIN_FIELD(TargetValuesType, TargetValues, targetValues, TargetValuesType::UNDEFINED)
     PLAIN_FIELD(QString, CurrentSaveFolder, currentSaveFolder, {})

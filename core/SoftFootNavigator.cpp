@@ -17,35 +17,6 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kStartMax = 0.0f;
 constexpr float kStartMin = 10000.0f;
 
-float footValue(const AppModel& model, int foot) {
-    switch (foot) {
-        case 1:
-            return model.SoftFoot1Value();
-        case 2:
-            return model.SoftFoot2Value();
-        case 3:
-            return model.SoftFoot3Value();
-        default:
-            return model.SoftFoot4Value();
-    }
-}
-
-void setFootValue(AppModel& model, int foot, float value) {
-    switch (foot) {
-        case 1:
-            model.SetSoftFoot1Value(value);
-            break;
-        case 2:
-            model.SetSoftFoot2Value(value);
-            break;
-        case 3:
-            model.SetSoftFoot3Value(value);
-            break;
-        default:
-            model.SetSoftFoot4Value(value);
-    }
-}
-
 bool isSoftfootActive(const AppModel& model, const ScenePtr& softfoot) {
     return softfoot && model.activeScene() == softfoot;
 }
@@ -78,8 +49,8 @@ void SoftFootNavigator::ClearFootData(int foot) {
     model.SetSoftFootMin(kStartMin);
     if (foot < 1 || foot > 4)
         return;
-    model.RevisitedFootOldValue = footValue(model, foot);
-    setFootValue(model, foot, kNaN);
+    model.RevisitedFootOldValue = model.SoftFootValue(foot);
+    model.SetSoftFootValue(foot, kNaN);
 }
 
 void SoftFootNavigator::SoftFootValueReset() {
@@ -88,7 +59,7 @@ void SoftFootNavigator::SoftFootValueReset() {
     model.SetSoftFootMax(kStartMax);
     model.SetSoftFootMin(kStartMin);
     for (int foot = 1; foot <= 4; ++foot)
-        setFootValue(model, foot, kNaN);
+        model.SetSoftFootValue(foot, kNaN);
 }
 
 ActionResult SoftFootNavigator::SoftFootStart(const QVariant&) {

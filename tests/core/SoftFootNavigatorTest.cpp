@@ -25,22 +25,7 @@ protected:
     AppModel& model() { return zev.model(); }
 
     // What the soft-foot screen measured on the active foot.
-    void measure(float value) {
-        switch (model().ActiveFoot()) {
-            case 1:
-                model().SetSoftFoot1Value(value);
-                break;
-            case 2:
-                model().SetSoftFoot2Value(value);
-                break;
-            case 3:
-                model().SetSoftFoot3Value(value);
-                break;
-            case 4:
-                model().SetSoftFoot4Value(value);
-                break;
-        }
-    }
+    void measure(float value) { model().SetSoftFootValue(model().ActiveFoot(), value); }
 
     void measureAllFeet() {
         zev.Do(ID::SoftFootStart, 1);
