@@ -2,11 +2,13 @@
 
 #include "core/ContextConfiguration.h"
 #include "core/ContextServices.h"
+#include "core/Navigators.h"
 #include "core/ProductVariant.h"
 #include "core/ScreenFilter.h"
 #include "units/SampleEnquer.h"
 
 Composition::Composition(const QString& sceneName) : scene_(sceneName) {
+    Navigators::RegisterAll();
     ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
     ContextServices::SetInit(ContextServices::Service::LiveFilter,
                              &Calculators::ScreenFilter::Init);
