@@ -1,5 +1,6 @@
 #include "core/AppModel.h"
 
+#include "core/Alignment.h"
 #include "core/Context.h"
 #include "core/PersistentUserPreferences.h"
 #include "core/ProductVariant.h"
@@ -18,20 +19,6 @@ bool isType(const MethodPtr& method, std::initializer_list<MethodType> types) {
     return false;
 }
 
-// R lies within offset degrees of targetR. Angles on both sides of +-180 are
-// compared on 0 to 360; otherwise a target above 180 counts as negative.
-bool withinOffsetFromTargetDegreeSigned(float r, float targetR, float offset) {
-    if (std::isnan(r) || std::isnan(targetR))
-        return false;
-    if ((r <= -177.0f && targetR >= 177.0f) || (targetR <= -177.0f && r >= 177.0f)) {
-        r = std::fmod(r + 360.0f, 360.0f);
-        targetR = std::fmod(targetR + 360.0f, 360.0f);
-    } else if (targetR > 180.0f) {
-        targetR -= 360.0f;
-    }
-    return r >= targetR - offset && r <= targetR + offset;
-}
-
 constexpr float TWO_AXIS_ALLOWED_WINDOW = 3.0f;
 constexpr float TWO_AXIS_RECOMMENDED_WINDOW = 20.0f;
 
@@ -40,7 +27,19 @@ constexpr float TWO_AXIS_RECOMMENDED_WINDOW = 20.0f;
 const SensorConfiguration* AppModel::PreferredConfiguration = &SensorConfiguration::S_M;
 
 AppModel::AppModel(QObject* parent)
-    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {}
+    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {
+    connect(this, &AppModel::OnActiveViewChanged, this, [this](ViewId view) {
+        switch (view) {
+            case ViewId::FS2_FS:
+            case ViewId::FS2_F:
+            case ViewId::FEET_LOCK_ADJUST:
+            case ViewId::FEET_LOCK_SHIMS:
+                return;
+            default:
+                feetLockView = ViewId::UNDEFINED;
+        }
+    });
+}
 
 AppModel::~AppModel() = default;
 
@@ -128,16 +127,16 @@ bool AppModel::TwoAxisAllowed() const {
     const MethodPtr method = MeasurementMethod();
     if (!method || !method->UseInclinometersForCalculations)
         return false;
-    return withinOffsetFromTargetDegreeSigned(sensorDataM_->CurrentR(), TwoAxisReferenceAngle(),
-                                              TWO_AXIS_ALLOWED_WINDOW);
+    return Alignment::WithinOffsetFromTargetDegreeSigned(
+        sensorDataM_->CurrentR(), TwoAxisReferenceAngle(), TWO_AXIS_ALLOWED_WINDOW);
 }
 
 bool AppModel::TwoAxisRecommended() const {
     const MethodPtr method = MeasurementMethod();
     if (!method || !method->UseInclinometersForCalculations)
         return false;
-    if (withinOffsetFromTargetDegreeSigned(sensorDataM_->CurrentR(), TwoAxisReferenceAngle(),
-                                           TWO_AXIS_RECOMMENDED_WINDOW))
+    if (Alignment::WithinOffsetFromTargetDegreeSigned(
+            sensorDataM_->CurrentR(), TwoAxisReferenceAngle(), TWO_AXIS_RECOMMENDED_WINDOW))
         return true;
     return AngleClockGuidePopup() == PopupState::DISMISSED &&
            method->Type != MethodType::CLOCK_INCL;
@@ -172,4 +171,38 @@ QStringList AppModel::DefaultBluetoothFilter() {
     return {QStringLiteral("^QX-BT-\\d{5}$"), QStringLiteral("^QX-Vy[MS]\\d{1,2}-\\d{5}$"),
             QStringLiteral("^QX-[MS]\\d{1,2}-\\d{5}$"), QStringLiteral("TOLV"),
             QStringLiteral("QX-K4")};
+}
+
+float AppModel::SoftFootValue(int foot) const {
+    switch (foot) {
+        case 1:
+            return SoftFoot1Value();
+        case 2:
+            return SoftFoot2Value();
+        case 3:
+            return SoftFoot3Value();
+        case 4:
+            return SoftFoot4Value();
+        default:
+            return NAN;
+    }
+}
+
+void AppModel::SetSoftFootValue(int foot, float value) {
+    switch (foot) {
+        case 1:
+            SetSoftFoot1Value(value);
+            break;
+        case 2:
+            SetSoftFoot2Value(value);
+            break;
+        case 3:
+            SetSoftFoot3Value(value);
+            break;
+        case 4:
+            SetSoftFoot4Value(value);
+            break;
+        default:
+            break;
+    }
 }
