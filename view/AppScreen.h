@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/AppModel.h"
+#include "core/IInputScreen.h"
 #include "view/CameraTarget.h"
 
 // The descriptor of one logical view: its id and camera target, and for entry views the
@@ -51,7 +52,7 @@ public:
 };
 
 // A numeric entry view.
-class InputScreen : public AppScreen {
+class InputScreen : public AppScreen, public IInputScreen {
 public:
     using ValueSetter = std::function<void(float)>;
     static constexpr int kTargetOffsetPercent = 25;
@@ -80,6 +81,14 @@ public:
     bool allowDecimals = true;
     // Stores a confirmed value; by default it only logs that none is set.
     ValueSetter SetInModel;
+
+    // IInputScreen
+    AppModel::ViewId InputViewId() const override { return id; }
+    bool EntersMils() const override { return DisplayMils; }
+    void StoreInModel(float value) override {
+        if (SetInModel)
+            SetInModel(value);
+    }
 };
 
 // A machine distance in mm; the camera takes the off-axis projection on these views.

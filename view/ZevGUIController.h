@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/IGUIScenes.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "view/GUIController.h"
@@ -24,7 +25,7 @@ namespace ViewControllers::ZEV {
 // Root. On each change of the model's active scene it exits the previous scene, picks the
 // transition for the (new, previous) pair and enters the new scene with it; every
 // transition reports its start and completion to the scene it enters.
-class GUIController : public ViewControllers::GUIController {
+class GUIController : public ViewControllers::GUIController, public IGUIScenes {
     Q_OBJECT
 
 public:
@@ -109,6 +110,11 @@ public:
     platform::Routine LookAtCoupling();
     void ZoomIn() {}
     void ZoomOut() {}
+
+    // IGUIScenes
+    ScenePtr GetScene(Scene scene) const override;
+    PerspectivePtr GetPerspective(Viewpoint viewpoint) const override;
+    bool IsSceneOf(const IScene& scene, Scene kind) const override;
 
 private:
     // The previous scene exits, the new one enters with the transition and is recorded.
