@@ -29,7 +29,7 @@ OFF_AXIS_EYE = (1.97, 7.39, -50.0)
 # y 8.5, units at x -1.2 and 1.2 (y 10.2), pump feet at x -8.2 and -4.2, motor feet
 # at x 2.7 and 8.7 (z +-2.2), front towards +z.
 ZEV_VIEWS = {
-    "start": ((-11.0, 15.0, 27.0), (0.5, 7.0, 0.0)),
+    "start": ((-20.0, 18.0, 36.0), (0.0, 6.0, 0.0)),
     "MainDistTargets/s2m": ((-2.0, 12.8, 10.5), (0.0, 10.0, 0.0)),
     "MainDistTargets/c2m": ((-0.5, 11.8, 9.5), (0.6, 9.4, 0.0)),
     "MainDistTargets/m2f": ((-0.8, 9.5, 12.5), (1.9, 7.4, 0.8)),
@@ -132,7 +132,7 @@ ZEV_ALIGNMENT = {
 # motor flange at y 10.4, front towards +z. The entry views use the distance-entry
 # scene's S-M and C-M perspectives; the others stand in for completeness.
 DIZ_VIEWS = {
-    "start": ((12.0, 18.0, 34.0), (0.0, 8.5, 0.0)),
+    "start": ((12.0, 20.0, 38.0), (0.0, 9.5, 0.0)),
     "MainDistTargets/s2m": ((6.0, 9.5, 12.0), (0.0, 6.9, 1.7)),
     "MainDistTargets/c2m": ((5.5, 9.5, 11.0), (0.0, 7.4, 1.2)),
     "MainDistTargets/m2f": ((7.0, 13.0, 14.0), (0.0, 10.4, 0.0)),
@@ -363,7 +363,7 @@ def rig(zev):
     return {"name": "CameraRig", "properties": refs}
 
 
-def main_camera(view):
+def main_camera(view, fov):
     cam, target = view
     return {
         "name": "MainCameraAnchor",
@@ -371,7 +371,7 @@ def main_camera(view):
         "lookAt": rnd(target),
         "children": [{
             "name": "MainCamera",
-            "camera": {"fieldOfView": 30, "near": 0.5, "far": 500, "aspect": 1.7778},
+            "camera": {"fieldOfView": fov, "near": 0.5, "far": 500, "aspect": 1.7778},
             "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"}},
             "children": [{"name": "FillLight",
                           "light": {"kind": "Directional", "color": "#DCE6FF",
@@ -406,7 +406,7 @@ def zev_nodes():
             "path": swing(v[target])}}}))
     tree = nested(nodes)
     tree += [alignment_cameras(ZEV_ALIGNMENT), off_axis_screen(-0.35, 0.0), rig(True),
-             {"name": "GUIController"}, main_camera(v["start"])]
+             {"name": "GUIController"}, main_camera(v["start"], 30)]
     return tree
 
 
@@ -415,7 +415,7 @@ def diz_nodes():
     nodes = [perspective(p, view) for p, view in v.items()]
     nodes += measurement_transitions(v)
     tree = nested(nodes)
-    tree += [off_axis_screen(-0.35, 0.0), rig(False), main_camera(v["start"])]
+    tree += [off_axis_screen(-0.35, 0.0, 36.0), rig(False), main_camera(v["start"], 36)]
     return tree
 
 
