@@ -20,6 +20,10 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "report/PdfReportController.h"
+#include "storage/MachineListController.h"
+#include "view/ViewComposition.h"
+#include "zev/ZevScreens.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 
@@ -90,6 +94,17 @@ int main(int argc, char* argv[]) {
     }
     shell.mirror()->setRoot(scene.get());
     Composition composition(options.scene);
+    // The presentation: camera rig, scene orchestrator and the screens' scenes.
+    ViewComposition view;
+    view.Compose(composition.scene(), scene.get(), *shell.mirror());
+    ZevScreens zevScreens;
+    MachineListController machineList;
+    PdfReportController pdfReport;
+    if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController()) {
+        zevScreens.Attach(*gui);
+        gui->MachineListController = &machineList;
+        gui->PdfReportController = &pdfReport;
+    }
     composition.Start();
 
     QQmlApplicationEngine engine;

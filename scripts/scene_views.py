@@ -30,8 +30,8 @@ OFF_AXIS_EYE = (1.97, 7.39, -50.0)
 # at x 2.7 and 8.7 (z +-2.2), front towards +z.
 ZEV_VIEWS = {
     "start": ((-20.0, 18.0, 36.0), (0.0, 6.0, 0.0)),
-    "MainDistTargets/s2m": ((-2.0, 12.8, 10.5), (0.0, 10.0, 0.0)),
-    "MainDistTargets/c2m": ((-0.5, 11.8, 9.5), (0.6, 9.4, 0.0)),
+    "MainDistTargets/s2m": ((-3.0, 13.5, 13.5), (0.0, 9.8, 0.0)),
+    "MainDistTargets/c2m": ((-1.5, 12.5, 12.5), (0.6, 9.4, 0.0)),
     "MainDistTargets/m2f": ((-0.8, 9.5, 12.5), (1.9, 7.4, 0.8)),
     "MainDistTargets/f2f": ((3.0, 9.0, 17.0), (5.7, 5.0, 0.8)),
     "MainDistTargets/fs2fs": ((-8.5, 9.0, 16.0), (-6.2, 5.0, 0.8)),
@@ -44,13 +44,13 @@ ZEV_VIEWS = {
     "MainDistTargets/MultipleFeet/Feet1B": ((2.0, 8.5, 14.0), (4.0, 5.0, 0.8)),
     "MainDistTargets/MultipleFeet/Feet2B": ((4.0, 8.5, 14.0), (6.0, 5.0, 0.8)),
     "MainDistTargets/MultipleFeet/Feet3B": ((6.0, 8.5, 14.0), (8.0, 5.0, 0.8)),
-    "SampleTargets/Main": ((-6.5, 14.5, 14.0), (0.0, 9.3, 0.0)),
+    "SampleTargets/Main": ((-9.0, 16.5, 19.5), (0.5, 8.8, 0.0)),
     "SoftFootTargets/F1": ((0.5, 8.5, 8.5), (2.7, 4.6, 2.2)),
     "SoftFootTargets/F2": ((1.0, 11.5, 4.0), (2.7, 4.6, -2.2)),
     "SoftFootTargets/F3": ((10.5, 8.5, 8.5), (8.7, 4.6, 2.2)),
     "SoftFootTargets/F4": ((10.0, 11.5, 4.0), (8.7, 4.6, -2.2)),
     "SoftFootTargets/OV": ((1.0, 15.0, 16.0), (5.7, 5.0, 0.0)),
-    "ShimsTargets/Main": ((0.5, 11.0, 18.0), (5.7, 5.2, 0.0)),
+    "ShimsTargets/Main": ((-3.0, 15.5, 30.0), (5.0, 7.2, 0.0)),
     "ShimsTargets/Feetlock": ((-3.0, 13.0, 23.0), (0.0, 5.0, 0.0)),
     "ConfigTargets/Main": ((-7.0, 23.0, 25.0), (0.5, 6.0, 0.0)),
 }
