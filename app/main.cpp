@@ -35,6 +35,7 @@ struct Options {
     QString walk;
     bool fast = false;
     QString screenshots;
+    bool firstFrame = false;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -56,7 +57,11 @@ Options parseOptions(const QCoreApplication& app) {
     const QCommandLineOption shots(QStringLiteral("screenshots"),
                                    QStringLiteral("With --walk: folder for screenshots."),
                                    QStringLiteral("dir"));
-    parser.addOptions({scene, dataDir, walk, fast, shots});
+    const QCommandLineOption firstFrame(
+        QStringLiteral("first-frame"),
+        QStringLiteral(
+            "Print \"first frame\" once the window has shown its first frame, then exit."));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -64,6 +69,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.walk = parser.value(walk);
     o.fast = parser.isSet(fast);
     o.screenshots = parser.value(shots);
+    o.firstFrame = parser.isSet(firstFrame);
     return o;
 }
 
@@ -118,12 +124,25 @@ int main(int argc, char* argv[]) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 3;
+    view.AttachWindow(window);
 
     if (!options.walk.isEmpty()) {
         WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
                           [&shell](double dt) { shell.frame(dt); });
         addWorkflowWalkSteps(runner, composition);
         return runner.run();
+    }
+
+    if (options.firstFrame) {
+        // For the start-up benchmark: the time to a picture on screen.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
 
     // The window's frames drive the app's clock; a long stall counts as a third of a second.

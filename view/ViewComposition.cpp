@@ -5,6 +5,7 @@
 #include "core/AppScene.h"
 #include "core/ContextConfiguration.h"
 #include "platform/Node.h"
+#include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
 #include "view/ScreenGeometry.h"
@@ -80,6 +81,13 @@ const std::tuple<const char*, TextureField, NodeField> kTextures[] = {
 
 ViewComposition::ViewComposition() = default;
 
+void ViewComposition::AttachWindow(QQuickWindow* window) {
+    if (!cameras_ || !mirror_)
+        return;
+    renderer_ = std::make_unique<QuickCameraRenderer>(window, mirror_);
+    cameras_->renderer = renderer_.get();
+}
+
 ViewComposition::~ViewComposition() {
     if (SceneObjects::Root() && cameras_)
         SceneObjects::SetRoot(nullptr);
@@ -117,6 +125,7 @@ void ViewComposition::BindCameras(Cameras& cameras, platform::Node* sceneRoot) {
 }
 
 void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror) {
+    mirror_ = &mirror;
     SceneObjects::SetRoot(sceneRoot);
     cameras_ = std::make_unique<Cameras>();
     BindCameras(*cameras_, sceneRoot);

@@ -7,6 +7,8 @@
 #include "view/ZevGUIController.h"
 
 class AppScene;
+class CameraRenderer;
+class QQuickWindow;
 class SceneMirror;
 namespace platform {
 class Node;
@@ -25,6 +27,8 @@ public:
 
     // Sets the Context's camera rig and orchestrator. sceneRoot must outlive this.
     void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror);
+    // Once the window stands: the rig renders its pictures with the window's 3D view.
+    void AttachWindow(QQuickWindow* window);
 
     Cameras* cameras() const { return cameras_.get(); }
     // The horizontal orchestrator; null in the vertical workflow.
@@ -36,6 +40,8 @@ public:
     static void BindCameras(Cameras& cameras, platform::Node* sceneRoot);
 
 private:
+    SceneMirror* mirror_ = nullptr;
+    std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     ViewControllers::ZEV::NumpadController numpad_;

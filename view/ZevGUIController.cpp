@@ -318,52 +318,80 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
 
 ScenePtr GUIController::GetScene(Scene scene) const {
     switch (scene) {
-    case Scene::Review: return ReviewScene;
-    case Scene::Softfoot: return SoftfootScene;
-    case Scene::Measurement: return MeasurementScene;
-    case Scene::Sample: return SampleScene;
-    case Scene::FeetLockAlignment: return FeetLockAlignmentScene;
-    case Scene::FeetlockShims: return FeetlockShimsScene;
-    case Scene::Shims: return ShimsScene;
-    case Scene::Alignment: return AlignmentScene;
-    case Scene::Result: return ResultScene;
-    case Scene::TargetValuesFeet: return TargetValuesFeetScene;
-    case Scene::TargetValuesCoupling: return TargetValuesCouplingScene;
-    case Scene::PdfReport: return PdfReportScene;
-    case Scene::Configuration: return ConfigurationScene;
-    case Scene::MachineList: return MachineListScene;
+        case Scene::Review:
+            return ReviewScene;
+        case Scene::Softfoot:
+            return SoftfootScene;
+        case Scene::Measurement:
+            return MeasurementScene;
+        case Scene::Sample:
+            return SampleScene;
+        case Scene::FeetLockAlignment:
+            return FeetLockAlignmentScene;
+        case Scene::FeetlockShims:
+            return FeetlockShimsScene;
+        case Scene::Shims:
+            return ShimsScene;
+        case Scene::Alignment:
+            return AlignmentScene;
+        case Scene::Result:
+            return ResultScene;
+        case Scene::TargetValuesFeet:
+            return TargetValuesFeetScene;
+        case Scene::TargetValuesCoupling:
+            return TargetValuesCouplingScene;
+        case Scene::PdfReport:
+            return PdfReportScene;
+        case Scene::Configuration:
+            return ConfigurationScene;
+        case Scene::MachineList:
+            return MachineListScene;
     }
     return nullptr;
 }
 
 PerspectivePtr GUIController::GetPerspective(Viewpoint viewpoint) const {
     switch (viewpoint) {
-    case Viewpoint::FootStationaryToFoot:
-        return MeasurementScene ? MeasurementScene->FootStationaryToFoot : nullptr;
-    case Viewpoint::FootStationaryToFootStationary:
-        return MeasurementScene ? MeasurementScene->FootStationaryToFootStationary : nullptr;
-    case Viewpoint::SoftfootOverView:
-        return SoftfootScene ? SoftfootScene->SoftfootOverView : nullptr;
+        case Viewpoint::FootStationaryToFoot:
+            return MeasurementScene ? MeasurementScene->FootStationaryToFoot : nullptr;
+        case Viewpoint::FootStationaryToFootStationary:
+            return MeasurementScene ? MeasurementScene->FootStationaryToFootStationary : nullptr;
+        case Viewpoint::SoftfootOverView:
+            return SoftfootScene ? SoftfootScene->SoftfootOverView : nullptr;
     }
     return nullptr;
 }
 
 bool GUIController::IsSceneOf(const IScene& scene, Scene kind) const {
     switch (kind) {
-    case Scene::Review: return is<::ReviewScene>(&scene);
-    case Scene::Softfoot: return is<::SoftfootScene>(&scene);
-    case Scene::Measurement: return is<::MeasurementScene>(&scene);
-    case Scene::Sample: return is<::SampleScene>(&scene);
-    case Scene::FeetLockAlignment: return is<::FeetLockAlignmentScene>(&scene);
-    case Scene::FeetlockShims: return is<::FeetLockShimsScene>(&scene);
-    case Scene::Shims: return is<::ZEV::ShimsScene>(&scene);
-    case Scene::Alignment: return is<::ZEV::AlignmentScene>(&scene);
-    case Scene::Result: return is<::ResultScene>(&scene);
-    case Scene::TargetValuesFeet: return is<::TargetValuesFeetScene>(&scene);
-    case Scene::TargetValuesCoupling: return is<::TargetValuesCouplingScene>(&scene);
-    case Scene::PdfReport: return is<::PdfReportScene>(&scene);
-    case Scene::Configuration: return is<::ConfigurationScene>(&scene);
-    case Scene::MachineList: return is<::MachineListScene>(&scene);
+        case Scene::Review:
+            return is<::ReviewScene>(&scene);
+        case Scene::Softfoot:
+            return is<::SoftfootScene>(&scene);
+        case Scene::Measurement:
+            return is<::MeasurementScene>(&scene);
+        case Scene::Sample:
+            return is<::SampleScene>(&scene);
+        case Scene::FeetLockAlignment:
+            return is<::FeetLockAlignmentScene>(&scene);
+        case Scene::FeetlockShims:
+            return is<::FeetLockShimsScene>(&scene);
+        case Scene::Shims:
+            return is<::ZEV::ShimsScene>(&scene);
+        case Scene::Alignment:
+            return is<::ZEV::AlignmentScene>(&scene);
+        case Scene::Result:
+            return is<::ResultScene>(&scene);
+        case Scene::TargetValuesFeet:
+            return is<::TargetValuesFeetScene>(&scene);
+        case Scene::TargetValuesCoupling:
+            return is<::TargetValuesCouplingScene>(&scene);
+        case Scene::PdfReport:
+            return is<::PdfReportScene>(&scene);
+        case Scene::Configuration:
+            return is<::ConfigurationScene>(&scene);
+        case Scene::MachineList:
+            return is<::MachineListScene>(&scene);
     }
     return false;
 }
