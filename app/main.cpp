@@ -137,7 +137,8 @@ int main(int argc, char* argv[]) {
         // For the start-up benchmark: the time to a picture on screen.
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
-            [] {
+            [window] {
+                QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
                 std::fputs("first frame\n", stdout);
                 std::fflush(stdout);
                 QCoreApplication::quit();
