@@ -316,38 +316,54 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
     record();
 }
 
-ScenePtr GUIController::GetScene(Scene scene) const {
-    switch (scene) {
-        case Scene::Review:
-            return ReviewScene;
-        case Scene::Softfoot:
-            return SoftfootScene;
-        case Scene::Measurement:
-            return MeasurementScene;
-        case Scene::Sample:
-            return SampleScene;
-        case Scene::FeetLockAlignment:
-            return FeetLockAlignmentScene;
-        case Scene::FeetlockShims:
-            return FeetlockShimsScene;
-        case Scene::Shims:
-            return ShimsScene;
-        case Scene::Alignment:
-            return AlignmentScene;
-        case Scene::Result:
-            return ResultScene;
-        case Scene::TargetValuesFeet:
-            return TargetValuesFeetScene;
-        case Scene::TargetValuesCoupling:
-            return TargetValuesCouplingScene;
-        case Scene::PdfReport:
-            return PdfReportScene;
-        case Scene::Configuration:
-            return ConfigurationScene;
-        case Scene::MachineList:
-            return MachineListScene;
+namespace {
+
+// One kind of scene the command handlers ask for: its instance and its type test.
+struct SceneKind {
+    IGUIScenes::Scene kind;
+    ScenePtr (*instance)(const GUIController&);
+    bool (*isOf)(const IScene&);
+};
+
+template <class T, std::shared_ptr<T> GUIController::*Property>
+constexpr SceneKind sceneKind(IGUIScenes::Scene kind) {
+    return {kind, [](const GUIController& gui) -> ScenePtr { return gui.*Property; },
+            [](const IScene& scene) { return is<T>(&scene); }};
+}
+
+using K = IGUIScenes::Scene;
+const SceneKind kSceneKinds[] = {
+    sceneKind<::ReviewScene, &GUIController::ReviewScene>(K::Review),
+    sceneKind<::SoftfootScene, &GUIController::SoftfootScene>(K::Softfoot),
+    sceneKind<::MeasurementScene, &GUIController::MeasurementScene>(K::Measurement),
+    sceneKind<::SampleScene, &GUIController::SampleScene>(K::Sample),
+    sceneKind<::FeetLockAlignmentScene, &GUIController::FeetLockAlignmentScene>(
+        K::FeetLockAlignment),
+    sceneKind<::FeetLockShimsScene, &GUIController::FeetlockShimsScene>(K::FeetlockShims),
+    sceneKind<::ZEV::ShimsScene, &GUIController::ShimsScene>(K::Shims),
+    sceneKind<::ZEV::AlignmentScene, &GUIController::AlignmentScene>(K::Alignment),
+    sceneKind<::ResultScene, &GUIController::ResultScene>(K::Result),
+    sceneKind<::TargetValuesFeetScene, &GUIController::TargetValuesFeetScene>(K::TargetValuesFeet),
+    sceneKind<::TargetValuesCouplingScene, &GUIController::TargetValuesCouplingScene>(
+        K::TargetValuesCoupling),
+    sceneKind<::PdfReportScene, &GUIController::PdfReportScene>(K::PdfReport),
+    sceneKind<::ConfigurationScene, &GUIController::ConfigurationScene>(K::Configuration),
+    sceneKind<::MachineListScene, &GUIController::MachineListScene>(K::MachineList),
+};
+
+const SceneKind* findKind(IGUIScenes::Scene kind) {
+    for (const SceneKind& k : kSceneKinds) {
+        if (k.kind == kind)
+            return &k;
     }
     return nullptr;
+}
+
+}  // namespace
+
+ScenePtr GUIController::GetScene(Scene scene) const {
+    const SceneKind* k = findKind(scene);
+    return k ? k->instance(*this) : nullptr;
 }
 
 PerspectivePtr GUIController::GetPerspective(Viewpoint viewpoint) const {
@@ -363,37 +379,8 @@ PerspectivePtr GUIController::GetPerspective(Viewpoint viewpoint) const {
 }
 
 bool GUIController::IsSceneOf(const IScene& scene, Scene kind) const {
-    switch (kind) {
-        case Scene::Review:
-            return is<::ReviewScene>(&scene);
-        case Scene::Softfoot:
-            return is<::SoftfootScene>(&scene);
-        case Scene::Measurement:
-            return is<::MeasurementScene>(&scene);
-        case Scene::Sample:
-            return is<::SampleScene>(&scene);
-        case Scene::FeetLockAlignment:
-            return is<::FeetLockAlignmentScene>(&scene);
-        case Scene::FeetlockShims:
-            return is<::FeetLockShimsScene>(&scene);
-        case Scene::Shims:
-            return is<::ZEV::ShimsScene>(&scene);
-        case Scene::Alignment:
-            return is<::ZEV::AlignmentScene>(&scene);
-        case Scene::Result:
-            return is<::ResultScene>(&scene);
-        case Scene::TargetValuesFeet:
-            return is<::TargetValuesFeetScene>(&scene);
-        case Scene::TargetValuesCoupling:
-            return is<::TargetValuesCouplingScene>(&scene);
-        case Scene::PdfReport:
-            return is<::PdfReportScene>(&scene);
-        case Scene::Configuration:
-            return is<::ConfigurationScene>(&scene);
-        case Scene::MachineList:
-            return is<::MachineListScene>(&scene);
-    }
-    return false;
+    const SceneKind* k = findKind(kind);
+    return k && k->isOf(scene);
 }
 
 void GUIController::rebuild(bool reversed) {

@@ -172,6 +172,35 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
     EXPECT_EQ(gui->MeasurementScene, view.numpad().GetScene());
     EXPECT_EQ(gui->ShimsScene, screens.shims.GetScene());
     EXPECT_EQ(gui->MachineListScene, machineList.GetScene());
+
+    // The command handlers find them by kind.
+    using K = IGUIScenes::Scene;
+    const std::pair<K, std::string> kinds[] = {{K::Review, "Review"},
+                                               {K::Softfoot, "Softfoot"},
+                                               {K::Measurement, "Measurement"},
+                                               {K::Sample, "Sample"},
+                                               {K::FeetLockAlignment, "FeetLockAlignment"},
+                                               {K::FeetlockShims, "FeetLockShims"},
+                                               {K::Shims, "Shims"},
+                                               {K::Alignment, "Alignment"},
+                                               {K::Result, "Result"},
+                                               {K::TargetValuesFeet, "TargetValuesFeet"},
+                                               {K::TargetValuesCoupling, "TargetValuesCoupling"},
+                                               {K::PdfReport, "PdfReport"},
+                                               {K::Configuration, "Configuration"},
+                                               {K::MachineList, "MachineList"}};
+    const auto all = scenes();
+    for (const auto& [kind, name] : kinds) {
+        EXPECT_EQ(gui->GetScene(kind), all.at(name)) << name;
+        EXPECT_TRUE(gui->IsSceneOf(*all.at(name), kind)) << name;
+        EXPECT_FALSE(gui->IsSceneOf(NullScene(), kind)) << name;
+    }
+    EXPECT_TRUE(gui->IsSceneOf(ZEV::AlignmentScene(), K::Alignment));
+    EXPECT_FALSE(gui->IsSceneOf(*gui->ReviewScene, K::Sample));
+    EXPECT_EQ(gui->GetPerspective(IGUIScenes::Viewpoint::FootStationaryToFoot),
+              gui->MeasurementScene->FootStationaryToFoot);
+    EXPECT_EQ(gui->GetPerspective(IGUIScenes::Viewpoint::SoftfootOverView),
+              gui->SoftfootScene->SoftfootOverView);
 }
 
 struct Row {
