@@ -10,7 +10,10 @@
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
 #include "calc/ZevMachineDimensionsModel.h"
+#include "core/Alignment.h"
 #include "core/AppScene.h"
+#include "core/FeetLock.h"
+#include "core/SoftFootCalculator.h"
 #include "units/AppModelUnitSink.h"
 
 // The objects of the one workflow scene this process runs, made and wired in the
@@ -41,5 +44,8 @@ private:
     std::unique_ptr<Coupling> coupling_;
     std::unique_ptr<Feet> feet_;
     std::unique_ptr<SpacerShaft> spacerShaft_;
+    std::unique_ptr<Alignment> alignment_;
+    std::unique_ptr<DataHelpers::FeetLockShims> feetLockShims_;
+    std::unique_ptr<SoftFootCalculator> softFoot_;
     std::unique_ptr<AppModelUnitSink> unitSink_;
 };
