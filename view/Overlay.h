@@ -28,10 +28,10 @@ class QJSEngine;
 // What the overlay over the 3D view shows: the popups with their shared
 // dimmer, the workflow's numeric keypad, the app's own keyboards and the text
 // field that stands in for the system keyboard. One instance per running
-// scene, made by the composition; QML reaches it as the singleton Overlay.
+// scene, made by the composition; QML reaches it as the singleton ViewOverlay.
 class Overlay : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(ViewOverlay)
     QML_SINGLETON
     Q_PROPERTY(ScreenDimmer* dimmer READ dimmer CONSTANT)
     Q_PROPERTY(ViewControllers::NumpadController* numpad READ numpad CONSTANT)

@@ -18,7 +18,8 @@ class ScreenDimmer;
 // state back and dispatch the command the choice stands for.
 class Popup : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    // Not "Popup": the controls module has one.
+    QML_NAMED_ELEMENT(OverlayPopup)
     QML_UNCREATABLE("made by the composition")
     // The popup's panel is up.
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
