@@ -94,4 +94,10 @@ ApplicationWindow {
             font.pixelSize: 26
         }
     }
+
+    // Keypad, keyboards and popups over the view and the header.
+    OverlayLayer {
+        objectName: "overlay"
+        anchors.fill: parent
+    }
 }

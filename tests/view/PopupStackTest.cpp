@@ -54,10 +54,14 @@ TEST_F(PopupStack, PopupsStackInShowOrderAndTheDimmerStaysUpUntilTheLastGoes) {
     EXPECT_TRUE(second.Show());
     EXPECT_EQ(model.StackedPopups(), (QList<Popup*>{&first, &second}));
     EXPECT_TRUE(first.IsShown() && second.IsShown() && dimmer.active());
+    EXPECT_EQ(first.StackIndex(), 0);
+    EXPECT_EQ(second.StackIndex(), 1);
 
     EXPECT_FALSE(first.Hide());
     EXPECT_EQ(model.StackedPopups(), QList<Popup*>{&second});
     EXPECT_FALSE(first.IsShown());
+    EXPECT_EQ(first.StackIndex(), -1);
+    EXPECT_EQ(second.StackIndex(), 0);
     EXPECT_TRUE(dimmer.active());
     EXPECT_TRUE(model.PopupsActive());
 

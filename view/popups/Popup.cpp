@@ -3,7 +3,9 @@
 #include "view/popups/ScreenDimmer.h"
 
 Popup::Popup(AppModel* model, ScreenDimmer* dimmer, QObject* parent)
-    : QObject(parent), model_(model), dimmer_(dimmer) {}
+    : QObject(parent), model_(model), dimmer_(dimmer) {
+    connect(model_, &AppModel::OnActivePopupsChanged, this, &Popup::UpdateStackIndex);
+}
 
 Popup::~Popup() {
     if (IsStacked())
@@ -41,6 +43,14 @@ bool Popup::ShowOrHide(AppModel::PopupState state) {
     if (state == AppModel::PopupState::ACTIVE)
         return Show();
     return Hide();
+}
+
+void Popup::UpdateStackIndex() {
+    const int index = int(model_->StackedPopups().indexOf(this));
+    if (index == stackIndex_)
+        return;
+    stackIndex_ = index;
+    Q_EMIT stackIndexChanged(stackIndex_);
 }
 
 void Popup::SetShown(bool shown) {

@@ -23,6 +23,9 @@ class Popup : public QObject {
     QML_UNCREATABLE("made by the composition")
     // The popup's panel is up.
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+    // The popup's place on the stack (0 the first shown), -1 when not stacked: a
+    // popup shown later lies above those shown before it.
+    Q_PROPERTY(int stackIndex READ StackIndex NOTIFY stackIndexChanged)
 
 public:
     Popup(AppModel* model, ScreenDimmer* dimmer, QObject* parent = nullptr);
@@ -40,6 +43,7 @@ public:
 
     bool IsShown() const { return shown_; }
     bool IsStacked() const;
+    int StackIndex() const { return stackIndex_; }
 
     // The start step: a state-following popup subscribes to its state here.
     virtual void Start() {}
@@ -49,6 +53,7 @@ public:
 
 Q_SIGNALS:
     void shownChanged(bool shown);
+    void stackIndexChanged(int index);
 
 protected:
     virtual void OnShow() {}
@@ -65,8 +70,10 @@ protected:
 
 private:
     void SetShown(bool shown);
+    void UpdateStackIndex();
 
     QPointer<AppModel> model_;
     ScreenDimmer* dimmer_;
     bool shown_ = false;
+    int stackIndex_ = -1;
 };

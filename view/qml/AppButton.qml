@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -19,9 +20,12 @@ Button {
     // A press never takes the focus from a text being typed.
     focusPolicy: Qt.NoFocus
     implicitHeight: Theme.touch
+    topInset: 0
+    bottomInset: 0
     implicitWidth: Math.max(Theme.touch * 2.5, contentItem.implicitWidth + 48)
     font.pixelSize: Theme.fontBody
     font.bold: true
+    font.capitalization: Font.MixedCase
     onClicked: if (guidedState) guidedState.Click()
 
     contentItem: Item {
@@ -49,6 +53,7 @@ Button {
     }
 
     background: Rectangle {
+        objectName: "Background"
         radius: Theme.radius
         color: root.down ? Qt.darker(root.fill, 1.3) : root.fill
         opacity: root.enabled ? 1 : 0.35

@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Layouts
 
 // One line of a check list: a text and a mark that is either good (a green

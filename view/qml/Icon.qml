@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Shapes
 
 // A line icon drawn from vector paths on a 24-unit grid, so it stays sharp at

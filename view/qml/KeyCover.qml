@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // Lies over a key that makes no sense on this screen: the key reads as absent
 // and takes no presses.

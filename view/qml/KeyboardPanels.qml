@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Controls
 
 // The app's own entry for screens that get a value back by callback: a numeric

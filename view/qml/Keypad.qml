@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Layouts
 
 // The numeric keypad both entry paths share: a display with the typed text and
@@ -130,6 +131,7 @@ Rectangle {
             y: 2 * root.step
             height: 2 * Theme.keySize + Theme.keyGap
             iconName: "check"
+            iconScale: 0.6
             fill: Theme.accent
             ink: Theme.textOnAccent
             onPressed: root.confirm()

@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // One key of a keypad: large, with a clear pressed state. Either a text or an icon.
 Rectangle {
@@ -7,6 +8,7 @@ Rectangle {
     property string iconName
     property color fill: Theme.surfaceHigh
     property color ink: Theme.text
+    property real iconScale: 0.42
     signal pressed()
 
     width: Theme.keySize
@@ -15,7 +17,6 @@ Rectangle {
     color: area.pressed ? Qt.lighter(fill, 1.35) : fill
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.06)
-    Behavior on color { ColorAnimation { duration: 80 } }
 
     Text {
         anchors.centerIn: parent
@@ -29,7 +30,7 @@ Rectangle {
     Icon {
         anchors.centerIn: parent
         visible: root.iconName !== ""
-        width: Theme.keySize * 0.42
+        width: Theme.keySize * root.iconScale
         height: width
         name: root.iconName
         color: root.ink

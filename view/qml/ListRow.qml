@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Layouts
 
 // One row of a check-box list: the text, a lock mark while locked, and the

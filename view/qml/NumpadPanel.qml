@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // The workflow's numeric keypad, beside the 3D view of the distance being
 // entered, and the backdrop of the target-value and tolerance views.

@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // Everything laid over the 3D view, bottom to top: the workflow's keypad with
 // its backdrop, the app's own keyboards, the popups over their dimmer, and the

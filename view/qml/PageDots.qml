@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // The page dots of a scroll view, the dot of the page in view filled.
 Row {

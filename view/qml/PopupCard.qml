@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Layouts
 
 // The panel of one popup over the dimmed view: an icon, a title, a message,
@@ -18,6 +19,7 @@ Rectangle {
     signal closeClicked()
 
     visible: popup !== null && popup.shown
+    z: popup !== null ? popup.stackIndex : 0
     anchors.centerIn: parent
     width: 820
     height: layout.implicitHeight + 2 * Theme.margin + 8
@@ -28,9 +30,6 @@ Rectangle {
 
     // The popup takes every touch that lands on it.
     MouseArea { anchors.fill: parent }
-
-    scale: visible ? 1 : 0.94
-    Behavior on scale { NumberAnimation { duration: Theme.animation; easing.type: Easing.OutCubic } }
 
     ColumnLayout {
         id: layout

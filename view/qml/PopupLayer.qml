@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import ShaftAlign.View
 import QtQuick.Layouts
 
 // Every popup of the scene over one shared dimmer. Each card shows while its
@@ -11,6 +11,7 @@ Item {
     Rectangle {
         objectName: "ScreenDimmer"
         anchors.fill: parent
+        z: -1
         visible: root.o.dimmer.active
         color: Theme.dimmer
         // The view behind takes no touches while a popup is up.
@@ -153,27 +154,29 @@ Item {
             enabled: coupling.p.typeTogglesInteractable
             visible: coupling.p.typeTogglesVisible
             opacity: enabled ? 1 : 0.4
-            RadioButton {
+            ToggleRow {
                 objectName: "StandardToggle"
+                Layout.fillWidth: true
                 text: qsTr("Standard coupling")
-                font.pixelSize: Theme.fontBody + 2
+                exclusive: true
                 checked: coupling.p.standardToggle
-                onClicked: coupling.p.standardToggle = true
+                onToggled: coupling.p.standardToggle = true
             }
-            RadioButton {
+            ToggleRow {
                 objectName: "SpacershaftToggle"
+                Layout.fillWidth: true
                 text: qsTr("Spacer shaft")
-                font.pixelSize: Theme.fontBody + 2
+                exclusive: true
                 checked: coupling.p.spacershaftToggle
-                onClicked: coupling.p.spacershaftToggle = true
+                onToggled: coupling.p.spacershaftToggle = true
             }
         }
-        Switch {
+        ToggleRow {
             objectName: "CouplingDiameterToggle"
+            Layout.fillWidth: true
             text: qsTr("Custom coupling diameter")
-            font.pixelSize: Theme.fontBody + 2
             checked: coupling.p.couplingDiameterToggle
-            onToggled: coupling.p.couplingDiameterToggle = checked
+            onToggled: coupling.p.couplingDiameterToggle = !checked
         }
         buttons: [
             AppButton {

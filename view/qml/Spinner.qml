@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Shapes
 
 // A busy mark turned by its rotator, one degree per frame.
@@ -9,6 +10,7 @@ Item {
     implicitWidth: 64
     implicitHeight: 64
     Shape {
+        objectName: "rotatingObject"
         anchors.fill: parent
         rotation: root.rotator ? -root.rotator.angle : 0
         layer.enabled: true

@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 import QtQuick.Controls
 
 // The app's own text field where the device has no on-screen keyboard: the

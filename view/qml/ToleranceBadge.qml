@@ -1,4 +1,5 @@
 import QtQuick
+import ShaftAlign.View
 
 // A tolerance state told by colour and by shape at once: 0 within (circle and
 // tick), 1 one step out (triangle and bar), 2 beyond (octagon and cross).
