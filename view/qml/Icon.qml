@@ -29,17 +29,19 @@ Item {
         "speed": "M3.5 17 A8.5 8.5 0 1 1 20.5 17 M12 14.5 L16.5 8.5"
     })
 
+    // Drawn at the item's size (not scaled up afterwards), so edges stay sharp.
+    readonly property real unit: Math.min(width, height) / 24
     Shape {
         anchors.centerIn: parent
-        width: 24
-        height: 24
-        scale: Math.min(root.width, root.height) / 24
+        width: 24 * root.unit
+        height: 24 * root.unit
         layer.enabled: true
         layer.samples: 4
         layer.smooth: true
         ShapePath {
+            scale: Qt.size(root.unit, root.unit)
             strokeColor: root.color
-            strokeWidth: root.lineWidth
+            strokeWidth: root.lineWidth * root.unit
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin

@@ -54,7 +54,7 @@ Item {
         title: qsTr("Measure again?")
         message: qsTr("The measurement taken so far is discarded.")
         iconName: "warning"
-        iconColor: Theme.oneStepOut
+        iconColor: Theme.caution
         buttons: [
             AppButton {
                 objectName: "CancelRemeasure"
@@ -77,7 +77,7 @@ Item {
         title: qsTr("Start over?")
         message: qsTr("All distances and settings of this machine return to their defaults.")
         iconName: "warning"
-        iconColor: Theme.oneStepOut
+        iconColor: Theme.caution
         buttons: [
             AppButton {
                 objectName: "CancelReset"
@@ -255,7 +255,7 @@ Item {
         title: qsTr("Battery low")
         message: qsTr("Charge the measuring units soon.")
         iconName: "warning"
-        iconColor: Theme.oneStepOut
+        iconColor: Theme.caution
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.margin * 2

@@ -18,10 +18,13 @@ QtObject {
     readonly property color textMuted: "#a9b4c0"
     readonly property color textOnAccent: "#14181d"
 
-    // The accent marks the next step (a guided button) and the confirm key.
-    readonly property color accent: "#ffb300"
-    readonly property color accentPressed: "#c68a00"
+    // The accent marks the next step (a guided button), the main choice and the
+    // confirm key. It is blue so that green, yellow and red mean tolerance only.
+    readonly property color accent: "#4fc3f7"
+    readonly property color accentPressed: "#0288d1"
     readonly property color info: "#4fc3f7"
+    // Warnings of popups (low battery, a discarded measurement).
+    readonly property color caution: "#ff9800"
 
     // Tolerance states, each with its own colour and its own shape, so they
     // read without colour too: within (circle with a tick), one step out
