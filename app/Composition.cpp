@@ -11,7 +11,6 @@
 #include "view/entry/zev/NumpadController.h"
 
 Composition::Composition(const QString& sceneName) : scene_(sceneName) {
-    // The command tables are built when the scene starts.
     Navigators::RegisterAll();
     ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
     ContextServices::SetInit(ContextServices::Service::LiveFilter,
