@@ -84,7 +84,6 @@ protected:
                 return std::nullopt;
             return *it;
         };
-        data.isTargetValuesScene = [this](const ScenePtr& s) { return s == targetScene; };
         data.makeMeasurementScene = [this](const platform::AnimationCurve&,
                                            std::function<void()> onStateChange) {
             measurement->onStateChange = std::move(onStateChange);

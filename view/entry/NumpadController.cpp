@@ -9,7 +9,6 @@
 #include "core/InvariantNumber.h"
 #include "core/Unit.h"
 #include "core/UnitSystem.h"
-#include "core/ValueFormats.h"
 
 namespace ViewControllers {
 
@@ -171,17 +170,9 @@ bool NumpadController::TryUsePreviousValue(float inputValue) {
     } else {
         value = float(std::nearbyint(float(Units::FromMM(Unit::MM, inputValue))));
     }
-    if (InMeasurementScene()) {
-        // The entry for a target-value screen keeps the precision of the feet values.
-        // The value is already in the unit it is typed in, so imperial is not
-        // converted (to mils) a second time.
-        const ScenePtr back = model_->measurementReturnScene;
-        if (metric && back && sceneData_.isTargetValuesScene &&
-            sceneData_.isTargetValuesScene(back))
-            value = float(FeetFormat::GetValueRounded(value, true));
-    } else if (metric) {
-        value = float(std::nearbyint(value));
-    }
+    // The value now has the precision it is typed with. It is not rounded again
+    // with the feet values' rule on the way to a target-value screen: that rule
+    // takes mm, and would read an inch value as mm and turn it into mils.
     const QString text = PresetText(value);
     model_->SetCurrentNumpadInput(text);
     initialInputValue = text;

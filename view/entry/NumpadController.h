@@ -44,8 +44,6 @@ public:
     struct SceneData {
         // The active view's descriptor when it is an input screen.
         std::function<std::optional<NumpadScreen>()> activeInputScreen;
-        // Whether a scene is one of the two target-value scenes (feet or coupling).
-        std::function<bool(const ScenePtr&)> isTargetValuesScene;
         // Builds the measurement scene with its easing curve and state callback.
         std::function<std::shared_ptr<IMeasurementScene>(const platform::AnimationCurve&,
                                                          std::function<void()> onStateChange)>
@@ -71,8 +69,9 @@ public:
     // both ends included; a distance's mm limits are taken in the unit system's
     // distance unit.
     bool ValidateInput(const QString& currentNumpadInput, const NumpadScreen& screen) const;
-    // Presets the text from a stored value in mm, in the unit it is typed in;
-    // false (and no preset) for NaN.
+    // Presets the text from a stored value in mm, in the unit it is typed in and
+    // to its precision (whole mm, inch to 2 decimals, or mils); false (and no
+    // preset) for NaN.
     bool TryUsePreviousValue(float inputValue);
 
     // Bound to the keys.
