@@ -12,7 +12,7 @@ ApplicationWindow {
     visible: true
     title: AppShell.productName
     Material.theme: Material.Dark
-    Material.accent: Material.Amber
+    Material.accent: Theme.accent
     color: "#1b2026"
 
     // The machine train: a mirror of the node graph, looked at through the
