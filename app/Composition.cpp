@@ -1,11 +1,15 @@
 #include "app/Composition.h"
 
+#include "app/DistanceViews.h"
 #include "core/ContextConfiguration.h"
 #include "core/ContextServices.h"
 #include "core/Navigators.h"
 #include "core/ProductVariant.h"
 #include "core/ScreenFilter.h"
 #include "units/SampleEnquer.h"
+#include "view/Overlay.h"
+#include "view/entry/zev/NumpadController.h"
+#include "view/scenes/MeasurementScene.h"
 
 Composition::Composition(const QString& sceneName) : scene_(sceneName) {
     Navigators::RegisterAll();
@@ -37,6 +41,20 @@ Composition::Composition(const QString& sceneName) : scene_(sceneName) {
                              &ResultComponent::OnSpacerShaftToggled);
     }
     unitSink_ = std::make_unique<AppModelUnitSink>(&model);
+
+    std::unique_ptr<ViewControllers::NumpadController> numpad;
+    if (zev) {
+        distanceViews_ = std::make_unique<DistanceViews>(&model, zevDimensions_.get());
+        scene_.context.ViewController = distanceViews_.get();
+        ViewControllers::NumpadController::SceneData numpadScenes;
+        numpadScenes.activeInputScreen = [views = distanceViews_.get()] {
+            return views->ActiveNumpadScreen();
+        };
+        numpadScenes.makeMeasurementScene = &MeasurementScene::Make;
+        numpad = std::make_unique<ViewControllers::ZEV::NumpadController>(
+            &model, zevDimensions_.get(), std::move(numpadScenes));
+    }
+    overlay_ = std::make_unique<Overlay>(&model, std::move(numpad));
 }
 
 Composition::~Composition() = default;
@@ -52,4 +70,6 @@ void Composition::Start() {
         // After the sample queues, so the raw queues hold the newest reading first.
         softFoot_->Start();
     }
+    // Once the model holds the stored preferences (the first-run unit choice).
+    overlay_->Start();
 }

@@ -5,6 +5,7 @@
 #include "core/AppScene.h"
 #include "core/ContextConfiguration.h"
 #include "platform/Node.h"
+#include "view/Overlay.h"
 #include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
@@ -141,7 +142,8 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
         QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
         return;
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
-    gui_->NumpadController = &numpad_;
+    if (Overlay* overlay = Overlay::instance())
+        gui_->NumpadController = overlay->numpad();
     gui_->transform = SceneObjects::Find(u"GUIController");
     gui_->FlipScreen = SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipScreen"));
     gui_->FlipShims = SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipShims"));

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "view/Cameras.h"
-#include "view/NumpadController.h"
 #include "view/ZevGUIController.h"
 
 class AppScene;
@@ -15,8 +14,9 @@ class Node;
 }
 
 // The presentation's part of a workflow scene: the camera rig bound to the scene data,
-// the orchestrator (horizontal workflow) with the numeric entry's scene, and the 3D view
-// looking through the rig's main camera. Compose before AppScene::Start(); the
+// the orchestrator (horizontal workflow) with the numeric entry's measurement scene (the
+// overlay's keypad, when it has one), and the 3D view looking through the rig's main
+// camera. Compose before AppScene::Start(); the
 // orchestrator builds its scenes when the Context first hands it a scene.
 class ViewComposition {
 public:
@@ -33,7 +33,6 @@ public:
     Cameras* cameras() const { return cameras_.get(); }
     // The horizontal orchestrator; null in the vertical workflow.
     ViewControllers::ZEV::GUIController* zevGUIController() const { return gui_.get(); }
-    ViewControllers::ZEV::NumpadController& numpad() { return numpad_; }
 
     // Binds a rig to the references, numbers and picture sizes named in the scene data's
     // "CameraRig" object.
@@ -44,5 +43,4 @@ private:
     std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
-    ViewControllers::ZEV::NumpadController numpad_;
 };

@@ -32,17 +32,21 @@ GUIController* GUIController::Running() {
 
 void GUIController::Create() {
     ViewControllers::GUIController::Create();
+    const auto build = [](ISceneOwner* owner) {
+        if (owner)
+            owner->InitializeScene();
+    };
+    build(ReviewController);
+    build(SoftfootController);
+    if (NumpadController)
+        MeasurementScene =
+            std::dynamic_pointer_cast<::MeasurementScene>(NumpadController->InitializeScene());
     for (ISceneOwner* owner :
-         {ReviewController, SoftfootController, NumpadController, SampleController,
-          FeetLockAlignmentController, _resultViewController, ShimsController, AlignmentController,
-          FeetlockShimsController, _targetValuesFeetController, _targetValuesCouplingController,
-          PdfReportController, ConfigurationController, MachineListController, TolerancePanel}) {
-        if (!owner)
-            continue;
-        const ScenePtr scene = owner->InitializeScene();
-        if (owner == NumpadController)
-            MeasurementScene = std::dynamic_pointer_cast<::MeasurementScene>(scene);
-    }
+         {SampleController, FeetLockAlignmentController, _resultViewController, ShimsController,
+          AlignmentController, FeetlockShimsController, _targetValuesFeetController,
+          _targetValuesCouplingController, PdfReportController, ConfigurationController,
+          MachineListController, TolerancePanel})
+        build(owner);
     InitializeTransitions(Root);
 }
 

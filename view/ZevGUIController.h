@@ -9,6 +9,7 @@
 #include "platform/Routine.h"
 #include "view/GUIController.h"
 #include "view/ISceneOwner.h"
+#include "view/entry/NumpadController.h"
 #include "view/scenes/FeetLockShimsScene.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/scenes/ReviewScene.h"
@@ -49,7 +50,7 @@ public:
     // Scene data: the screen controllers.
     ISceneOwner* ReviewController = nullptr;
     ISceneOwner* SoftfootController = nullptr;
-    ISceneOwner* NumpadController = nullptr;
+    ViewControllers::NumpadController* NumpadController = nullptr;
     ISceneOwner* SampleController = nullptr;
     ISceneOwner* FeetLockAlignmentController = nullptr;
     ISceneOwner* _resultViewController = nullptr;

@@ -17,6 +17,7 @@
 #include "view/SceneObjects.h"
 #include "view/Transition.h"
 #include "view/ViewComposition.h"
+#include "view/entry/NumpadController.h"
 #include "zev/ZevScreens.h"
 
 using ViewControllers::ZEV::GUIController;
@@ -48,6 +49,16 @@ bool logged(const platform::LogCapture& log) {
     return false;
 }
 
+// The keypad's scene without the keypad's own view logic.
+class SceneOnlyNumpad : public ViewControllers::NumpadController {
+public:
+    using ViewControllers::NumpadController::NumpadController;
+    void EvalActiveView(QObject*, AppModel::ViewId) override {}
+
+protected:
+    void OnActiveViewChanged(AppModel::ViewId) override {}
+};
+
 void run(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
         platform::FrameLoop::instance().tick(1.0 / 60);
@@ -66,6 +77,10 @@ protected:
         screens.Attach(*gui);
         gui->MachineListController = &machineList;
         gui->PdfReportController = &pdfReport;
+        ViewControllers::NumpadController::SceneData numpadScenes;
+        numpadScenes.makeMeasurementScene = &MeasurementScene::Make;
+        numpad = std::make_unique<SceneOnlyNumpad>(&app->model, numpadScenes);
+        gui->NumpadController = numpad.get();
     }
     void TearDown() override { SceneObjects::SetRoot(nullptr); }
 
@@ -145,6 +160,7 @@ protected:
     ZevScreens screens;
     MachineListController machineList;
     PdfReportController pdfReport;
+    std::unique_ptr<ViewControllers::NumpadController> numpad;
     GUIController* gui = nullptr;
 };
 
@@ -169,7 +185,7 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
     start();
     for (const auto& [name, scene] : scenes())
         EXPECT_TRUE(scene) << name;
-    EXPECT_EQ(gui->MeasurementScene, view.numpad().GetScene());
+    EXPECT_EQ(gui->MeasurementScene.get(), numpad->GetScene());
     EXPECT_EQ(gui->ShimsScene, screens.shims.GetScene());
     EXPECT_EQ(gui->MachineListScene, machineList.GetScene());
 

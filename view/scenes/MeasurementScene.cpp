@@ -19,31 +19,73 @@ void MeasurementScene::Initialize(platform::AnimationCurve curve,
                                                         : QStringLiteral("Measurement"));
 }
 
+namespace {
+
+using Field = PerspectivePtr MeasurementScene::*;
+
+struct Entry {
+    const char* name;
+    Field field;
+    const char* path;
+};
+
+// In list order; the spacer-shaft entries repeat the S-M and C-M objects.
+const Entry kPerspectives[] = {
+    {"StationaryToMovable", &MeasurementScene::StationaryToMovable, "s2m"},
+    {"CenterToMovable", &MeasurementScene::CenterToMovable, "c2m"},
+    {"MovableToFoot", &MeasurementScene::MovableToFoot, "m2f"},
+    {"FootToFoot", &MeasurementScene::FootToFoot, "f2f"},
+    {"FootStationaryToFoot", &MeasurementScene::FootStationaryToFoot, "fs2f"},
+    {"FootStationaryToFootStationary", &MeasurementScene::FootStationaryToFootStationary, "fs2fs"},
+    {"SpacerShaft", &MeasurementScene::SpacerShaft, "s2m"},
+    {"SpacerShaftToMovable", &MeasurementScene::SpacerShaftToMovable, "c2m"},
+    {"MultiFoot0ToFoot1", &MeasurementScene::MultiFoot0ToFoot1, "MultipleFeet/Feet1"},
+    {"MultiFoot1ToFoot2", &MeasurementScene::MultiFoot1ToFoot2, "MultipleFeet/Feet2"},
+    {"MultiFoot2ToFoot3", &MeasurementScene::MultiFoot2ToFoot3, "MultipleFeet/Feet3"},
+    {"MultiFoot3ToFoot4", &MeasurementScene::MultiFoot3ToFoot4, "MultipleFeet/Feet4"},
+    {"MultiFoot4ToFoot5", &MeasurementScene::MultiFoot4ToFoot5, "MultipleFeet/Feet5"},
+    {"MultiFoot0ToFoot1B", &MeasurementScene::MultiFoot0ToFoot1B, "MultipleFeet/Feet1B"},
+    {"MultiFoot1ToFoot2B", &MeasurementScene::MultiFoot1ToFoot2B, "MultipleFeet/Feet2B"},
+    {"MultiFoot2ToFoot3B", &MeasurementScene::MultiFoot2ToFoot3B, "MultipleFeet/Feet3B"},
+};
+
+}  // namespace
+
+std::shared_ptr<IMeasurementScene> MeasurementScene::Make(
+    const platform::AnimationCurve& curve, std::function<void()> onStateChangeCallback) {
+    return std::make_shared<MeasurementScene>(curve, std::move(onStateChangeCallback));
+}
+
 void MeasurementScene::InitializePerspectives() {
-    using Field = PerspectivePtr MeasurementScene::*;
-    // In list order; the spacer-shaft entries repeat the S-M and C-M objects.
-    const std::pair<Field, const char*> entries[] = {
-        {&MeasurementScene::StationaryToMovable, "s2m"},
-        {&MeasurementScene::CenterToMovable, "c2m"},
-        {&MeasurementScene::MovableToFoot, "m2f"},
-        {&MeasurementScene::FootToFoot, "f2f"},
-        {&MeasurementScene::FootStationaryToFoot, "fs2f"},
-        {&MeasurementScene::FootStationaryToFootStationary, "fs2fs"},
-        {&MeasurementScene::SpacerShaft, "s2m"},
-        {&MeasurementScene::SpacerShaftToMovable, "c2m"},
-        {&MeasurementScene::MultiFoot0ToFoot1, "MultipleFeet/Feet1"},
-        {&MeasurementScene::MultiFoot1ToFoot2, "MultipleFeet/Feet2"},
-        {&MeasurementScene::MultiFoot2ToFoot3, "MultipleFeet/Feet3"},
-        {&MeasurementScene::MultiFoot3ToFoot4, "MultipleFeet/Feet4"},
-        {&MeasurementScene::MultiFoot4ToFoot5, "MultipleFeet/Feet5"},
-        {&MeasurementScene::MultiFoot0ToFoot1B, "MultipleFeet/Feet1B"},
-        {&MeasurementScene::MultiFoot1ToFoot2B, "MultipleFeet/Feet2B"},
-        {&MeasurementScene::MultiFoot2ToFoot3B, "MultipleFeet/Feet3B"},
-    };
-    for (const auto& [field, path] : entries) {
-        this->*field = PerspectiveAt(QStringLiteral("MainDistTargets/") + QLatin1String(path));
-        AddPerspective(this->*field);
+    for (const Entry& e : kPerspectives) {
+        this->*e.field = PerspectiveAt(QStringLiteral("MainDistTargets/") + QLatin1String(e.path));
+        AddPerspective(this->*e.field);
     }
+}
+
+PerspectivePtr MeasurementScene::PerspectiveNamed(const QString& name) const {
+    for (const Entry& e : kPerspectives) {
+        if (name == QLatin1String(e.name))
+            return this->*e.field;
+    }
+    return nullptr;
+}
+
+QString MeasurementScene::CurrentPerspectiveName() {
+    const PerspectivePtr current = GetCurrentPerspective();
+    for (const Entry& e : kPerspectives) {
+        if (current && this->*e.field == current)
+            return QLatin1String(e.name);
+    }
+    return QString();
+}
+
+void MeasurementScene::GoToPerspective(const QString& name) {
+    WorkflowScene::GoToPerspective(PerspectiveNamed(name));
+}
+
+void MeasurementScene::SetCurrentPerspective(const QString& name) {
+    WorkflowScene::SetCurrentPerspective(PerspectiveNamed(name));
 }
 
 void MeasurementScene::InitializeTransitions(const QString& root) {

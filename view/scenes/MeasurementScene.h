@@ -2,14 +2,20 @@
 
 #include <QString>
 
+#include "view/entry/IMeasurementScene.h"
 #include "view/scenes/WorkflowScenes.h"
 
 // The distance-entry scene: one perspective per machine distance, and the camera moves
 // between neighbouring distances. The spacer-shaft perspectives are the S-M and C-M ones
 // again, so their later places in the list are never current.
-class MeasurementScene : public WorkflowScene {
+class MeasurementScene : public WorkflowScene,
+                         public IMeasurementScene,
+                         public std::enable_shared_from_this<MeasurementScene> {
 public:
     MeasurementScene(platform::AnimationCurve curve, std::function<void()> onStateChangeCallback);
+    // For the numeric entry, which builds the scene with its curve and state callback.
+    static std::shared_ptr<IMeasurementScene> Make(const platform::AnimationCurve& curve,
+                                                   std::function<void()> onStateChangeCallback);
     void Initialize(platform::AnimationCurve curve, std::function<void()> onStateChangeCallback);
 
     void InitializePerspectives();
@@ -20,6 +26,16 @@ public:
     TransitionPtr GetTransitionFromName(const QString& path);
     // The object with that name; a new empty one when there is none.
     platform::Node* GetCameraTargetFromName(const QString& name);
+
+    // IMeasurementScene: the perspectives by their property names ("StationaryToMovable");
+    // a perspective with two names answers to its first.
+    ScenePtr Scene() override { return shared_from_this(); }
+    QString CurrentPerspectiveName() override;
+    void GoToPerspective(const QString& name) override;
+    void SetCurrentPerspective(const QString& name) override;
+    using WorkflowScene::GoToPerspective;
+    using WorkflowScene::SetCurrentPerspective;
+    PerspectivePtr PerspectiveNamed(const QString& name) const;
 
     PerspectivePtr StationaryToMovable;
     PerspectivePtr CenterToMovable;
