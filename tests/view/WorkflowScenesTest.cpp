@@ -186,6 +186,20 @@ TEST_F(HorizontalScenes, MeasurementSceneListsEveryDistanceWithTheSpacerShaftRep
               scene.GetTransitions().front());
 }
 
+TEST_F(HorizontalScenes, TheKeypadMovesTheMeasurementSceneByViewpointNames) {
+    const std::shared_ptr<IMeasurementScene> made = MeasurementScene::Make({}, {});
+    auto* scene = dynamic_cast<MeasurementScene*>(made->Scene().get());
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(made->CurrentPerspectiveName(), QStringLiteral("StationaryToMovable"));
+    made->GoToPerspective(QStringLiteral("CenterToMovable"));
+    EXPECT_EQ(scene->GetCurrentPerspective(), scene->CenterToMovable);
+    // The spacer-shaft viewpoints answer to the S-M and C-M names.
+    made->SetCurrentPerspective(QStringLiteral("SpacerShaft"));
+    EXPECT_EQ(made->CurrentPerspectiveName(), QStringLiteral("StationaryToMovable"));
+    made->SetCurrentPerspective(QStringLiteral("NoSuchView"));
+    EXPECT_EQ(made->CurrentPerspectiveName(), QString());
+}
+
 TEST_F(HorizontalScenes, MeasurementSceneRebuildsItsMovesForTheTurnedScreen) {
     SceneObjects::Find(u"Transitions/Measurement/Config_C2M")->destroy();
     platform::LogCapture log;
