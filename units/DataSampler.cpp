@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/AngleConverters.h"
+#include "calc/MultiPointCalculations.h"
 #include "core/DeviceGeneration.h"
 #include "core/InvariantNumber.h"
 #include "core/SensorData.h"
@@ -70,22 +71,6 @@ float sweepNumber(const QString& response, qsizetype position) {
 const DeviceType& sweepRole(const QString& from) {
     return from.contains(u'1') ? DeviceType::S : DeviceType::M;
 }
-
-// The nominal rotation of a clock position view; none for other views.
-std::optional<float> clockAngleOf(UnitModelSink::ViewId view) {
-    switch (view) {
-        case UnitModelSink::ViewId::DIALS9_OCLOCK:
-            return -90.0f;
-        case UnitModelSink::ViewId::DIALS12_OCLOCK:
-            return 0.0f;
-        case UnitModelSink::ViewId::DIALS3_OCLOCK:
-            return 90.0f;
-    }
-    return std::nullopt;
-}
-
-// TEMP until the reductions land
-void storeSweepFit(const DeviceType&, float, float, float) {}
 
 }  // namespace
 
@@ -340,7 +325,10 @@ bool DataSampler::HandleSweepReply(const QString& from, const QString& response)
         const float a = sweepNumber(response, 12) / 10000.0f;
         const float b = sweepNumber(response, 25) / 10000.0f;
         const float c = sweepNumber(response, 38) / 10000.0f;
-        storeSweepFit(role, a, b, c);
+        if (role == DeviceType::S)
+            MultiPointCalculations::SetSweepFitS(a, b, c);
+        else
+            MultiPointCalculations::SetSweepFitM(a, b, c);
         SendSweepRequest(role, QStringLiteral("G(Y.SweepStat)"));
         return true;
     }
@@ -450,7 +438,7 @@ void DataSampler::PutData(const QStringList& data, const QString& fromAddress) {
         const MethodPtr method = model->MeasurementMethod();
         if (method && method->Type == MeasurementMethod::CLOCK_NO_INCL) {
             // Without inclinometer the position on screen is the rotation.
-            if (const auto angle = clockAngleOf(model->activeView()))
+            if (const auto angle = UnitModelSink::ClockAngleOf(model->activeView()))
                 readings->SetCurrentR(*angle);
             return;
         }

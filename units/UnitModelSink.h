@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "calc/Measurement.h"
 #include "core/ISensor.h"
@@ -46,6 +47,9 @@ public:
     // comes through as its own number.
     enum class ViewId { DIALS9_OCLOCK = 12, DIALS12_OCLOCK = 13, DIALS3_OCLOCK = 14 };
     Q_ENUM(ViewId)
+    // The rotation of the clock position a sampling view measures at (-90, 0 or 90
+    // degrees); none for other views.
+    static std::optional<float> ClockAngleOf(ViewId view);
     // The model's six raw reading queues, newest reading first.
     enum class ReadingQueue { myQueue, mxQueue, mrQueue, syQueue, sxQueue, srQueue };
     Q_ENUM(ReadingQueue)
