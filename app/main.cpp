@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "app/AppShell.h"
+#include "app/Composition.h"
 #include "app/WalkRunner.h"
+#include "app/WalkSteps.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -87,6 +89,8 @@ int main(int argc, char* argv[]) {
         return 3;
     }
     shell.mirror()->setRoot(scene.get());
+    Composition composition(options.scene);
+    composition.Start();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -103,6 +107,7 @@ int main(int argc, char* argv[]) {
     if (!options.walk.isEmpty()) {
         WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
                           [&shell](double dt) { shell.frame(dt); });
+        addWorkflowWalkSteps(runner, composition);
         return runner.run();
     }
 

@@ -24,15 +24,7 @@ double Shim::RoundToShimImperial(double value) {
 
 int Shim::GetShimArrow(int feetType) {
     const ResultInputs& inputs = ResultInputs::current();
-    const int level = inputs.ToleranceLevel();
-    const bool metric = inputs.IsMetric();
-    const ErrorLevel offset =
-        Tolerance::GetOffsetErrorLevel(Coupling::getVOResult(), level, metric);
-    const ErrorLevel angle = Tolerance::GetAngleErrorLevel(Coupling::getVAResult(), level, metric);
-    const float f1 = Feet::GetF1V();
-    const float f2 = Feet::GetF2V();
-    if (!offset || !angle || std::isnan(f1) || std::isnan(f2))
-        return 0;
-    return Tolerance::getArrowType(feetType, std::abs(*offset), std::abs(*angle), f1, f2, level,
-                                   metric);
+    return Tolerance::getArrowTypeOfValues(feetType, Coupling::getVOResult(),
+                                           Coupling::getVAResult(), Feet::GetF1V(), Feet::GetF2V(),
+                                           inputs.ToleranceLevel(), inputs.IsMetric());
 }

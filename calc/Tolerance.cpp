@@ -255,6 +255,16 @@ int Tolerance::getArrowType(int footType, int OffsetErrorLevel, int AngleErrorLe
     return (isLeft ? FootLeftValue : FootRightValue) < 0 ? -arrow : arrow;
 }
 
+int Tolerance::getArrowTypeOfValues(int footType, float offset, float angle, float FootLeftValue,
+                                    float FootRightValue, int ToleranceLevel, bool isMetric) {
+    const ErrorLevel offsetLevel = GetOffsetErrorLevel(offset, ToleranceLevel, isMetric);
+    const ErrorLevel angleLevel = GetAngleErrorLevel(angle, ToleranceLevel, isMetric);
+    if (!offsetLevel || !angleLevel || std::isnan(FootLeftValue) || std::isnan(FootRightValue))
+        return 0;
+    return getArrowType(footType, std::abs(*offsetLevel), std::abs(*angleLevel), FootLeftValue,
+                        FootRightValue, ToleranceLevel, isMetric);
+}
+
 int Tolerance::getArrowType(int footType, int OffsetErrorLevel, int AngleErrorLevel,
                             float FootLeftValue, float FootRightValue, int ToleranceLevel,
                             bool isMetric, int SpacerAngle1Level, int SpacerAngle2Level,

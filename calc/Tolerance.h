@@ -82,6 +82,11 @@ public:
     static int getArrowType(int footType, int OffsetErrorLevel, int AngleErrorLevel,
                             float FootLeftValue, float FootRightValue, int ToleranceLevel,
                             bool isMetric);
+    // The same from the values themselves: the offset (mm) and angle (slope) at the
+    // coupling give the levels at ToleranceLevel. 0 (no arrow) when any of the four
+    // values is missing.
+    static int getArrowTypeOfValues(int footType, float offset, float angle, float FootLeftValue,
+                                    float FootRightValue, int ToleranceLevel, bool isMetric);
     // The spacer-shaft form: also the levels of the two spacer angles and the live
     // one-axis offset's horizontal component (mm). 0 (no arrow) without a live
     // offset.

@@ -1,5 +1,6 @@
 #include "core/AppModel.h"
 
+#include "core/Alignment.h"
 #include "core/Context.h"
 #include "core/PersistentUserPreferences.h"
 #include "core/ProductVariant.h"
@@ -16,20 +17,6 @@ bool isType(const MethodPtr& method, std::initializer_list<MethodType> types) {
             return true;
     }
     return false;
-}
-
-// R lies within offset degrees of targetR. Angles on both sides of +-180 are
-// compared on 0 to 360; otherwise a target above 180 counts as negative.
-bool withinOffsetFromTargetDegreeSigned(float r, float targetR, float offset) {
-    if (std::isnan(r) || std::isnan(targetR))
-        return false;
-    if ((r <= -177.0f && targetR >= 177.0f) || (targetR <= -177.0f && r >= 177.0f)) {
-        r = std::fmod(r + 360.0f, 360.0f);
-        targetR = std::fmod(targetR + 360.0f, 360.0f);
-    } else if (targetR > 180.0f) {
-        targetR -= 360.0f;
-    }
-    return r >= targetR - offset && r <= targetR + offset;
 }
 
 constexpr float TWO_AXIS_ALLOWED_WINDOW = 3.0f;
@@ -128,16 +115,16 @@ bool AppModel::TwoAxisAllowed() const {
     const MethodPtr method = MeasurementMethod();
     if (!method || !method->UseInclinometersForCalculations)
         return false;
-    return withinOffsetFromTargetDegreeSigned(sensorDataM_->CurrentR(), TwoAxisReferenceAngle(),
-                                              TWO_AXIS_ALLOWED_WINDOW);
+    return Alignment::WithinOffsetFromTargetDegreeSigned(
+        sensorDataM_->CurrentR(), TwoAxisReferenceAngle(), TWO_AXIS_ALLOWED_WINDOW);
 }
 
 bool AppModel::TwoAxisRecommended() const {
     const MethodPtr method = MeasurementMethod();
     if (!method || !method->UseInclinometersForCalculations)
         return false;
-    if (withinOffsetFromTargetDegreeSigned(sensorDataM_->CurrentR(), TwoAxisReferenceAngle(),
-                                           TWO_AXIS_RECOMMENDED_WINDOW))
+    if (Alignment::WithinOffsetFromTargetDegreeSigned(
+            sensorDataM_->CurrentR(), TwoAxisReferenceAngle(), TWO_AXIS_RECOMMENDED_WINDOW))
         return true;
     return AngleClockGuidePopup() == PopupState::DISMISSED &&
            method->Type != MethodType::CLOCK_INCL;

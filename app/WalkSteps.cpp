@@ -1,0 +1,102 @@
+#include "app/WalkSteps.h"
+
+#include <cstdio>
+
+#include "app/Composition.h"
+#include "app/WalkRunner.h"
+#include "calc/Measurement.h"
+#include "core/ResultLookup.h"
+#include "core/TextCommands.h"
+
+namespace {
+
+void out(const QString& text) {
+    std::fputs(qPrintable(text + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+bool toFloat(const QString& text, float* value) {
+    bool ok = false;
+    *value = text.toFloat(&ok);
+    return ok;
+}
+
+}  // namespace
+
+void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
+    runner.addStep(QStringLiteral("do"), [](const WalkLine& line) {
+        const auto parts = splitHeadRest(line.rest);
+        if (!parts)
+            return QStringLiteral("usage: do COMMAND [ARGUMENT]");
+        if (!TextCommands::DoAction(parts->first, parts->second))
+            return QStringLiteral("unknown command \"%1\"").arg(parts->first);
+        return QString();
+    });
+    runner.addStep(QStringLiteral("model"), [](const WalkLine& line) {
+        if (line.words.size() != 1)
+            return QStringLiteral("usage: model PROPERTY");
+        const auto value = TextCommands::ReadModelProperty(line.words.first());
+        if (!value)
+            return QStringLiteral("no model property \"%1\"").arg(line.words.first());
+        out(QStringLiteral("%1=%2").arg(line.words.first(), *value));
+        return QString();
+    });
+    runner.addCondition(QStringLiteral("view"), [](const QStringList& args, QString* error) {
+        if (args.size() != 1) {
+            *error = QStringLiteral("usage: until view NAME SECONDS");
+            return false;
+        }
+        const auto view = TextCommands::ReadModelProperty(QStringLiteral("activeView"));
+        if (view && *view == args.first())
+            return true;
+        *error = QStringLiteral("active view is %1, not %2").arg(view.value_or("?"), args.first());
+        return false;
+    });
+    runner.addStep(QStringLiteral("dim"), [&composition](const WalkLine& line) {
+        float mm = 0;
+        if (line.words.size() != 2 || !toFloat(line.words[1], &mm))
+            return QStringLiteral("usage: dim NAME MM");
+        auto* dims = composition.zevDimensions();
+        if (!dims)
+            return QStringLiteral("dim needs the horizontal workflow");
+        if (!dims->SetDistanceByName(line.words[0], mm))
+            return QStringLiteral("unknown distance \"%1\"").arg(line.words[0]);
+        return QString();
+    });
+    runner.addStep(QStringLiteral("point"), [](const WalkLine& line) {
+        const QStringList& w = line.words;
+        if (w.size() != 4 && w.size() != 7)
+            return QStringLiteral("usage: point I MY SY MR [MX SX SR]");
+        bool ok = false;
+        const int index = w[0].toInt(&ok);
+        PointValues p;
+        bool numbers = ok && toFloat(w[1], &p.MY) && toFloat(w[2], &p.SY) && toFloat(w[3], &p.MR);
+        if (w.size() == 7)
+            numbers =
+                numbers && toFloat(w[4], &p.MX) && toFloat(w[5], &p.SX) && toFloat(w[6], &p.SR);
+        if (!numbers)
+            return QStringLiteral("usage: point I MY SY MR [MX SX SR]");
+        if (!SetMeasurementPoint(index, p))
+            return QStringLiteral("no measurement point %1 (0 to 2)").arg(index);
+        return QString();
+    });
+    runner.addStep(QStringLiteral("result"), [](const WalkLine& line) {
+        const QStringList& w = line.words;
+        const bool text = w.size() == 2 && w[0] == u"text";
+        if (w.size() != 1 && !text)
+            return QStringLiteral("usage: result [text] NAME");
+        const QString name = w.last();
+        if (text) {
+            const auto shown = ResultLookup::Text(name);
+            if (!shown)
+                return QStringLiteral("no result \"%1\"").arg(name);
+            out(QStringLiteral("%1=%2").arg(name, *shown));
+        } else {
+            const auto value = ResultLookup::ValueLine(name);
+            if (!value)
+                return QStringLiteral("no result \"%1\"").arg(name);
+            out(*value);
+        }
+        return QString();
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// A running horizontal scene for the live calculations: the model installed
+// through its Context with the live filter fed by its unit records, as the
+// composition brings it up. Readings enter through the unit records; the raw
+// sample queues, which unit communication keeps, are filled alongside.
+
+#include <memory>
+
+#include "calc/MeasurementMethod.h"
+#include "core/AppModel.h"
+#include "core/Context.h"
+#include "core/ContextServices.h"
+#include "core/ListExtensions.h"
+#include "core/ScreenFilter.h"
+
+namespace testsupport {
+
+struct LiveScene {
+    AppModel model;
+    Context context;
+
+    LiveScene() {
+        ContextServices::SetInit(ContextServices::Service::LiveFilter,
+                                 &Calculators::ScreenFilter::Init);
+        context.Model = &model;
+        context.Create();
+        UseMethod(MeasurementMethod::TRIPOINT, true);
+    }
+
+    void UseMethod(MeasurementMethod::MethodType type, bool guidesByInclinometer) {
+        auto method = std::make_shared<MeasurementMethod>();
+        method->Type = type;
+        method->UseInclinometersForGuiding = guidesByInclinometer;
+        model.SetMeasurementMethod(method);
+    }
+
+    // One reading of each unit, `times` over.
+    void Readings(float my, float sy, float mx, float sx, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            ListExtensions::Enqueue(model.myQueue, my);
+            ListExtensions::Enqueue(model.syQueue, sy);
+            ListExtensions::Enqueue(model.mxQueue, mx);
+            ListExtensions::Enqueue(model.sxQueue, sx);
+            model.SensorDataS()->SetCurrentY(sy);
+            model.SensorDataS()->SetCurrentX(sx);
+            model.SensorDataM()->SetCurrentX(mx);
+            model.SensorDataM()->SetCurrentY(my);
+        }
+    }
+
+    // The M unit's rotation, steady: the filter's whole window holds it.
+    void Rotation(float degrees) {
+        for (int i = 0; i < 10; ++i)
+            model.SensorDataM()->SetCurrentR(degrees);
+    }
+};
+
+}  // namespace testsupport

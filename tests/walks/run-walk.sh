@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one walk against the app under Xvfb with a fresh data folder. When
+# WALK.expected exists, each of its lines must appear in the walk's output, in
+# that order.
+set -uo pipefail
+app="$1" scene="$2" walk="$3" data="$4" shots="$5"
+rm -rf "$data"
+output="$(xvfb-run -a -s '-screen 0 1920x1080x24' "$app" --scene "$scene" --data-dir "$data" \
+    --walk "$walk" --fast --screenshots "$shots" 2>&1)"
+status=$?
+printf '%s\n' "$output"
+[[ $status -eq 0 ]] || exit "$status"
+expected="${walk%.walk}.expected"
+[[ -f "$expected" ]] || exit 0
+rest="$output"
+while IFS= read -r line; do
+    [[ -z "$line" || "$line" == \#* ]] && continue
+    if [[ "$rest" != *"$line"* ]]; then
+        echo "expected output missing (or out of order): $line"
+        exit 1
+    fi
+    rest="${rest#*"$line"}"
+done < "$expected"
