@@ -182,26 +182,25 @@ void DataSimulator::SyncView() {
     from_ = std::isnan(current) ? 0.0f : current;
     to_ = *target;
     since_ = now();
-    ramp_ = expressMethod(*model);
+    express_ = expressMethod(*model);
     following_ = true;
     turning_ = false;
 }
 
 float DataSimulator::FollowAngle(double t) const {
-    if (!ramp_)
-        return to_;
     double dt = t - since_;
     if (dt < RampHoldSeconds)
         return from_;
     dt -= RampHoldSeconds;
-    // With no way to go, the ramp dips below the position first.
+    // The express ramp passes the position and settles back; with no way to go, it
+    // dips below the position first.
     const double direction = to_ > from_ ? 1.0 : -1.0;
-    const double overshoot = to_ + direction * RampOvershootDegrees;
+    const double overshoot = express_ ? to_ + direction * RampOvershootDegrees : to_;
     const double moveSeconds = std::abs(overshoot - from_) / RampDegreesPerSecond;
     if (dt < moveSeconds)
         return static_cast<float>(from_ + (overshoot - from_) * dt / moveSeconds);
     dt -= moveSeconds;
-    if (dt < RampSettleSeconds)
+    if (express_ && dt < RampSettleSeconds)
         return static_cast<float>(overshoot + (to_ - overshoot) * dt / RampSettleSeconds);
     return to_;
 }

@@ -30,9 +30,10 @@ public:
 //
 // How the readings move, unless a reading is held:
 // - the rotation of both units follows the active sampling view (-90, 0, 90
-//   degrees), jumping there, or, with the express methods, leaving the start, passing
-//   the new position by a little, settling back and holding still; off the sampling
-//   views it stays where it was; a sweep turns both units on from where they are;
+//   degrees): it rests a moment, turns there and holds still; with the express
+//   methods it passes the new position by a little and settles back; off the
+//   sampling views it stays where it was; a sweep turns both units on from where
+//   they are;
 // - with a data set loaded, Y and X lie on the sinusoid through the set's three
 //   points, at the unit's rotation, within the detector's range.
 // A reading set through the setters is held at that value until it is set again or
@@ -43,8 +44,8 @@ public:
     // The readings in the order of a point's values.
     enum class Reading { MY = 0, MX = 1, MR = 2, SY = 3, SX = 4, SR = 5 };
     static constexpr float DetectorLimit = 8.0f;
-    // The express ramp: hold the start, move at this speed past the position by the
-    // overshoot, settle back.
+    // The turn to a new position: rest, turn at this speed (with the express methods
+    // past the position by the overshoot), settle back.
     static constexpr double RampHoldSeconds = 0.5;
     static constexpr double RampDegreesPerSecond = 60.0;
     static constexpr double RampOvershootDegrees = 5.0;
@@ -128,7 +129,7 @@ private:
     // Following the sampling views.
     UnitModelSink::ViewId lastView_ = UnitModelSink::ViewId(0);
     bool following_ = false;
-    bool ramp_ = false;
+    bool express_ = false;
     float from_ = 0.0f;
     float to_ = 0.0f;
     double since_ = 0.0;

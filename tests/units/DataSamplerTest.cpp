@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "calc/MultiPointCalculations.h"
 #include "platform/Log.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/DataSampler.h"
@@ -479,6 +480,18 @@ TEST_F(DataSamplerTest, ThreePointSweepFillsThePointsAndAsksForTheFit) {
     EXPECT_FLOAT_EQ(model.points[2]->MR, 120.0f);
     EXPECT_FLOAT_EQ(model.points[2]->SY, 1.5f);
     EXPECT_EQ(takeSent(), QStringList{"<<FFF:0:14:G(Y.SweepFit):7931:>>@2"});
+}
+
+TEST_F(DataSamplerTest, SweepFitGoesToTheReductionAndAsksForTheStatistics) {
+    connectGx7();
+    // The fit's numbers stand at 12, 25 and 38, two characters before the points'.
+    sampler.HandleMessage(QStringLiteral("<<0:2:25:%1:1111:>>")
+                              .arg(sweepText("Y.SweepFit=", {"1250", "-20000", "abc"}).mid(2)));
+    EXPECT_FLOAT_EQ(MultiPointCalculations::Ma(), 0.125f);
+    EXPECT_FLOAT_EQ(MultiPointCalculations::Mb(), -2.0f);
+    EXPECT_TRUE(std::isnan(MultiPointCalculations::Mc()));
+    EXPECT_TRUE(std::isnan(MultiPointCalculations::Sa()));
+    EXPECT_EQ(takeSent(), QStringList{"<<FFF:0:15:G(Y.SweepStat):7931:>>@2"});
 }
 
 TEST_F(DataSamplerTest, SweepStatusAndRefusalsGoToTheWorkflow) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/MultiPointCalculations.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/ConnectionController.h"
 #include "units/DataSampler.h"
@@ -200,6 +201,9 @@ TEST_F(SimulatorTest, TheRotationFollowsTheSamplingViewsOnBothUnits) {
     };
     for (const auto& s : steps) {
         model.view = s.view;
+        data.getMr();
+        // A moment's rest, then the turn.
+        run(2.5);
         EXPECT_FLOAT_EQ(data.getMr(), s.rotation);
         EXPECT_FLOAT_EQ(data.getSr(), s.rotation);
         EXPECT_NEAR(data.getMy(), s.my, 1e-6);
@@ -211,6 +215,8 @@ TEST_F(SimulatorTest, TheRotationFollowsTheSamplingViewsOnBothUnits) {
     EXPECT_FLOAT_EQ(data.getSr(), 90.0f);
     // A held rotation stays when the view changes, until a data set is loaded.
     model.view = ViewId::DIALS9_OCLOCK;
+    data.getMr();
+    run(3.5);
     EXPECT_FLOAT_EQ(data.getMr(), 45.0f);
     EXPECT_FLOAT_EQ(data.getSr(), -90.0f);
     data.LoadDataSet(2);
@@ -270,6 +276,9 @@ protected:
         };
         data.LoadDataSet(2);
         model.view = ViewId::DIALS9_OCLOCK;
+        data.getMr();
+        run(2.5);
+        take();
     }
 
     void sendToBoth(const char* payload) {
@@ -311,6 +320,13 @@ protected:
             EXPECT_NEAR(model.points[i]->SY, curve(1.22, 0.42, -0.43, angles[i]), 1e-4);
             EXPECT_NEAR(model.points[i]->MY, curve(-0.09, 0.28, -0.72, angles[i]), 1e-4);
         }
+        // The units' fits, as the reduction takes them.
+        EXPECT_NEAR(MultiPointCalculations::Sa(), 0.395, 1e-4);
+        EXPECT_NEAR(MultiPointCalculations::Sb(), 0.025, 1e-4);
+        EXPECT_NEAR(MultiPointCalculations::Sc(), -0.825, 1e-4);
+        EXPECT_NEAR(MultiPointCalculations::Ma(), -0.405, 1e-4);
+        EXPECT_NEAR(MultiPointCalculations::Mb(), 0.685, 1e-4);
+        EXPECT_NEAR(MultiPointCalculations::Mc(), -0.315, 1e-4);
     }
 
     Communication::DataSampler sampler;
@@ -386,6 +402,8 @@ TEST_F(SimulatorTest, WalkSetsReadingsAndDataSets) {
     EXPECT_TRUE(std::isnan(data.getSx()));
     // Held until a data set is loaded.
     model.view = ViewId::DIALS12_OCLOCK;
+    data.getMr();
+    run(2.5);
     EXPECT_FLOAT_EQ(data.getMy(), 0.12f);
     EXPECT_TRUE(SimulatorWalk::Run({"set", "2"}).isEmpty());
     EXPECT_NEAR(data.getMy(), 0.28f, 1e-6);
