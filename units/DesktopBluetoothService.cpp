@@ -222,6 +222,12 @@ const SimulatedSensor* DesktopBluetoothService::UnitOnSocket(int socket) const {
 }
 
 QString DesktopBluetoothService::SendCommand(const QString& frame, int socket) {
+    if (const std::optional<QString> reply = Answer(frame, socket))
+        SimulateFromBluetooth(*reply);
+    return QStringLiteral("Ack");
+}
+
+std::optional<QString> DesktopBluetoothService::Answer(const QString& frame, int socket) {
     const QStringList fields = frame.split(u':');
     QString command;
     QString address;
@@ -233,9 +239,9 @@ QString DesktopBluetoothService::SendCommand(const QString& frame, int socket) {
     const SimulatedSensor* unit = UnitOnSocket(socket);
     if (address == QLatin1String("FFF")) {
         if (const std::optional<QString> sweep = AnswerSweep(command, socket)) {
-            if (unit)
-                SimulateFromBluetooth(replyFrame(unitNumber(*unit), *sweep));
-            return QStringLiteral("Ack");
+            if (!unit)
+                return std::nullopt;
+            return replyFrame(unitNumber(*unit), *sweep);
         }
         if (unit)
             address = unit->Address;
@@ -253,8 +259,7 @@ QString DesktopBluetoothService::SendCommand(const QString& frame, int socket) {
     QStringList items;
     for (const QString& key : keys)
         items << GetResponse(key, address);
-    SimulateFromBluetooth(replyFrame(address, items.join(u';')));
-    return QStringLiteral("Ack");
+    return replyFrame(address, items.join(u';'));
 }
 
 QString DesktopBluetoothService::GetResponse(const QString& key, const QString& address) {

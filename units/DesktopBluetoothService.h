@@ -74,6 +74,9 @@ public:
     void SetRoutineRunner(DataSimulator* runner);
     DataSimulator* routineRunner() const { return runner_; }
 
+    // The reply frame a unit sends to the frame on the socket; none when no unit
+    // answers. SendCommand posts it.
+    std::optional<QString> Answer(const QString& frame, int socket);
     // Appends a line to the delivery queue and makes sure it is delivered.
     void SimulateFromBluetooth(const QString& line);
     // One answer item for a reply key of the unit with that address.
