@@ -29,13 +29,10 @@ protected:
             });
             return nav;
         });
-        scene = std::make_unique<AppScene>(QStringLiteral("vy_zev"));
-        scene->context.guiController = &gui;
-        scene->context.ViewController = &views;
-        scene->Start();
+        running = std::make_unique<fakes::RunningScene>();
     }
 
-    AppModel& model() { return scene->model; }
+    AppModel& model() { return running->scene.model; }
 
     // Queues of ten readings each, newest first: M Y 1.0, 1.1, ..., S Y 2.0, ...,
     // M rotation 10, 11, ..., S rotation 20, ...
@@ -57,10 +54,7 @@ protected:
     void readingM(float y = 0.5f) { model().SensorDataM()->SetCurrentY(y); }
 
     fakes::Methods methods;
-    QStringList journal;
-    fakes::GuiController gui{&journal};
-    fakes::ViewRegistry views;
-    std::unique_ptr<AppScene> scene;
+    std::unique_ptr<fakes::RunningScene> running;
     std::vector<MeasurementPtr> registered;
     std::function<void()> onRegister;
 };
