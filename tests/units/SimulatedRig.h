@@ -2,10 +2,10 @@
 
 // A horizontal workflow scene measuring against simulated units, headless: the
 // real model, dispatcher, services (collector, sample queues, live filter,
-// busy-angle watcher), unit sink, plug-in receiver, connection manager, sampling
-// loop and desktop simulator, on the real frame loop. The global commands the
-// sampling needs come from a small stand-in of the workflow's navigator.
-// Header-only: used by the unit tests and the benchmark.
+// busy-angle watcher), unit sink, unit communication (plug-in receiver, connection
+// manager, sampling loop, send queue) and desktop simulator, on the real frame loop. The global
+// commands the sampling needs come from a small stand-in of the workflow's navigator. Header-only:
+// used by the unit tests and the benchmark.
 
 #include <QCoreApplication>
 #include <functional>
@@ -22,15 +22,12 @@
 #include "core/SensorImpl.h"
 #include "platform/FrameLoop.h"
 #include "units/AppModelUnitSink.h"
-#include "units/BluetoothQueue.h"
-#include "units/ConnectionController.h"
-#include "units/DataSampler.h"
 #include "units/DesktopBluetoothService.h"
-#include "units/MessageReceiver.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
 #include "units/Simulator.h"
 #include "units/SimulatorWalk.h"
+#include "units/UnitCommunication.h"
 #include "units/ZevDataSimulator.h"
 
 namespace testsupport {
@@ -144,20 +141,12 @@ public:
 
     SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
         Simulator::InstallAsDefault(&data);
-        receiver.setObjectName(QStringLiteral("MessageReceiver"));
-        receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-        receiver.connectionHandler = &connection;
-        receiver.sampler = &sampler;
-        receiver.BtQueue = &queue;
-        connection.BtQueue = &queue;
-        scene.context.connectionHandler = &connection;
+        units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+        scene.context.connectionHandler = &units.connection;
         scene.context.guiController = &orchestrator;
         scene.context.ViewController = &views;
         scene.Start();
-        queue.Start();
-        connection.Start();
-        sampler.Start();
-        receiver.Start();
+        units.Start();
     }
 
     AppModel& model() { return scene.model; }
@@ -207,10 +196,9 @@ public:
     ZEV::ZevDataSimulator data;
     Orchestrator orchestrator;
     Views views;
-    BluetoothQueue queue;
-    ConnectionController connection;
-    Communication::DataSampler sampler;
-    Communication::MessageReceiver receiver;
+    UnitCommunication units;
+    Communication::DataSampler& sampler = units.sampler;
+    Communication::MessageReceiver& receiver = units.receiver;
 };
 
 }  // namespace testsupport
