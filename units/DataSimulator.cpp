@@ -84,10 +84,13 @@ void DataSimulator::SetStored(Reading reading, float v) {
         stored.SetValue(v);
 }
 
-void DataSimulator::SetReading(Reading reading, float v) {
+bool DataSimulator::SetReading(Reading reading, float v) {
+    if (IsDetector(reading) && std::abs(v) > DetectorLimit)
+        return false;
     SetStored(reading, v);
     held_[index(reading)] = true;
     emit ReadingsChanged();
+    return true;
 }
 
 float DataSimulator::StoredReading(Reading reading) const {

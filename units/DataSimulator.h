@@ -70,8 +70,12 @@ public:
     void setSy(float value) { SetReading(Reading::SY, value); }
     void setSx(float value) { SetReading(Reading::SX, value); }
     void setSr(float value) { SetReading(Reading::SR, value); }
-    // Stores and holds the reading; NaN makes it read as no laser hit.
-    void SetReading(Reading reading, float value);
+    // Stores and holds the reading; NaN makes it read as no laser hit. A detector
+    // reading beyond the detector (DetectorLimit either way) is refused: false.
+    bool SetReading(Reading reading, float value);
+    static bool IsDetector(Reading reading) {
+        return reading != Reading::MR && reading != Reading::SR;
+    }
     // The reading as stored (loaded or set), before the shaft moves it.
     float StoredReading(Reading reading) const;
     bool IsHeld(Reading reading) const { return held_[index(reading)]; }

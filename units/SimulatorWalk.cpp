@@ -66,12 +66,10 @@ QString SimulatorWalk::SetReading(const QStringList& args) {
             return QStringLiteral("sim: %1 is no number").arg(args[2]);
         value = static_cast<float>(*number);
     }
-    const bool detector = *reading != Reading::MR && *reading != Reading::SR;
-    if (detector && std::abs(value) > DataSimulator::DetectorLimit)
+    if (!Simulator::Data()->SetReading(*reading, value))
         return QStringLiteral("sim: %1 lies beyond the detector (%2 mm either way)")
             .arg(args[2])
             .arg(double(DataSimulator::DetectorLimit));
-    Simulator::Data()->SetReading(*reading, value);
     return {};
 }
 

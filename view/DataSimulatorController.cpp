@@ -63,15 +63,10 @@ QStringList DataSimulatorController::readingTexts() const {
 }
 
 bool DataSimulatorController::setReadingText(int index, const QString& text) {
-    if (text.trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0) {
-        setReading(index, NAN);
-        return true;
-    }
+    if (text.trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+        return setReading(index, NAN);
     const auto number = InvariantNumber::TryParseAny(text);
-    if (!number || !std::isfinite(*number))
-        return false;
-    setReading(index, static_cast<float>(*number));
-    return true;
+    return number && std::isfinite(*number) && setReading(index, static_cast<float>(*number));
 }
 
 void DataSimulatorController::keyReleased(const QString& key) {
@@ -120,9 +115,8 @@ void DataSimulatorController::nextPoint() {
     UpdateSimulatorValues();
 }
 
-void DataSimulatorController::setReading(int index, float value) {
-    if (simulator_ && index >= 0 && index < 6)
-        simulator_->SetReading(Reading(index), value);
+bool DataSimulatorController::setReading(int index, float value) {
+    return simulator_ && index >= 0 && index < 6 && simulator_->SetReading(Reading(index), value);
 }
 
 void DataSimulatorController::GoToNextPoint(AppModel::ViewId view) {

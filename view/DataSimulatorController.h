@@ -80,10 +80,10 @@ public:
     Q_INVOKABLE void previousPoint();
     Q_INVOKABLE void nextPoint();
     // One reading by hand (index in the order of readings); it holds until it is set
-    // again or a set is loaded.
-    Q_INVOKABLE void setReading(int index, float value);
+    // again or a set is loaded. False for a detector reading beyond the detector.
+    Q_INVOKABLE bool setReading(int index, float value);
     // The same from typed text: a number, or "nan" for no laser hit; false when the
-    // text is neither.
+    // text is neither or the reading is refused.
     Q_INVOKABLE bool setReadingText(int index, const QString& text);
 
     void UpdateSimulatorValues();

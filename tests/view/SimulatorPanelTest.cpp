@@ -141,6 +141,10 @@ TEST_F(SimulatorPanelTest, CustomReadingsAreNeverReplacedByTheTable) {
     EXPECT_TRUE(panel.setReadingText(0, QStringLiteral("0.25")));
     EXPECT_TRUE(panel.setReadingText(4, QStringLiteral("nan")));
     EXPECT_FALSE(panel.setReadingText(3, QStringLiteral("abc")));
+    // Beyond the detector: refused; a rotation may be anything.
+    EXPECT_FALSE(panel.setReadingText(3, QStringLiteral("-8.2")));
+    EXPECT_TRUE(panel.setReadingText(5, QStringLiteral("370")));
+    EXPECT_TRUE(panel.setReadingText(5, QStringLiteral("0")));
     EXPECT_EQ(panel.readingTexts(),
               (QStringList{"0.250", "0.000", "0.000", "0.000", "NaN", "0.000"}));
     panel.UpdateChosenTolerance(2);
