@@ -1,12 +1,17 @@
 #include "app/Composition.h"
 
+#include "app/DistanceViews.h"
 #include "core/ContextConfiguration.h"
 #include "core/ContextServices.h"
+#include "core/Navigators.h"
 #include "core/ProductVariant.h"
 #include "core/ScreenFilter.h"
 #include "units/SampleEnquer.h"
+#include "view/Overlay.h"
+#include "view/entry/zev/NumpadController.h"
 
 Composition::Composition(const QString& sceneName) : scene_(sceneName) {
+    Navigators::RegisterAll();
     ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
     ContextServices::SetInit(ContextServices::Service::LiveFilter,
                              &Calculators::ScreenFilter::Init);
@@ -35,6 +40,19 @@ Composition::Composition(const QString& sceneName) : scene_(sceneName) {
                              &ResultComponent::OnSpacerShaftToggled);
     }
     unitSink_ = std::make_unique<AppModelUnitSink>(&model);
+
+    std::unique_ptr<ViewControllers::NumpadController> numpad;
+    if (zev) {
+        distanceViews_ = std::make_unique<DistanceViews>(&model, zevDimensions_.get());
+        scene_.context.ViewController = distanceViews_.get();
+        ViewControllers::NumpadController::SceneData numpadScenes;
+        numpadScenes.activeInputScreen = [views = distanceViews_.get()] {
+            return views->ActiveNumpadScreen();
+        };
+        numpad = std::make_unique<ViewControllers::ZEV::NumpadController>(
+            &model, zevDimensions_.get(), std::move(numpadScenes));
+    }
+    overlay_ = std::make_unique<Overlay>(&model, std::move(numpad));
 }
 
 Composition::~Composition() = default;
@@ -50,4 +68,6 @@ void Composition::Start() {
         // After the sample queues, so the raw queues hold the newest reading first.
         softFoot_->Start();
     }
+    // Once the model holds the stored preferences (the first-run unit choice).
+    overlay_->Start();
 }

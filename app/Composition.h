@@ -16,6 +16,9 @@
 #include "core/SoftFootCalculator.h"
 #include "units/AppModelUnitSink.h"
 
+class DistanceViews;
+class Overlay;
+
 // The objects of the one workflow scene this process runs, made and wired in the
 // order the start-up needs. Later subsystems add their parts here.
 class Composition {
@@ -48,4 +51,7 @@ private:
     std::unique_ptr<DataHelpers::FeetLockShims> feetLockShims_;
     std::unique_ptr<SoftFootCalculator> softFoot_;
     std::unique_ptr<AppModelUnitSink> unitSink_;
+    std::unique_ptr<DistanceViews> distanceViews_;
+    // Popups, keypad and keyboards over the 3D view.
+    std::unique_ptr<Overlay> overlay_;
 };

@@ -12,7 +12,7 @@ ApplicationWindow {
     visible: true
     title: AppShell.productName
     Material.theme: Material.Dark
-    Material.accent: Material.Amber
+    Material.accent: Theme.accent
     color: "#1b2026"
 
     // The machine train: a mirror of the node graph, looked at through the
@@ -93,5 +93,11 @@ ApplicationWindow {
             text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
             font.pixelSize: 26
         }
+    }
+
+    // Keypad, keyboards and popups over the view and the header.
+    OverlayLayer {
+        objectName: "overlay"
+        anchors.fill: parent
     }
 }

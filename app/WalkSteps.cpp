@@ -1,5 +1,8 @@
 #include "app/WalkSteps.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <cstdio>
 
 #include "app/Composition.h"
@@ -21,6 +24,45 @@ bool toFloat(const QString& text, float* value) {
     return ok;
 }
 
+// The keypad key a walk names: a digit, ".", "-", ENTER or BACK.
+QStringList keypadKeys(const QString& word, QString* error) {
+    if (word == u"ENTER")
+        return {QStringLiteral("checkmarkButton")};
+    if (word == u"BACK")
+        return {QStringLiteral("numpadKeyBack")};
+    QStringList keys;
+    for (const QChar c : word) {
+        if (c.isDigit())
+            keys.append(QStringLiteral("numpadKey") + c);
+        else if (c == u'.')
+            keys.append(QStringLiteral("numpadKeyPoint"));
+        else if (c == u'-')
+            keys.append(QStringLiteral("numpadKeyNegate"));
+        else {
+            *error = QStringLiteral("no keypad key for \"%1\" (digits, ., -, ENTER, BACK)").arg(c);
+            return {};
+        }
+    }
+    return keys;
+}
+
+// Taps one key of the visible keypad; a key under its cover is an error.
+QString tapKey(WalkRunner& runner, const QString& name) {
+    QString error;
+    QQuickItem* key = runner.findItem(name, &error);
+    if (!key)
+        return error;
+    QString ignored;
+    for (const char* cover : {"hidePoint", "hideNegative"}) {
+        if (runner.findItem(name + u'/' + QLatin1String(cover), &ignored))
+            return QStringLiteral("\"%1\" is covered on this screen").arg(name);
+    }
+    const QPointF centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2));
+    QTest::mouseClick(key->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    runner.advance(1.0 / 60.0);
+    return QString();
+}
+
 }  // namespace
 
 void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
@@ -30,6 +72,22 @@ void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
             return QStringLiteral("usage: do COMMAND [ARGUMENT]");
         if (!TextCommands::DoAction(parts->first, parts->second))
             return QStringLiteral("unknown command \"%1\"").arg(parts->first);
+        return QString();
+    });
+    runner.addStep(QStringLiteral("keys"), [&runner](const WalkLine& line) {
+        if (line.words.isEmpty())
+            return QStringLiteral("usage: keys TEXT (digits, ., -, ENTER, BACK)");
+        for (const QString& word : line.words) {
+            QString error;
+            const QStringList keys = keypadKeys(word, &error);
+            if (!error.isEmpty())
+                return error;
+            for (const QString& key : keys) {
+                const QString failure = tapKey(runner, key);
+                if (!failure.isEmpty())
+                    return failure;
+            }
+        }
         return QString();
     });
     runner.addStep(QStringLiteral("model"), [](const WalkLine& line) {

@@ -27,7 +27,19 @@ constexpr float TWO_AXIS_RECOMMENDED_WINDOW = 20.0f;
 const SensorConfiguration* AppModel::PreferredConfiguration = &SensorConfiguration::S_M;
 
 AppModel::AppModel(QObject* parent)
-    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {}
+    : QObject(parent), sensorDataM_(new SensorData(this)), sensorDataS_(new SensorData(this)) {
+    connect(this, &AppModel::OnActiveViewChanged, this, [this](ViewId view) {
+        switch (view) {
+            case ViewId::FS2_FS:
+            case ViewId::FS2_F:
+            case ViewId::FEET_LOCK_ADJUST:
+            case ViewId::FEET_LOCK_SHIMS:
+                return;
+            default:
+                feetLockView = ViewId::UNDEFINED;
+        }
+    });
+}
 
 AppModel::~AppModel() = default;
 
@@ -159,4 +171,38 @@ QStringList AppModel::DefaultBluetoothFilter() {
     return {QStringLiteral("^QX-BT-\\d{5}$"), QStringLiteral("^QX-Vy[MS]\\d{1,2}-\\d{5}$"),
             QStringLiteral("^QX-[MS]\\d{1,2}-\\d{5}$"), QStringLiteral("TOLV"),
             QStringLiteral("QX-K4")};
+}
+
+float AppModel::SoftFootValue(int foot) const {
+    switch (foot) {
+        case 1:
+            return SoftFoot1Value();
+        case 2:
+            return SoftFoot2Value();
+        case 3:
+            return SoftFoot3Value();
+        case 4:
+            return SoftFoot4Value();
+        default:
+            return NAN;
+    }
+}
+
+void AppModel::SetSoftFootValue(int foot, float value) {
+    switch (foot) {
+        case 1:
+            SetSoftFoot1Value(value);
+            break;
+        case 2:
+            SetSoftFoot2Value(value);
+            break;
+        case 3:
+            SetSoftFoot3Value(value);
+            break;
+        case 4:
+            SetSoftFoot4Value(value);
+            break;
+        default:
+            break;
+    }
 }

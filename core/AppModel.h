@@ -165,6 +165,11 @@ public:
                 returningToStartAtCancelWhenInNumpadInput, false)
     PLAIN_FIELD(bool, returnToAlignementFromNumpad, returnToAlignementFromNumpad, false)
     PLAIN_FIELD(bool, returnToShimsFromNumpad, returnToShimsFromNumpad, false)
+    // The feet-lock view (FEET_LOCK_ADJUST or FEET_LOCK_SHIMS) the user is on, or whose
+    // stationary-foot distances (FS2_FS, FS2_F) are being entered on the way to it;
+    // UNDEFINED otherwise. Set by the feet-lock commands; cleared as soon as the active
+    // view is none of these four, so it never outlives the side trip.
+    PLAIN_FIELD(ViewId, feetLockView, feetLockView, ViewId::UNDEFINED)
 
 public:
     // -- Scenes -------------------------------------------------------------------
@@ -414,6 +419,12 @@ public:
     // The four locked feet.
     OBSERVABLE(QList<bool>, FeetStatus, feetStatus, SetFeetStatus, OnFeetStatusChanged,
                QList<bool>(4, false))
+
+public:
+    // The soft-foot value of foot 1 to 4 (NaN for another number); setting one goes
+    // through that foot's setter, another number changes nothing.
+    float SoftFootValue(int foot) const;
+    void SetSoftFootValue(int foot, float value);
 
 public:
     // -- Target values and work order ------------------------------------------------

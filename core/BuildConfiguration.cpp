@@ -126,6 +126,7 @@ std::shared_ptr<Configuration> Configuration::FromJson(const QByteArray& json) {
         c->BuildTarget = static_cast<::Build::BuildTarget>(*target);
     readString(o, "ScriptingDefines", c->ScriptingDefines);
     readString(o, "Version", c->Version);
+    readString(o, "InfoUrl", c->InfoUrl);
     return c;
 }
 

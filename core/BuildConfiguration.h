@@ -39,6 +39,8 @@ public:
     ::Build::BuildTarget BuildTarget = ::Build::BuildTarget::ANDROID;
     QString ScriptingDefines;
     QString Version;
+    // The maker's web site, opened from the app's info button.
+    QString InfoUrl;
 
     // The product's display name ("Shaft Alignment" for ZEV). Empty, with a log line, for a
     // product id outside the four known ones.

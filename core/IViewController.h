@@ -3,6 +3,7 @@
 #include "core/AppModel.h"
 
 class AppScreen;
+class IInputScreen;
 
 // A workflow's view registry: one screen descriptor per view id.
 class IViewController {
@@ -12,4 +13,6 @@ public:
     virtual AppScreen* GetActive() = 0;
     virtual AppScreen* GetPrevious() = 0;
     virtual void changeToView(AppModel::ViewId view) = 0;
+    // The active view's descriptor when it is an input screen; null otherwise.
+    virtual IInputScreen* GetActiveInputScreen() { return nullptr; }
 };

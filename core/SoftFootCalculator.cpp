@@ -13,25 +13,6 @@ namespace {
 
 constexpr int kGroup = 4;
 
-void setFootValue(AppModel& model, int foot, float value) {
-    switch (foot) {
-        case 1:
-            model.SetSoftFoot1Value(value);
-            break;
-        case 2:
-            model.SetSoftFoot2Value(value);
-            break;
-        case 3:
-            model.SetSoftFoot3Value(value);
-            break;
-        case 4:
-            model.SetSoftFoot4Value(value);
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace
 
 SoftFootCalculator::SoftFootCalculator(ZevMachineDimensionsModel* machineDimensions,
@@ -74,7 +55,7 @@ void SoftFootCalculator::Calculate(AppModel& model) {
     const float factor = f2F * 2.0f / s2M;
     // Without the distances there is no value at the foot, not a zero one.
     if (!std::isfinite(factor)) {
-        setFootValue(model, foot, NAN);
+        model.SetSoftFootValue(foot, NAN);
         return;
     }
     std::array<float, kGroup> v;
@@ -87,7 +68,7 @@ void SoftFootCalculator::Calculate(AppModel& model) {
     const float offset = model.SoftFootOffset();
     if (std::isnan(offset)) {
         model.SetSoftFootOffset((v[0] + v[1] + v[2] + v[3]) / kGroup);
-        setFootValue(model, foot, 0.0f);
+        model.SetSoftFootValue(foot, 0.0f);
         return;
     }
     if (v.front() - offset > model.SoftFootMax())
@@ -96,5 +77,5 @@ void SoftFootCalculator::Calculate(AppModel& model) {
         model.SetSoftFootMin(v.back() - offset);
     const float max = model.SoftFootMax();
     const float min = model.SoftFootMin();
-    setFootValue(model, foot, max >= min ? max - min : 0.0f);
+    model.SetSoftFootValue(foot, max >= min ? max - min : 0.0f);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+// A running horizontal scene whose every command is only noted, for the
+// overlay's controllers: they talk to the model and dispatch commands, and the
+// tests read both.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <memory>
+
+#include "core/AppScene.h"
+#include "tests/core/CoreFakes.h"
+
+namespace viewtest {
+
+class RecordedScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ContextConfiguration::RegisterGlobalNavigator([this] {
+            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"));
+            for (int i = 1; i <= int(Actions::ID::ConfirmNumpadAndReturn); ++i) {
+                const auto id = Actions::ID(i);
+                nav->on(id, [this, id](const QVariant& data) {
+                    const QString text = data.toString();
+                    journal.append(text.isEmpty() ? Actions::NameOf(id)
+                                                  : Actions::NameOf(id) + u' ' + text);
+                    return ActionResult::VOID;
+                });
+            }
+            return nav;
+        });
+        scene = std::make_unique<AppScene>(QStringLiteral("vy_zev"));
+        scene->Start();
+        journal.clear();
+    }
+
+    AppModel& model() { return scene->model; }
+
+    fakes::Methods methods;
+    QStringList journal;
+    std::unique_ptr<AppScene> scene;
+};
+
+}  // namespace viewtest

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <memory>
+
+#include "view/entry/InAppTextKeyboard.h"
+#include "view/entry/NativeKeyboardController.h"
+#include "view/entry/NumpadController.h"
+#include "view/entry/TamrikKeyboardController.h"
+#include "view/popups/ConfirmRemeasurePopup.h"
+#include "view/popups/ConfirmResetPopup.h"
+#include "view/popups/ConfirmShimsPopup.h"
+#include "view/popups/CouplingSelectPopup.h"
+#include "view/popups/FailedSweepPopup.h"
+#include "view/popups/LowBatteryPopup.h"
+#include "view/popups/RequestLocationPopup.h"
+#include "view/popups/ScreenDimmer.h"
+#include "view/popups/SettingsPopup.h"
+#include "view/popups/SoftGuideRight.h"
+#include "view/popups/TargetValuesPopup.h"
+#include "view/popups/UnitSystemChoicePopup.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+// What the overlay over the 3D view shows: the popups with their shared
+// dimmer, the workflow's numeric keypad, the app's own keyboards and the text
+// field that stands in for the system keyboard. One instance per running
+// scene, made by the composition; QML reaches it as the singleton ViewOverlay.
+class Overlay : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ViewOverlay)
+    QML_SINGLETON
+    Q_PROPERTY(ScreenDimmer* dimmer READ dimmer CONSTANT)
+    Q_PROPERTY(ViewControllers::NumpadController* numpad READ numpad CONSTANT)
+    Q_PROPERTY(TamrikKeyboardController* keyboard READ keyboard CONSTANT)
+    Q_PROPERTY(InAppTextKeyboard* textField READ textField CONSTANT)
+    Q_PROPERTY(
+        Popups::ConfirmRemeasurePopup* confirmRemeasurePopup READ confirmRemeasurePopup CONSTANT)
+    Q_PROPERTY(Popups::ConfirmResetPopup* confirmResetPopup READ confirmResetPopup CONSTANT)
+    Q_PROPERTY(Popups::ConfirmShimsPopup* confirmShimsPopup READ confirmShimsPopup CONSTANT)
+    Q_PROPERTY(Popups::SettingsPopup* settingsPopup READ settingsPopup CONSTANT)
+    Q_PROPERTY(Popups::SoftGuideRight* softGuideRight READ softGuideRight CONSTANT)
+    Q_PROPERTY(Popups::TargetValuesPopup* targetValuesPopup READ targetValuesPopup CONSTANT)
+    Q_PROPERTY(Popups::CouplingSelectPopup* couplingSelectPopup READ couplingSelectPopup CONSTANT)
+    Q_PROPERTY(
+        Popups::RequestLocationPopup* requestLocationPopup READ requestLocationPopup CONSTANT)
+    Q_PROPERTY(Popups::FailedSweepPopup* failedSweepPopup READ failedSweepPopup CONSTANT)
+    Q_PROPERTY(Popups::LowBatteryPopup* lowBatteryPopup READ lowBatteryPopup CONSTANT)
+    Q_PROPERTY(
+        Popups::UnitSystemChoicePopup* unitSystemChoicePopup READ unitSystemChoicePopup CONSTANT)
+
+public:
+    // numpad: the workflow's keypad, or null where the workflow has none here.
+    Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
+            QObject* parent = nullptr);
+    ~Overlay() override;
+
+    static Overlay* instance();
+    static Overlay* create(QQmlEngine*, QJSEngine*);
+
+    // The start step of every part, once the model holds its preferences.
+    void Start();
+
+    ScreenDimmer* dimmer() { return &dimmer_; }
+    ViewControllers::NumpadController* numpad() { return numpad_.get(); }
+    TamrikKeyboardController* keyboard() { return &keyboard_; }
+    InAppTextKeyboard* textField() { return &textField_; }
+    NativeKeyboardController* nativeKeyboard() { return &nativeKeyboard_; }
+    Popups::ConfirmRemeasurePopup* confirmRemeasurePopup() { return &confirmRemeasure_; }
+    Popups::ConfirmResetPopup* confirmResetPopup() { return &confirmReset_; }
+    Popups::ConfirmShimsPopup* confirmShimsPopup() { return &confirmShims_; }
+    Popups::SettingsPopup* settingsPopup() { return &settings_; }
+    Popups::SoftGuideRight* softGuideRight() { return &softGuideRight_; }
+    Popups::TargetValuesPopup* targetValuesPopup() { return &targetValues_; }
+    Popups::CouplingSelectPopup* couplingSelectPopup() { return &couplingSelect_; }
+    Popups::RequestLocationPopup* requestLocationPopup() { return &requestLocation_; }
+    Popups::FailedSweepPopup* failedSweepPopup() { return &failedSweep_; }
+    Popups::LowBatteryPopup* lowBatteryPopup() { return &lowBattery_; }
+    Popups::UnitSystemChoicePopup* unitSystemChoicePopup() { return &unitSystemChoice_; }
+
+private:
+    // Declared first: the popups leave the stack before it goes.
+    ScreenDimmer dimmer_;
+    std::unique_ptr<ViewControllers::NumpadController> numpad_;
+    TamrikKeyboardController keyboard_;
+    InAppTextKeyboard textField_;
+    NativeKeyboardController nativeKeyboard_;
+    Popups::ConfirmRemeasurePopup confirmRemeasure_;
+    Popups::ConfirmResetPopup confirmReset_;
+    Popups::ConfirmShimsPopup confirmShims_;
+    Popups::SettingsPopup settings_;
+    Popups::SoftGuideRight softGuideRight_;
+    Popups::TargetValuesPopup targetValues_;
+    Popups::CouplingSelectPopup couplingSelect_;
+    Popups::RequestLocationPopup requestLocation_;
+    Popups::FailedSweepPopup failedSweep_;
+    Popups::LowBatteryPopup lowBattery_;
+    Popups::UnitSystemChoicePopup unitSystemChoice_;
+};

@@ -1,0 +1,20 @@
+#include "view/popups/ConfirmResetPopup.h"
+
+namespace Popups {
+
+void ConfirmResetPopup::Start() {
+    FollowState(&AppModel::OnResetPopupChanged);
+}
+
+void ConfirmResetPopup::Reset() {
+    model()->SetUseInclinometer(true);
+    if (configuration)
+        configuration->ResetAll();
+    model()->SetConfirmResetPopup(AppModel::PopupState::INACTIVE);
+}
+
+void ConfirmResetPopup::CancelReset() {
+    model()->SetConfirmResetPopup(AppModel::PopupState::INACTIVE);
+}
+
+}  // namespace Popups

@@ -1,0 +1,30 @@
+import QtQuick
+import ShaftAlign.View
+
+// The workflow's numeric keypad, beside the 3D view of the distance being
+// entered, and the backdrop of the target-value and tolerance views.
+Item {
+    id: root
+    property var numpad: ViewOverlay.numpad
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        visible: root.numpad !== null && root.numpad.backgroundActive
+        color: Theme.backdrop
+        opacity: 0.92
+    }
+
+    Keypad {
+        objectName: "NumpadPanel"
+        visible: root.numpad !== null && root.numpad.numpadPanelActive
+        anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: 36 }
+        displayText: root.numpad ? root.numpad.numpadText : ""
+        confirmShown: root.numpad !== null && root.numpad.checkmarkButtonActive
+        negativeCovered: root.numpad !== null && root.numpad.hideNegativeActive
+        pointCovered: root.numpad !== null && root.numpad.hidePointActive
+        pointKey: "point"
+        onKey: (key) => root.numpad.NumpadButtonOnClick(key)
+        onConfirm: root.numpad.NumpadConfirmOnClick()
+    }
+}
