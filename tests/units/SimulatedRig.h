@@ -1,11 +1,10 @@
 #pragma once
 
 // A horizontal workflow scene measuring against simulated units, headless: the
-// real model, dispatcher, services (collector, sample queues, live filter,
-// busy-angle watcher), unit sink, unit communication (plug-in receiver, connection
-// manager, sampling loop, send queue) and desktop simulator, on the real frame loop. The global
-// commands the sampling needs come from a small stand-in of the workflow's navigator. Header-only:
-// used by the unit tests and the benchmark.
+// real model, dispatcher and navigators, services (collector, sample queues, live
+// filter, busy-angle watcher), unit sink, unit communication (plug-in receiver,
+// connection manager, sampling loop, send queue) and desktop simulator, on the real
+// frame loop. Header-only: used by the unit tests, the benchmark and the fuzz target.
 
 #include <QCoreApplication>
 #include <functional>
@@ -15,11 +14,10 @@
 #include "core/ContextConfiguration.h"
 #include "core/ContextServices.h"
 #include "core/IGUIController.h"
-#include "core/INavigator.h"
 #include "core/IViewController.h"
+#include "core/Navigators.h"
 #include "core/ProductVariant.h"
 #include "core/ScreenFilter.h"
-#include "core/SensorImpl.h"
 #include "platform/FrameLoop.h"
 #include "units/AppModelUnitSink.h"
 #include "units/DesktopBluetoothService.h"
@@ -31,101 +29,6 @@
 #include "units/ZevDataSimulator.h"
 
 namespace testsupport {
-
-// The commands of the global navigator and the dial-view steps that sampling uses,
-// as the navigators define them.
-class SamplingNavigator : public INavigator {
-public:
-    using ID = Actions::ID;
-    using ViewId = AppModel::ViewId;
-
-    CommandTable GetNavigator() override {
-        CommandTable table;
-        const auto entry = [&table](ID id, std::function<void(AppModel&, const QVariant&)> f) {
-            table[id] = Actions{[f](const QVariant& data) {
-                                    if (AppModel* model = Context::GetModel())
-                                        f(*model, data);
-                                    return ActionResult::VOID;
-                                },
-                                nullptr};
-        };
-        entry(ID::changeView, [](AppModel& m, const QVariant& data) {
-            m.SetPreviousView(m.activeView());
-            m.SetActiveView(data.value<ViewId>());
-        });
-        entry(ID::NextView, [](AppModel& m, const QVariant&) {
-            switch (m.activeView()) {
-                case ViewId::DIALS9_OCLOCK:
-                    m.SetActiveView(ViewId::DIALS12_OCLOCK);
-                    break;
-                case ViewId::DIALS12_OCLOCK:
-                    m.SetActiveView(ViewId::DIALS3_OCLOCK);
-                    break;
-                case ViewId::DIALS3_OCLOCK:
-                    m.SetActiveView(ViewId::RESULT);
-                    break;
-                default:
-                    break;
-            }
-        });
-        entry(ID::StartSampling, [](AppModel& m, const QVariant&) {
-            m.SetCurrentSamplingState(AppModel::SamplingState::SAMPLING);
-        });
-        entry(ID::StopSampling, [](AppModel& m, const QVariant&) {
-            m.SetCurrentSamplingState(AppModel::SamplingState::IDLE);
-        });
-        entry(ID::TryNextMeasurement, [](AppModel& m, const QVariant&) {
-            m.SetSamplesLeft(m.NumberOfSamplesPerMeasurement());
-            m.SetCurrentMeasurementPointIndex(m.CurrentMeasurementPointIndex() + 1);
-        });
-        entry(ID::RegisterMeasurementPoint, [](AppModel& m, const QVariant& data) {
-            const int index = m.CurrentMeasurementPointIndex();
-            MeasurementPointList points = m.MeasurementPoints();
-            if (index < 0 || index >= points.size())
-                return;
-            points[index] = data.value<MeasurementPtr>();
-            m.SetMeasurementPoints(points);
-            Context::DoAction(ID::NextView);
-        });
-        entry(ID::AddDiscoveredSensor, [](AppModel& m, const QVariant& data) {
-            const QString name = data.toString();
-            SensorPtrList list = m.DiscoveredSensors();
-            for (const SensorPtr& s : list) {
-                if (s->GetName() == name)
-                    return;
-            }
-            list << std::make_shared<SensorImpl>(name, -1, DeviceType::GetTypeFromDeviceName(name),
-                                                 SensorStatus::BT_FOUND | SensorStatus::SELECTABLE);
-            m.SetDiscoveredSensors(list);
-        });
-        entry(ID::ToggleSensorIndex, [](AppModel& m, const QVariant& data) {
-            SensorPtr sensor;
-            if (!SensorList::TryGetSensorFromIndex(data.toString().toInt(), sensor))
-                return;
-            sensor->TryToggleSelected();
-            QStringList names;
-            for (const SensorPtr& s : m.DiscoveredSensors()) {
-                if (s->IsSelected())
-                    names << s->GetName();
-            }
-            m.SetSelectedSensors(names);
-            m.SetDiscoveredSensors(SensorPtrList(m.DiscoveredSensors()));
-        });
-        const auto inDiscovery = [](const AppModel& m) {
-            return m.bluetoothCommState() == AppModel::CommState::DISCOVERY_ONGOING ||
-                   m.bluetoothCommState() == AppModel::CommState::DISCOVERY_STARTING;
-        };
-        entry(ID::StartDiscovery, [inDiscovery](AppModel& m, const QVariant&) {
-            if (!inDiscovery(m))
-                m.SetBluetoothCommState(AppModel::CommState::DISCOVERY_QUERY_BONDED);
-        });
-        entry(ID::CancelDiscovery, [inDiscovery](AppModel& m, const QVariant&) {
-            if (inDiscovery(m))
-                m.SetBluetoothCommState(AppModel::CommState::DISCOVERY_CANCELLING);
-        });
-        return table;
-    }
-};
 
 class SimulatedRig {
 public:
@@ -185,8 +88,7 @@ private:
         ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
         ContextServices::SetInit(ContextServices::Service::LiveFilter,
                                  &Calculators::ScreenFilter::Init);
-        ContextConfiguration::RegisterGlobalNavigator(
-            [] { return std::make_shared<SamplingNavigator>(); });
+        Navigators::RegisterAll();
         ProductVariant::SetIsZEV([] { return true; });
     }
 
