@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/BusyAngleCalculator.h"
+#include "core/MeasurementCollector.h"
 #include "core/PersistanceObserver.h"
 #include "core/ProcessWide.h"
 
@@ -15,9 +17,16 @@ std::array<std::function<void()>, kServiceCount>& installed() {
 }
 
 std::function<void()> builtIn(ContextServices::Service service) {
-    if (service == ContextServices::Service::PersistanceObserver)
-        return &PersistanceObserver::Init;
-    return nullptr;
+    switch (service) {
+        case ContextServices::Service::MeasurementCollector:
+            return &MeasurementCollector::Init;
+        case ContextServices::Service::BusyAngleCalculator:
+            return &BusyAngleCalculator::Init;
+        case ContextServices::Service::PersistanceObserver:
+            return &PersistanceObserver::Init;
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ enum class Service {
 };
 
 // The Init() of a service; it makes the single instance only if there is none.
-// The preference observer is built in; the others are installed by the code that
-// owns them when the app is composed.
+// The collector, the busy-angle watcher and the preference observer are built in;
+// the sample queues and the live filter are installed by the code that owns them
+// when the app is composed.
 void SetInit(Service service, std::function<void()> init);
 
 // Runs every installed Init() in the order above.

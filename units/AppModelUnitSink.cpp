@@ -17,6 +17,7 @@ AppModelUnitSink::AppModelUnitSink(AppModel* model, QObject* parent)
     connect(model, &AppModel::OnSensorStatusesChanged, this,
             &UnitModelSink::OnSensorStatusesChanged);
     connect(model, &AppModel::OnSettingsDrawerActive, this, &UnitModelSink::OnSettingsDrawerActive);
+    connect(model, &AppModel::OnSamplesLeftChanged, this, &UnitModelSink::OnSamplesLeftChanged);
     setInstance(this);
 }
 
@@ -126,4 +127,68 @@ void AppModelUnitSink::StartSampling() {
 }
 void AppModelUnitSink::StopSampling() {
     Context::DoAction(Actions::ID::StopSampling);
+}
+void AppModelUnitSink::ToggleSensorIndex(int index) {
+    Context::DoAction(Actions::ID::ToggleSensorIndex, QString::number(index));
+}
+
+UnitModelSink::SamplingState AppModelUnitSink::CurrentSamplingState() const {
+    return SamplingState(int(model_->CurrentSamplingState()));
+}
+SensorData* AppModelUnitSink::SensorDataM() const {
+    return model_->SensorDataM();
+}
+SensorData* AppModelUnitSink::SensorDataS() const {
+    return model_->SensorDataS();
+}
+bool AppModelUnitSink::laserHitM() const {
+    return model_->laserHitM();
+}
+bool AppModelUnitSink::laserHitS() const {
+    return model_->laserHitS();
+}
+void AppModelUnitSink::SetBatteryM(int percent) {
+    model_->SetBatteryM(percent);
+}
+void AppModelUnitSink::SetBatteryS(int percent) {
+    model_->SetBatteryS(percent);
+}
+QString AppModelUnitSink::FwVerM() const {
+    return model_->FwVerM();
+}
+QString AppModelUnitSink::FwVerS() const {
+    return model_->FwVerS();
+}
+void AppModelUnitSink::SetFwVerM(const QString& version) {
+    model_->SetFwVerM(version);
+}
+void AppModelUnitSink::SetFwVerS(const QString& version) {
+    model_->SetFwVerS(version);
+}
+MethodPtr AppModelUnitSink::MeasurementMethod() const {
+    return model_->MeasurementMethod();
+}
+UnitModelSink::ViewId AppModelUnitSink::activeView() const {
+    return ViewId(int(model_->activeView()));
+}
+bool AppModelUnitSink::IsSampleSceneActive() const {
+    return sampleScene_ && sampleScene_();
+}
+bool AppModelUnitSink::IsSampleOrResultSceneActive() const {
+    return IsSampleSceneActive() || (resultScene_ && resultScene_());
+}
+int AppModelUnitSink::SamplesLeft() const {
+    return model_->SamplesLeft();
+}
+int AppModelUnitSink::CurrentMeasurementPointIndex() const {
+    return model_->CurrentMeasurementPointIndex();
+}
+int AppModelUnitSink::NumberOfSamplesPerMeasurement() const {
+    return model_->NumberOfSamplesPerMeasurement();
+}
+MeasurementPointList AppModelUnitSink::MeasurementPoints() const {
+    return model_->MeasurementPoints();
+}
+void AppModelUnitSink::SetMeasurementPoints(const MeasurementPointList& points) {
+    model_->SetMeasurementPoints(points);
 }

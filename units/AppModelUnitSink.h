@@ -22,6 +22,10 @@ public:
     ~AppModelUnitSink() override;
 
     void setReviewOrSampleViewTest(ViewTest test) { reviewOrSample_ = std::move(test); }
+    // Whether the active scene is a sampling scene, or a result scene (subclasses
+    // included); the workflow's scenes know, so the composition supplies them.
+    void setSampleSceneTest(ViewTest test) { sampleScene_ = std::move(test); }
+    void setResultSceneTest(ViewTest test) { resultScene_ = std::move(test); }
 
     ConnectionState BluetoothConnectionState() const override;
     void SetBluetoothConnectionState(ConnectionState state) override;
@@ -46,9 +50,33 @@ public:
     void CancelDiscovery() override;
     void StartSampling() override;
     void StopSampling() override;
+    void ToggleSensorIndex(int index) override;
+
+    SamplingState CurrentSamplingState() const override;
+    SensorData* SensorDataM() const override;
+    SensorData* SensorDataS() const override;
+    bool laserHitM() const override;
+    bool laserHitS() const override;
+    void SetBatteryM(int percent) override;
+    void SetBatteryS(int percent) override;
+    QString FwVerM() const override;
+    QString FwVerS() const override;
+    void SetFwVerM(const QString& version) override;
+    void SetFwVerS(const QString& version) override;
+    MethodPtr MeasurementMethod() const override;
+    ViewId activeView() const override;
+    bool IsSampleSceneActive() const override;
+    bool IsSampleOrResultSceneActive() const override;
+    int SamplesLeft() const override;
+    int CurrentMeasurementPointIndex() const override;
+    int NumberOfSamplesPerMeasurement() const override;
+    MeasurementPointList MeasurementPoints() const override;
+    void SetMeasurementPoints(const MeasurementPointList& points) override;
 
 private:
     QPointer<AppModel> model_;
     ViewTest reviewOrSample_;
+    ViewTest sampleScene_;
+    ViewTest resultScene_;
     std::vector<QMetaObject::Connection> readings_;
 };

@@ -21,3 +21,15 @@ UnitModelSink* UnitModelSink::instance() {
 void UnitModelSink::setInstance(UnitModelSink* sink) {
     current() = sink;
 }
+
+std::optional<float> UnitModelSink::ClockAngleOf(ViewId view) {
+    switch (view) {
+        case ViewId::DIALS9_OCLOCK:
+            return -90.0f;
+        case ViewId::DIALS12_OCLOCK:
+            return 0.0f;
+        case ViewId::DIALS3_OCLOCK:
+            return 90.0f;
+    }
+    return std::nullopt;
+}

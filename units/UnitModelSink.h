@@ -4,9 +4,14 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
+#include "calc/Measurement.h"
 #include "core/ISensor.h"
+#include "core/MethodDescriptions.h"
 #include "core/SensorStatus.h"
+
+class SensorData;
 
 // What unit communication reads and writes of the application model (AppModel) and
 // the commands it dispatches through Context.DoAction. The composition root installs
@@ -36,6 +41,15 @@ public:
         SAMPLE_READY = 6
     };
     Q_ENUM(CommState)
+    enum class SamplingState { SAMPLING = 0, IDLE = 1 };
+    Q_ENUM(SamplingState)
+    // The model's view numbers that unit communication tells apart; any other view
+    // comes through as its own number.
+    enum class ViewId { DIALS9_OCLOCK = 12, DIALS12_OCLOCK = 13, DIALS3_OCLOCK = 14 };
+    Q_ENUM(ViewId)
+    // The rotation of the clock position a sampling view measures at (-90, 0 or 90
+    // degrees); none for other views.
+    static std::optional<float> ClockAngleOf(ViewId view);
     // The model's six raw reading queues, newest reading first.
     enum class ReadingQueue { myQueue, mxQueue, mrQueue, syQueue, sxQueue, srQueue };
     Q_ENUM(ReadingQueue)
@@ -67,6 +81,33 @@ public:
     // ViewCollection.isReview or ViewCollection.isSampleView of the active view.
     virtual bool IsReviewOrSampleViewActive() const = 0;
 
+    // The sampling loop and the simulated units.
+    virtual SamplingState CurrentSamplingState() const = 0;
+    // The live records of the M and S unit; never replaced while the model lives.
+    virtual SensorData* SensorDataM() const = 0;
+    virtual SensorData* SensorDataS() const = 0;
+    virtual bool laserHitM() const = 0;
+    virtual bool laserHitS() const = 0;
+    virtual void SetBatteryM(int percent) = 0;
+    virtual void SetBatteryS(int percent) = 0;
+    virtual QString FwVerM() const = 0;
+    virtual QString FwVerS() const = 0;
+    virtual void SetFwVerM(const QString& version) = 0;
+    virtual void SetFwVerS(const QString& version) = 0;
+    // The effective measurement method (never null while a model runs).
+    virtual MethodPtr MeasurementMethod() const = 0;
+    virtual ViewId activeView() const = 0;
+    // Whether the active scene is a sampling scene, or a sampling or result scene
+    // (subclasses included).
+    virtual bool IsSampleSceneActive() const = 0;
+    virtual bool IsSampleOrResultSceneActive() const = 0;
+    virtual int SamplesLeft() const = 0;
+    virtual int CurrentMeasurementPointIndex() const = 0;
+    virtual int NumberOfSamplesPerMeasurement() const = 0;
+    // A copy of the three point slots; a writer assigns the copy back.
+    virtual MeasurementPointList MeasurementPoints() const = 0;
+    virtual void SetMeasurementPoints(const MeasurementPointList& points) = 0;
+
     // The reading queue itself, for the sample queues to update in place.
     virtual QList<float>& Queue(ReadingQueue queue) = 0;
     // Subscribes the handler, now, to the reading event that feeds the queue
@@ -80,6 +121,8 @@ public:
     virtual void CancelDiscovery() = 0;
     virtual void StartSampling() = 0;
     virtual void StopSampling() = 0;
+    // A tap on the row of the unit list with that index.
+    virtual void ToggleSensorIndex(int index) = 0;
 
 signals:
     void OnBluetoothCommStateChanged(UnitModelSink::CommState state);
@@ -88,4 +131,5 @@ signals:
     void OnSelectedSensorsChanged(const QStringList& names);
     void OnSensorStatusesChanged(const QList<SensorStatus>& statuses);
     void OnSettingsDrawerActive(bool active);
+    void OnSamplesLeftChanged(int samplesLeft);
 };

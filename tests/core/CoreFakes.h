@@ -13,6 +13,7 @@
 
 #include "core/ActionResult.h"
 #include "core/Actions.h"
+#include "core/AppScene.h"
 #include "core/IGUIController.h"
 #include "core/INavigator.h"
 #include "core/IViewController.h"
@@ -160,6 +161,21 @@ public:
 
 private:
     QStringList* journal_;
+};
+
+// A started horizontal scene with a stand-in orchestrator and view registry; the
+// navigators registered before it make its tables.
+struct RunningScene {
+    RunningScene() {
+        scene.context.guiController = &gui;
+        scene.context.ViewController = &views;
+        scene.Start();
+    }
+
+    QStringList journal;
+    GuiController gui{&journal};
+    ViewRegistry views;
+    AppScene scene{QStringLiteral("vy_zev")};
 };
 
 }  // namespace fakes

@@ -49,3 +49,29 @@ TEST(AppModelUnitSink, ReadingSubscriptionsFollowTheirQueueAndKeepOrder) {
     EXPECT_FLOAT_EQ(sr, 90.0f);
     EXPECT_EQ(&sink.Queue(UnitModelSink::ReadingQueue::sxQueue), &model.sxQueue);
 }
+
+TEST(AppModelUnitSink, GivesTheSamplerTheModelsSamplingState) {
+    AppModel model;
+    AppModelUnitSink sink(&model);
+    QSignalSpy left(&sink, &UnitModelSink::OnSamplesLeftChanged);
+    model.SetSamplesLeft(4);
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left.first().first().toInt(), 4);
+    EXPECT_EQ(sink.SamplesLeft(), 4);
+
+    model.SetActiveView(AppModel::ViewId::DIALS12_OCLOCK);
+    EXPECT_EQ(sink.activeView(), UnitModelSink::ViewId::DIALS12_OCLOCK);
+    model.SetCurrentSamplingState(AppModel::SamplingState::SAMPLING);
+    EXPECT_EQ(sink.CurrentSamplingState(), UnitModelSink::SamplingState::SAMPLING);
+    sink.SetFwVerS(QStringLiteral("0.1"));
+    EXPECT_EQ(model.FwVerS(), "0.1");
+    sink.SetBatteryM(36);
+    EXPECT_EQ(model.BatteryM(), 36);
+    EXPECT_EQ(sink.SensorDataS(), model.SensorDataS());
+
+    EXPECT_FALSE(sink.IsSampleOrResultSceneActive());
+    bool result = true;
+    sink.setResultSceneTest([&result] { return result; });
+    EXPECT_TRUE(sink.IsSampleOrResultSceneActive());
+    EXPECT_FALSE(sink.IsSampleSceneActive());
+}

@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "calc/MeasurementMethod.h"
 #include "core/DeviceType.h"
+#include "core/SensorData.h"
 #include "core/SensorImpl.h"
 #include "units/UnitModelSink.h"
 
@@ -52,8 +54,8 @@ public:
     }
     void AddToBluetoothLog(const QString& line) override { bluetoothLog << line; }
     void SetLaserHit(bool hit) override { laserHit = hit; }
-    void SetLaserHitM(bool hit) override { laserHitM = hit; }
-    void SetLaserHitS(bool hit) override { laserHitS = hit; }
+    void SetLaserHitM(bool hit) override { laserHitM_ = hit; }
+    void SetLaserHitS(bool hit) override { laserHitS_ = hit; }
     bool TalkativeBluetooth() const override { return talkative; }
     bool SettingsDrawerActive() const override { return drawerActive; }
     void SetSettingsDrawerActive(bool active) {
@@ -61,6 +63,40 @@ public:
         emit OnSettingsDrawerActive(active);
     }
     bool IsReviewOrSampleViewActive() const override { return reviewOrSampleView; }
+
+    SamplingState CurrentSamplingState() const override { return samplingState; }
+    SensorData* SensorDataM() const override { return &const_cast<FakeUnitModel*>(this)->dataM; }
+    SensorData* SensorDataS() const override { return &const_cast<FakeUnitModel*>(this)->dataS; }
+    bool laserHitM() const override { return laserHitM_; }
+    bool laserHitS() const override { return laserHitS_; }
+    void SetBatteryM(int percent) override { batteryM = percent; }
+    void SetBatteryS(int percent) override { batteryS = percent; }
+    QString FwVerM() const override { return fwVerM; }
+    QString FwVerS() const override { return fwVerS; }
+    void SetFwVerM(const QString& version) override { fwVerM = version; }
+    void SetFwVerS(const QString& version) override { fwVerS = version; }
+    MethodPtr MeasurementMethod() const override { return method; }
+    // A method of that type, as its description would give it.
+    void SetMethod(MeasurementMethod::MethodType type) {
+        auto m = std::make_shared<::MeasurementMethod>();
+        m->Type = type;
+        m->UseInclinometersForCalculations =
+            type != MeasurementMethod::CLOCK_INCL && type != MeasurementMethod::CLOCK_NO_INCL;
+        m->UseInclinometersForGuiding = type != MeasurementMethod::CLOCK_NO_INCL;
+        method = m;
+    }
+    ViewId activeView() const override { return view; }
+    bool IsSampleSceneActive() const override { return sampleScene; }
+    bool IsSampleOrResultSceneActive() const override { return sampleScene || resultScene; }
+    int SamplesLeft() const override { return samplesLeft; }
+    void SetSamplesLeft(int left) {
+        samplesLeft = left;
+        emit OnSamplesLeftChanged(left);
+    }
+    int CurrentMeasurementPointIndex() const override { return pointIndex; }
+    int NumberOfSamplesPerMeasurement() const override { return vibrationMode ? 12 : 4; }
+    MeasurementPointList MeasurementPoints() const override { return points; }
+    void SetMeasurementPoints(const MeasurementPointList& list) override { points = list; }
 
     QList<float>& Queue(ReadingQueue queue) override { return queues[queue]; }
     void SubscribeReading(ReadingQueue queue, std::function<void(float)> handler) override {
@@ -102,7 +138,7 @@ public:
         sampling = false;
     }
     // A tap on a row of the unit list.
-    void ToggleSensorIndex(int index) {
+    void ToggleSensorIndex(int index) override {
         if (index < 0 || index >= sensors.size())
             return;
         sensors[index]->TryToggleSelected();
@@ -135,13 +171,32 @@ public:
     QList<SensorStatus> statuses;
     QStringList bluetoothLog;
     bool laserHit = true;
-    bool laserHitM = true;
-    bool laserHitS = true;
+    bool laserHitM_ = true;
+    bool laserHitS_ = true;
     bool talkative = false;
     bool drawerActive = false;
     bool reviewOrSampleView = true;
     bool sampling = false;
     QStringList commands;
+    SamplingState samplingState = SamplingState::IDLE;
+    SensorData dataM;
+    SensorData dataS;
+    int batteryM = 55;
+    int batteryS = 45;
+    QString fwVerM;
+    QString fwVerS;
+    MethodPtr method = [] {
+        auto m = std::make_shared<::MeasurementMethod>();
+        m->Type = MeasurementMethod::TRIPOINT;
+        return m;
+    }();
+    ViewId view = ViewId(11);  // REVIEW
+    bool sampleScene = false;
+    bool resultScene = false;
+    int samplesLeft = -1;
+    int pointIndex = -1;
+    bool vibrationMode = false;
+    MeasurementPointList points{nullptr, nullptr, nullptr};
     std::map<ReadingQueue, QList<float>> queues;
     std::map<ReadingQueue, std::vector<std::function<void(float)>>> readingHandlers;
 };

@@ -324,9 +324,9 @@ TEST_F(MessageReceiverTest, DisconnectNoticeNamesTheUnitBetweenItsSeparators) {
          {"disconnected bt:AA:01;QX-M7-10007;2", "disconnected bt: QX-S7-11007 "}) {
         addUnit(QStringLiteral("QX-M7-10007"));
         addUnit(QStringLiteral("QX-S7-11007"));
-        model.laserHit = model.laserHitM = model.laserHitS = true;
+        model.laserHit = model.laserHitM_ = model.laserHitS_ = true;
         line(QString::fromLatin1(text));
-        EXPECT_FALSE(model.laserHit || model.laserHitM || model.laserHitS) << text;
+        EXPECT_FALSE(model.laserHit || model.laserHitM_ || model.laserHitS_) << text;
         EXPECT_EQ(model.sensors.size(), 1) << text;
     }
     EXPECT_EQ(model.bluetoothLog,

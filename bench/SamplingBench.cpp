@@ -1,0 +1,107 @@
+// Cost of streaming two simulated units through the app: the sampling loop's
+// frames, the simulator's answers, the plug-in receiver, the reply parser, the
+// model's live values, the sample queues, the live filter and the collector.
+//
+//   ./bench_sampling --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//
+// Frame: one 60 Hz frame of the app while measuring (a reply every twelfth frame or
+// so). Reply: one frame of 0.2 s, the simulator's line interval, in which exactly one
+// reply goes out and comes back. Both keep taking points, so the collector builds a
+// measurement now and then.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "core/MethodDescriptions.h"
+#include "platform/Statics.h"
+#include "tests/units/SimulatedRig.h"
+
+namespace {
+
+using testsupport::SimulatedRig;
+
+const char* const kPairs[][2] = {{"QX-M7-10007", "QX-S7-11007"}, {"QX-M9-10009", "QX-S9-11009"}};
+
+std::unique_ptr<SimulatedRig> measuringRig(int pair) {
+    platform::resetStatics();
+    auto rig = std::make_unique<SimulatedRig>();
+    if (!rig->connectPair(QLatin1String(kPairs[pair][0]), QLatin1String(kPairs[pair][1])))
+        return nullptr;
+    SimulatorWalk::Run({QStringLiteral("set"), QStringLiteral("2")});
+    rig->model().SetMeasurementMethod(MethodDescriptions::Load(MethodDescriptions::TRI_POINT));
+    Context::DoAction(Actions::ID::changeView,
+                      QVariant::fromValue(AppModel::ViewId::DIALS9_OCLOCK));
+    return rig;
+}
+
+// Keeps a point due: the next one when the last is stored, and a new round after
+// the third.
+void keepMeasuring(AppModel& model) {
+    if (model.SamplesLeft() != -1)
+        return;
+    if (model.CurrentMeasurementPointIndex() >= 2) {
+        model.SetMeasurementPoints({nullptr, nullptr, nullptr});
+        model.SetCurrentMeasurementPointIndex(-1);
+        Context::DoAction(Actions::ID::changeView,
+                          QVariant::fromValue(AppModel::ViewId::DIALS9_OCLOCK));
+    }
+    Context::DoAction(Actions::ID::TryNextMeasurement, QString());
+}
+
+void stream(benchmark::State& state, double dt) {
+    auto rig = measuringRig(static_cast<int>(state.range(0)));
+    if (!rig) {
+        state.SkipWithError("the simulated units did not connect");
+        return;
+    }
+    long replies = 0;
+    const auto count = [&replies](float) { ++replies; };
+    QObject::connect(rig->model().SensorDataM(), &SensorData::OnRChanged, count);
+    QObject::connect(rig->model().SensorDataS(), &SensorData::OnRChanged, count);
+    long points = 0;
+    QObject::connect(&rig->model(), &AppModel::OnCurrentMeasurementPointIndexChanged,
+                     [&points](int) { ++points; });
+    for (auto _ : state) {
+        keepMeasuring(rig->model());
+        SimulatedRig::frame(dt);
+    }
+    state.counters["replies"] =
+        benchmark::Counter(double(replies), benchmark::Counter::kAvgIterations);
+    state.counters["points"] =
+        benchmark::Counter(double(points), benchmark::Counter::kAvgIterations);
+    rig.reset();
+    platform::resetStatics();
+}
+
+void BM_Frame(benchmark::State& state) {
+    stream(state, 1.0 / 60.0);
+}
+
+void BM_Reply(benchmark::State& state) {
+    stream(state, DesktopBluetoothService::LineIntervalSeconds);
+}
+
+// Argument: 0 the GX7 pair (S_M sequence), 1 the GX9 pair (SR_SM).
+BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Reply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void quietApp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("app.")))
+        return;
+    if (type >= QtWarningMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quietApp);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

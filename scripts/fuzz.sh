@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the libFuzzer target with clang (address and undefined-behaviour
+# sanitizers) and runs it for a bounded time over the seed corpus.
+#   scripts/fuzz.sh [seconds]        (default 30)
+# Exits non-zero on a crash, leak or sanitizer report; the reproducer is left in
+# build/fuzz/artifacts/.
+set -eu
+cd "$(dirname "$0")/.."
+seconds="${1:-30}"
+build=build/fuzz
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSHAFTALIGN_FUZZ=ON -DSHAFTALIGN_SANITIZE=ON -DSHAFTALIGN_TESTS=OFF -DSHAFTALIGN_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzz_replies
+# The seeds stay as they are; what the fuzzer finds goes to a scratch corpus.
+mkdir -p "$build/corpus" "$build/artifacts"
+# Leaks are looked for once, when the run ends (after every input it costs forty
+# times the speed).
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
+    "$build/fuzz/fuzz_replies" -max_total_time="$seconds" -max_len=2048 -timeout=10 -detect_leaks=0 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$build/corpus" fuzz/corpus

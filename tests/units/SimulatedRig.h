@@ -1,0 +1,106 @@
+#pragma once
+
+// A horizontal workflow scene measuring against simulated units, headless: the
+// real model, dispatcher and navigators, services (collector, sample queues, live
+// filter, busy-angle watcher), unit sink, unit communication (plug-in receiver,
+// connection manager, sampling loop, send queue) and desktop simulator, on the real
+// frame loop. Header-only: used by the unit tests, the benchmark and the fuzz target.
+
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+
+#include "core/AppScene.h"
+#include "core/ContextConfiguration.h"
+#include "core/ContextServices.h"
+#include "core/IGUIController.h"
+#include "core/IViewController.h"
+#include "core/Navigators.h"
+#include "core/ProductVariant.h"
+#include "core/ScreenFilter.h"
+#include "platform/FrameLoop.h"
+#include "units/AppModelUnitSink.h"
+#include "units/DesktopBluetoothService.h"
+#include "units/SampleEnquer.h"
+#include "units/SensorList.h"
+#include "units/Simulator.h"
+#include "units/SimulatorWalk.h"
+#include "units/UnitCommunication.h"
+#include "units/ZevDataSimulator.h"
+
+namespace testsupport {
+
+class SimulatedRig {
+public:
+    struct Orchestrator : IGUIController {
+        void HandleTransition(QObject*, ScenePtr) override {}
+    };
+    struct Views : QObject, IViewController {
+        AppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
+        AppScreen* GetActive() override { return nullptr; }
+        AppScreen* GetPrevious() override { return nullptr; }
+        void changeToView(AppModel::ViewId) override {}
+    };
+
+    SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
+        Simulator::InstallAsDefault(&data);
+        units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+        scene.context.connectionHandler = &units.connection;
+        scene.context.guiController = &orchestrator;
+        scene.context.ViewController = &views;
+        scene.Start();
+        units.Start();
+    }
+
+    AppModel& model() { return scene.model; }
+
+    // One frame of the app: the loop's tick, then the plug-in lines it posted.
+    static void frame(double dt = 1.0 / 60.0) {
+        platform::FrameLoop::instance().tick(dt);
+        QCoreApplication::processEvents();
+    }
+
+    // Frames until the condition holds or the time is up; whether it holds.
+    static bool runUntil(const std::function<bool()>& condition, double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+            if (condition())
+                return true;
+            frame();
+        }
+        return condition();
+    }
+
+    // Selects and connects the two simulated units and waits until both sample.
+    bool connectPair(const QString& m, const QString& s) {
+        if (!SimulatorWalk::Run({QStringLiteral("connect"), m, s}).isEmpty())
+            return false;
+        return runUntil(
+            [this] {
+                return SensorList::GetCurrentActive().size() == 2 &&
+                       model().CurrentSamplingState() == AppModel::SamplingState::SAMPLING &&
+                       model().bluetoothCommState() == AppModel::CommState::SAMPLE_READY;
+            },
+            30.0);
+    }
+
+private:
+    static void prepare() {
+        ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
+        ContextServices::SetInit(ContextServices::Service::LiveFilter,
+                                 &Calculators::ScreenFilter::Init);
+        Navigators::RegisterAll();
+        ProductVariant::SetIsZEV([] { return true; });
+    }
+
+public:
+    AppScene scene;
+    AppModelUnitSink sink;
+    ZEV::ZevDataSimulator data;
+    Orchestrator orchestrator;
+    Views views;
+    UnitCommunication units;
+    Communication::DataSampler& sampler = units.sampler;
+    Communication::MessageReceiver& receiver = units.receiver;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,114 @@
+#include "units/SimulatorWalk.h"
+
+#include <cmath>
+
+#include "core/InvariantNumber.h"
+#include "units/DataSimulator.h"
+#include "units/SimulatedSensor.h"
+#include "units/Simulator.h"
+#include "units/UnitModelSink.h"
+
+namespace {
+
+using Reading = DataSimulator::Reading;
+using CommState = UnitModelSink::CommState;
+
+std::optional<Reading> readingOf(const QString& unit, const QString& axis) {
+    const QString u = unit.toUpper();
+    const QString a = axis.toUpper();
+    if (u != QLatin1String("M") && u != QLatin1String("S"))
+        return std::nullopt;
+    const bool m = u == QLatin1String("M");
+    if (a == QLatin1String("Y"))
+        return m ? Reading::MY : Reading::SY;
+    if (a == QLatin1String("X"))
+        return m ? Reading::MX : Reading::SX;
+    if (a == QLatin1String("R"))
+        return m ? Reading::MR : Reading::SR;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString SimulatorWalk::Run(QStringList args) {
+    if (!args.isEmpty() && args.first() == QLatin1String("sim"))
+        args.removeFirst();
+    if (args.isEmpty())
+        return QStringLiteral("sim: expected set, connect, or a unit, a reading and a value");
+    const QString verb = args.first();
+    if (verb == QLatin1String("connect")) {
+        if (args.size() != 3)
+            return QStringLiteral("sim connect: expected two unit names");
+        return Connect(args.mid(1));
+    }
+    DataSimulator* data = Simulator::Data();
+    if (!data)
+        return QStringLiteral("sim: the desktop simulator is not running");
+    if (verb == QLatin1String("set")) {
+        bool ok = false;
+        const int set = args.value(1).toInt(&ok);
+        if (args.size() != 2 || !ok || !data->LoadDataSet(set))
+            return QStringLiteral("sim set: expected a data set from 0 to %1")
+                .arg(data->NumberOfSets() - 1);
+        return {};
+    }
+    return SetReading(args);
+}
+
+QString SimulatorWalk::SetReading(const QStringList& args) {
+    const auto reading = args.size() == 3 ? readingOf(args[0], args[1]) : std::nullopt;
+    if (!reading)
+        return QStringLiteral("sim: expected M or S, then Y, X or R, then a value");
+    float value = NAN;
+    if (args[2].compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0) {
+        const auto number = InvariantNumber::TryParseAny(args[2]);
+        if (!number || !std::isfinite(*number))
+            return QStringLiteral("sim: %1 is no number").arg(args[2]);
+        value = static_cast<float>(*number);
+    }
+    if (!Simulator::Data()->SetReading(*reading, value))
+        return QStringLiteral("sim: %1 lies beyond the detector (%2 mm either way)")
+            .arg(args[2])
+            .arg(double(DataSimulator::DetectorLimit));
+    return {};
+}
+
+QString SimulatorWalk::Connect(const QStringList& names) {
+    UnitModelSink* model = UnitModelSink::instance();
+    if (!model)
+        return QStringLiteral("sim connect: no model runs");
+    if (!Simulator::Installed())
+        return QStringLiteral("sim connect: the desktop simulator is not running");
+    for (const QString& name : names) {
+        if (!SimulatedSensor::ByName(name))
+            return QStringLiteral("sim connect: %1 is no simulated unit").arg(name);
+    }
+    // Units not found yet are taken as discovery reports them.
+    for (const QString& name : names) {
+        bool listed = false;
+        for (const SensorPtr& unit : model->DiscoveredSensors())
+            listed = listed || unit->GetName() == name;
+        if (!listed)
+            model->AddDiscoveredSensor(name);
+    }
+    // Taps on the list: first off for every other selected unit, then on for the two.
+    for (const bool select : {false, true}) {
+        const SensorPtrList units = model->DiscoveredSensors();
+        for (int i = 0; i < units.size(); ++i) {
+            const bool wanted = names.contains(units[i]->GetName());
+            if (wanted == select && units[i]->IsSelected() != wanted)
+                model->ToggleSensorIndex(i);
+        }
+    }
+    for (const SensorPtr& unit : model->DiscoveredSensors()) {
+        if (names.contains(unit->GetName()) != unit->IsSelected())
+            return QStringLiteral("sim connect: %1 could not be %2")
+                .arg(unit->GetName(), unit->IsSelected() ? QStringLiteral("deselected")
+                                                         : QStringLiteral("selected"));
+    }
+    // Before any discovery nothing connects; a discovery finds the two and hands
+    // over to the connection manager.
+    if (model->bluetoothCommState() == CommState::NONE)
+        model->StartDiscovery();
+    return {};
+}
