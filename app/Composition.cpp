@@ -6,7 +6,11 @@
 #include "core/Navigators.h"
 #include "core/ProductVariant.h"
 #include "core/ScreenFilter.h"
+#include "units/DizDataSimulator.h"
 #include "units/SampleEnquer.h"
+#include "units/Simulator.h"
+#include "units/UnitCommunication.h"
+#include "units/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
 #include "view/scenes/MeasurementScene.h"
@@ -41,6 +45,14 @@ Composition::Composition(const QString& sceneName) : scene_(sceneName) {
                              &ResultComponent::OnSpacerShaftToggled);
     }
     unitSink_ = std::make_unique<AppModelUnitSink>(&model);
+    // On a desktop the units are simulated: the simulator is the Bluetooth service.
+    if (zev)
+        dataSimulator_ = std::make_unique<ZEV::ZevDataSimulator>();
+    else
+        dataSimulator_ = std::make_unique<DIZ::DizDataSimulator>();
+    Simulator::InstallAsDefault(dataSimulator_.get());
+    units_ = std::make_unique<UnitCommunication>();
+    scene_.context.connectionHandler = &units_->connection;
 
     std::unique_ptr<ViewControllers::NumpadController> numpad;
     if (zev) {
@@ -61,6 +73,7 @@ Composition::~Composition() = default;
 
 void Composition::Start() {
     scene_.Start();
+    units_->Start();
     if (zevDimensions_) {
         coupling_->Start();
         feet_->Start();

@@ -16,7 +16,9 @@
 #include "core/SoftFootCalculator.h"
 #include "units/AppModelUnitSink.h"
 
+class DataSimulator;
 class DistanceViews;
+class UnitCommunication;
 class Overlay;
 
 // The objects of the one workflow scene this process runs, made and wired in the
@@ -37,6 +39,8 @@ public:
     // The horizontal dimension model, or null in the vertical workflow.
     ZevMachineDimensionsModel* zevDimensions() { return zevDimensions_.get(); }
     DizMachineDimensionsModel* dizDimensions() { return dizDimensions_.get(); }
+    // The simulated units this desktop build measures with.
+    DataSimulator* dataSimulator() { return dataSimulator_.get(); }
 
 private:
     AppScene scene_;
@@ -51,6 +55,8 @@ private:
     std::unique_ptr<DataHelpers::FeetLockShims> feetLockShims_;
     std::unique_ptr<SoftFootCalculator> softFoot_;
     std::unique_ptr<AppModelUnitSink> unitSink_;
+    std::unique_ptr<DataSimulator> dataSimulator_;
+    std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<DistanceViews> distanceViews_;
     // Popups, keypad and keyboards over the 3D view.
     std::unique_ptr<Overlay> overlay_;

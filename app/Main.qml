@@ -100,4 +100,10 @@ ApplicationWindow {
         objectName: "overlay"
         anchors.fill: parent
     }
+
+    // The simulated units' control panels (--sim-panels).
+    SimulatorPanel {
+        anchors.fill: parent
+        z: 100
+    }
 }

@@ -22,7 +22,11 @@
 #include "platform/SceneLoader.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
+#include "units/SimulatorWalk.h"
+#include "view/DIZDataSimulatorControllerScript.h"
+#include "view/SimulatorPanels.h"
 #include "view/ViewComposition.h"
+#include "view/ZevDataSimulatorController.h"
 #include "zev/ZevScreens.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
@@ -36,6 +40,7 @@ struct Options {
     bool fast = false;
     QString screenshots;
     bool firstFrame = false;
+    bool simPanels = false;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -61,7 +66,10 @@ Options parseOptions(const QCoreApplication& app) {
         QStringLiteral("first-frame"),
         QStringLiteral(
             "Print \"first frame\" once the window has shown its first frame, then exit."));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame});
+    const QCommandLineOption simPanels(
+        QStringLiteral("sim-panels"),
+        QStringLiteral("Show the simulated units' control panels (for development)."));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -70,6 +78,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.fast = parser.isSet(fast);
     o.screenshots = parser.value(shots);
     o.firstFrame = parser.isSet(firstFrame);
+    o.simPanels = parser.isSet(simPanels);
     return o;
 }
 
@@ -112,6 +121,20 @@ int main(int argc, char* argv[]) {
         gui->PdfReportController = &pdfReport;
     }
     composition.Start();
+    // The simulated units' control panels: built always, shown when asked for.
+    std::unique_ptr<DataSimulatorController> simController;
+    if (composition.zevDimensions()) {
+        auto zev = std::make_unique<ZevDataSimulatorController>(
+            composition.dataSimulator(), composition.zevDimensions(), &composition.model());
+        if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController())
+            zev->resultScene = [gui] { return gui->GetScene(IGUIScenes::Scene::Result); };
+        simController = std::move(zev);
+    } else {
+        simController = std::make_unique<DIZDataSimulatorControllerScript>(
+            composition.dataSimulator(), composition.dizDimensions(), &composition.model());
+    }
+    SimulatorPanels::instance()->setController(simController.get());
+    SimulatorPanels::instance()->setActive(options.simPanels);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -130,6 +153,8 @@ int main(int argc, char* argv[]) {
         WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
                           [&shell](double dt) { shell.frame(dt); });
         addWorkflowWalkSteps(runner, composition);
+        runner.addStep(QStringLiteral("sim"),
+                       [](const WalkLine& line) { return SimulatorWalk::Run(line.words); });
         return runner.run();
     }
 
