@@ -28,8 +28,9 @@ Item {
         y: overlay.height / 2 - (overlay.panel && overlay.panel.advanced ? 150 : 100)
         width: 600
         height: 400
-        opacity: 0.92
         padding: 8
+        // Opaque, so the panel reads over a dimmed popup.
+        background: Rectangle { color: "#2b3138"; border.color: "#4fc3f7"; radius: 6 }
 
         ColumnLayout {
             anchors.fill: parent
