@@ -1,28 +1,26 @@
 #include "app/DistanceViews.h"
 
 #include "calc/ZevMachineDimensionsModel.h"
+#include "view/AppScreen.h"
 
-class DistanceViews::Screen : public IInputScreen {
+// The descriptor of one machine-distance view. Its camera target is left empty,
+// so the scene's own moves keep framing it; being an entry view, it gives the
+// camera the off-axis projection that leaves room for the keypad.
+class DistanceViews::Screen : public DistanceInputScreen {
 public:
     Screen(AppModel::ViewId id, std::function<void(float)> store)
-        : id_(id), store_(std::move(store)) {}
-
-    AppModel::ViewId InputViewId() const override { return id_; }
-    bool EntersMils() const override { return false; }
-    void StoreInModel(float mm) override { store_(mm); }
+        : DistanceInputScreen(id, nullptr) {
+        SetInModel = std::move(store);
+    }
 
     ViewControllers::NumpadScreen Numpad() const {
         ViewControllers::NumpadScreen s;
-        s.id = id_;
+        s.id = id;
         s.distanceInput = true;
-        s.MinValue = id_ == AppModel::ViewId::S2_M ? 10 : -9999;
-        s.MaxValue = 9999;
+        s.MinValue = MinValue();
+        s.MaxValue = MaxValue();
         return s;
     }
-
-private:
-    AppModel::ViewId id_;
-    std::function<void(float)> store_;
 };
 
 DistanceViews::DistanceViews(AppModel* model, ZevMachineDimensionsModel* dims, QObject* parent)
@@ -46,6 +44,14 @@ DistanceViews::DistanceViews(AppModel* model, ZevMachineDimensionsModel* dims, Q
 }
 
 DistanceViews::~DistanceViews() = default;
+
+AppScreen* DistanceViews::GetScreen(AppModel::ViewId view) {
+    return screens_.value(view).get();
+}
+
+AppScreen* DistanceViews::GetActive() {
+    return GetScreen(model_->activeView());
+}
 
 IInputScreen* DistanceViews::GetActiveInputScreen() {
     return screens_.value(model_->activeView()).get();

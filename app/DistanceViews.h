@@ -25,8 +25,9 @@ public:
                   QObject* parent = nullptr);
     ~DistanceViews() override;
 
-    AppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
-    AppScreen* GetActive() override { return nullptr; }
+    // The descriptor of a distance view; null for the other views.
+    AppScreen* GetScreen(AppModel::ViewId view) override;
+    AppScreen* GetActive() override;
     AppScreen* GetPrevious() override { return nullptr; }
     void changeToView(AppModel::ViewId) override {}
     IInputScreen* GetActiveInputScreen() override;
