@@ -30,5 +30,4 @@ AppShell* AppShell::create(QQmlEngine*, QJSEngine*) {
 void AppShell::frame(double dt) {
     platform::FrameLoop::instance().tick(dt);
     mirror_.sync();
-    emit frameDone();
 }

@@ -33,9 +33,6 @@ public:
     // node graph.
     void frame(double dt);
 
-signals:
-    void frameDone();
-
 private:
     QString sceneName_;
     QString productName_;

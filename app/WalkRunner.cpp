@@ -18,11 +18,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void out(const QString& text) {
-    std::fputs(qPrintable(text + u'\n'), stdout);
-    std::fflush(stdout);
-}
-
 bool parseSeconds(const QString& text, double* seconds) {
     bool ok = false;
     *seconds = text.toDouble(&ok);
@@ -58,7 +53,7 @@ int WalkRunner::run() {
     QString error;
     const auto script = WalkScript::load(options_.file, &error);
     if (!script) {
-        out(QStringLiteral("walk: %1").arg(error));
+        print(QStringLiteral("walk: %1").arg(error));
         return 1;
     }
     // Let the window come up before the first step.
@@ -67,14 +62,14 @@ int WalkRunner::run() {
     for (const WalkLine& line : script->lines) {
         const QString failure = runLine(line);
         if (!failure.isEmpty()) {
-            out(QStringLiteral("walk: line %1: %2").arg(line.number).arg(failure));
+            print(QStringLiteral("walk: line %1: %2").arg(line.number).arg(failure));
             return 1;
         }
         ++count;
         if (quit_)
             break;
     }
-    out(QStringLiteral("walk: ok (%1 steps)").arg(count));
+    print(QStringLiteral("walk: ok (%1 steps)").arg(count));
     return 0;
 }
 
@@ -115,6 +110,11 @@ QQuickItem* WalkRunner::findItem(const QString& path, QString* error) const {
         scope = found;
     }
     return scope.isEmpty() ? nullptr : scope.first();
+}
+
+void WalkRunner::print(const QString& line) {
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
 }
 
 QString WalkRunner::shownText(const QObject* item) {
@@ -198,7 +198,7 @@ void WalkRunner::addBuiltIns() {
         QQuickItem* item = findItem(line.words.first(), &error);
         if (!item)
             return error;
-        out(QStringLiteral("%1=%2").arg(line.words.first(), shownText(item)));
+        print(QStringLiteral("%1=%2").arg(line.words.first(), shownText(item)));
         return QString();
     });
     addStep(QStringLiteral("expect"), [this](const WalkLine& line) {
@@ -226,7 +226,7 @@ void WalkRunner::addBuiltIns() {
         const QString file = QDir(dir).filePath(line.words.first() + QStringLiteral(".png"));
         if (image.isNull() || !image.save(file))
             return QStringLiteral("could not save %1").arg(file);
-        out(QStringLiteral("shot %1").arg(file));
+        print(QStringLiteral("shot %1").arg(file));
         return QString();
     });
     addCondition(QStringLiteral("visible"), [this](const QStringList& args, QString* error) {

@@ -46,6 +46,8 @@ public:
     // them, each below the previous one.
     QQuickItem* findItem(const QString& path, QString* error) const;
     static QString shownText(const QObject* item);
+    // Writes one line of the walk's output.
+    static void print(const QString& line);
 
 private:
     QString runLine(const WalkLine& line);

@@ -3,8 +3,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <cstdio>
-
 #include "app/Composition.h"
 #include "app/WalkRunner.h"
 #include "calc/Measurement.h"
@@ -12,11 +10,6 @@
 #include "core/TextCommands.h"
 
 namespace {
-
-void out(const QString& text) {
-    std::fputs(qPrintable(text + u'\n'), stdout);
-    std::fflush(stdout);
-}
 
 bool toFloat(const QString& text, float* value) {
     bool ok = false;
@@ -96,7 +89,7 @@ void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
         const auto value = TextCommands::ReadModelProperty(line.words.first());
         if (!value)
             return QStringLiteral("no model property \"%1\"").arg(line.words.first());
-        out(QStringLiteral("%1=%2").arg(line.words.first(), *value));
+        WalkRunner::print(QStringLiteral("%1=%2").arg(line.words.first(), *value));
         return QString();
     });
     runner.addCondition(QStringLiteral("view"), [](const QStringList& args, QString* error) {
@@ -148,12 +141,12 @@ void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
             const auto shown = ResultLookup::Text(name);
             if (!shown)
                 return QStringLiteral("no result \"%1\"").arg(name);
-            out(QStringLiteral("%1=%2").arg(name, *shown));
+            WalkRunner::print(QStringLiteral("%1=%2").arg(name, *shown));
         } else {
             const auto value = ResultLookup::ValueLine(name);
             if (!value)
                 return QStringLiteral("no result \"%1\"").arg(name);
-            out(*value);
+            WalkRunner::print(*value);
         }
         return QString();
     });

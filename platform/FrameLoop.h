@@ -35,7 +35,7 @@ private:
     std::weak_ptr<detail::LoopSlot> slot_;
 };
 
-// The engine's frame loop, driven by hand: the app ticks it from the window's frame
+// The app's frame loop, driven by hand: the app ticks it from the window's frame
 // signal, tests tick it with chosen times. Everything runs on the main thread.
 //
 // One tick(dt) runs, in this order:
@@ -45,7 +45,7 @@ private:
 //      whole fixedDeltaTime() one fixed step runs: first the fixed-update subscribers,
 //      then the routines waiting for nextFixedStep(). The remainder carries over to
 //      the next tick (tick(0.05) runs two steps and keeps 0.01). While the fixed
-//      steps run, deltaTime() is fixedDeltaTime(), as in the engine, so a fixed-step
+//      steps run, deltaTime() is fixedDeltaTime(), so a fixed-step
 //      routine that adds "the frame time" advances by one step;
 //   3. update: the update subscribers, then the routines waiting for nextFrame(),
 //      seconds() or whileTrue(), in the order they were started; tweens run here;

@@ -7,7 +7,7 @@
 AppModelUnitSink::AppModelUnitSink(AppModel* model, QObject* parent)
     : UnitModelSink(parent), model_(model) {
     connect(model, &AppModel::OnBluetoothCommStateChanged, this,
-            [this](AppModel::CommState s) { emit OnBluetoothCommStateChanged(CommState(int(s))); });
+            &UnitModelSink::OnBluetoothCommStateChanged);
     connect(model, &AppModel::OnBluetoothFilterChanged, this,
             &UnitModelSink::OnBluetoothFilterChanged);
     connect(model, &AppModel::OnDiscoveredSensorsChanged, this,
@@ -27,16 +27,16 @@ AppModelUnitSink::~AppModelUnitSink() {
 }
 
 UnitModelSink::ConnectionState AppModelUnitSink::BluetoothConnectionState() const {
-    return ConnectionState(int(model_->BluetoothConnectionState));
+    return model_->BluetoothConnectionState;
 }
 void AppModelUnitSink::SetBluetoothConnectionState(ConnectionState state) {
-    model_->BluetoothConnectionState = AppModel::ConnectionState(int(state));
+    model_->BluetoothConnectionState = state;
 }
 UnitModelSink::CommState AppModelUnitSink::bluetoothCommState() const {
-    return CommState(int(model_->bluetoothCommState()));
+    return model_->bluetoothCommState();
 }
 void AppModelUnitSink::SetBluetoothCommState(CommState state) {
-    model_->SetBluetoothCommState(AppModel::CommState(int(state)));
+    model_->SetBluetoothCommState(state);
 }
 QStringList AppModelUnitSink::BluetoothFilter() const {
     return model_->BluetoothFilter();
@@ -133,7 +133,7 @@ void AppModelUnitSink::ToggleSensorIndex(int index) {
 }
 
 UnitModelSink::SamplingState AppModelUnitSink::CurrentSamplingState() const {
-    return SamplingState(int(model_->CurrentSamplingState()));
+    return model_->CurrentSamplingState();
 }
 SensorData* AppModelUnitSink::SensorDataM() const {
     return model_->SensorDataM();
@@ -169,7 +169,7 @@ MethodPtr AppModelUnitSink::MeasurementMethod() const {
     return model_->MeasurementMethod();
 }
 UnitModelSink::ViewId AppModelUnitSink::activeView() const {
-    return ViewId(int(model_->activeView()));
+    return model_->activeView();
 }
 bool AppModelUnitSink::IsSampleSceneActive() const {
     return sampleScene_ && sampleScene_();

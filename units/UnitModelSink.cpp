@@ -30,6 +30,7 @@ std::optional<float> UnitModelSink::ClockAngleOf(ViewId view) {
             return 0.0f;
         case ViewId::DIALS3_OCLOCK:
             return 90.0f;
+        default:
+            return std::nullopt;
     }
-    return std::nullopt;
 }

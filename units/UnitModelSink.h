@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc/Measurement.h"
+#include "core/AppModel.h"
 #include "core/ISensor.h"
 #include "core/MethodDescriptions.h"
 #include "core/SensorStatus.h"
@@ -18,35 +19,15 @@ class SensorData;
 // an adapter over the running model; tests install a fake. Getters and setters mean
 // the model's properties of the same names; each signal must be emitted whenever the
 // model raises the event of the same name (on every assignment), synchronously,
-// before the setter returns. The enumerations carry the model's numbers.
+// before the setter returns.
 class UnitModelSink : public QObject {
     Q_OBJECT
 public:
-    enum class ConnectionState {
-        BT_UNKNOWN = 0,
-        BT_OFF = 1,
-        BT_DISABLED = 2,
-        BT_ENABLED = 3,
-        BT_ON = 4,
-        BT_NOT_AVAILABLE = 5
-    };
-    Q_ENUM(ConnectionState)
-    enum class CommState {
-        NONE = 0,
-        DISCOVERY_QUERY_BONDED = 1,
-        DISCOVERY_QUERY_BONDED_DONE = 2,
-        DISCOVERY_STARTING = 3,
-        DISCOVERY_ONGOING = 4,
-        DISCOVERY_CANCELLING = 5,
-        SAMPLE_READY = 6
-    };
-    Q_ENUM(CommState)
-    enum class SamplingState { SAMPLING = 0, IDLE = 1 };
-    Q_ENUM(SamplingState)
-    // The model's view numbers that unit communication tells apart; any other view
-    // comes through as its own number.
-    enum class ViewId { DIALS9_OCLOCK = 12, DIALS12_OCLOCK = 13, DIALS3_OCLOCK = 14 };
-    Q_ENUM(ViewId)
+    // The model's own enumerations, so values pass between them unconverted.
+    using ConnectionState = AppModel::ConnectionState;
+    using CommState = AppModel::CommState;
+    using SamplingState = AppModel::SamplingState;
+    using ViewId = AppModel::ViewId;
     // The rotation of the clock position a sampling view measures at (-90, 0 or 90
     // degrees); none for other views.
     static std::optional<float> ClockAngleOf(ViewId view);
