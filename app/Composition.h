@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "calc/Coupling.h"
-#include "calc/DizMachineDimensionsModel.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/Feet.h"
 #include "calc/SpacerShaft.h"
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
-#include "core/Alignment.h"
-#include "core/AppScene.h"
-#include "core/FeetLock.h"
-#include "core/SoftFootCalculator.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/live/Alignment.h"
+#include "core/dispatch/AppScene.h"
+#include "core/live/FeetLock.h"
+#include "core/live/SoftFootCalculator.h"
 #include "units/AppModelUnitSink.h"
 
 class DataSimulator;

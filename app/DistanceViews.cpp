@@ -1,6 +1,6 @@
 #include "app/DistanceViews.h"
 
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 #include "view/AppScreen.h"
 
 // The descriptor of one machine-distance view. Its camera target is left empty,

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/IInputScreen.h"
-#include "core/IViewController.h"
+#include "core/ports/IInputScreen.h"
+#include "core/ports/IViewController.h"
 #include "view/entry/NumpadScreen.h"
 
 class ZevMachineDimensionsModel;

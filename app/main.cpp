@@ -23,10 +23,10 @@
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "units/SimulatorWalk.h"
-#include "view/DIZDataSimulatorControllerScript.h"
-#include "view/SimulatorPanels.h"
+#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
+#include "view/sim/SimulatorPanels.h"
 #include "view/ViewComposition.h"
-#include "view/ZevDataSimulatorController.h"
+#include "view/sim/zev/ZevDataSimulatorController.h"
 #include "zev/ZevScreens.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "core/MethodDescriptions.h"
+#include "core/config/MethodDescriptions.h"
 #include "platform/Statics.h"
 #include "tests/units/SimulatedRig.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 
 // Base of the result components (Coupling, Feet, SpacerShaft): each copies the
 // dimensions it needs into class-level values whenever its dimension model

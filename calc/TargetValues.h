@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 
 namespace DataHelpers {
 

@@ -4,7 +4,7 @@
 
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 
 // Loading a stored work order into the dimension model and the target-value
 // assets. The record types belong to storage; any type with the same-named

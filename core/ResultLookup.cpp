@@ -7,7 +7,7 @@
 #include "calc/Feet.h"
 #include "calc/ResultInputs.h"
 #include "calc/SpacerShaft.h"
-#include "core/ValueFormats.h"
+#include "core/formats/ValueFormats.h"
 #include "platform/Statics.h"
 
 namespace ResultLookup {

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/AppModel.h"
-#include "core/Context.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
 
 namespace {
 

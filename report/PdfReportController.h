@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ZevSceneOwner.h"
+#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
 
 // The PDF report screen, shared by both workflows (the vertical orchestrator keeps the scene it is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ZevSceneOwner.h"
+#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
 
 // The machine list: filled and shown once its scene has arrived, hidden as it leaves.

@@ -1,8 +1,8 @@
 #include "units/AppModelUnitSink.h"
 
-#include "core/Context.h"
-#include "core/ListExtensions.h"
-#include "core/SensorData.h"
+#include "core/dispatch/Context.h"
+#include "core/config/ListExtensions.h"
+#include "core/model/SensorData.h"
 
 AppModelUnitSink::AppModelUnitSink(AppModel* model, QObject* parent)
     : UnitModelSink(parent), model_(model) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/AppModel.h"
+#include "core/model/AppModel.h"
 #include "units/UnitModelSink.h"
 
 // Unit communication's view of the running AppModel: the same properties and

@@ -5,9 +5,9 @@
 
 #include "calc/AngleConverters.h"
 #include "calc/MultiPointCalculations.h"
-#include "core/DeviceGeneration.h"
-#include "core/InvariantNumber.h"
-#include "core/SensorData.h"
+#include "core/sensors/DeviceGeneration.h"
+#include "core/formats/InvariantNumber.h"
+#include "core/model/SensorData.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 #include "units/Bluetooth.h"

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/DeviceType.h"
-#include "core/ISensor.h"
-#include "core/SensorConfiguration.h"
+#include "core/sensors/DeviceType.h"
+#include "core/sensors/ISensor.h"
+#include "core/sensors/SensorConfiguration.h"
 #include "platform/FrameLoop.h"
 #include "units/IDataSampler.h"
 #include "units/UnitModelSink.h"

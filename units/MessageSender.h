@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/ISensor.h"
+#include "core/sensors/ISensor.h"
 
 // Every command to a unit leaves here: the text is wrapped in the unit command frame
 // and handed to the Bluetooth service on the unit's socket. The connection

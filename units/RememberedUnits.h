@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/ISensor.h"
+#include "core/sensors/ISensor.h"
 
 // The units the user chose, remembered by advertised name together with their
 // hardware address (preference "key_serialno_address", entries "name=address" joined

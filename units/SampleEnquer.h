@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "core/ListExtensions.h"
+#include "core/config/ListExtensions.h"
 #include "units/UnitModelSink.h"
 
 // Keeps the model's six rolling queues of raw unit readings: every new Y, X and

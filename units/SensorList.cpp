@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "calc/MUnitGeneration.h"
-#include "core/DeviceGeneration.h"
+#include "core/sensors/DeviceGeneration.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 #include "units/MessageSender.h"

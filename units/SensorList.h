@@ -3,8 +3,8 @@
 #include <QList>
 #include <QObject>
 
-#include "core/ISensor.h"
-#include "core/SensorConfiguration.h"
+#include "core/sensors/ISensor.h"
+#include "core/sensors/SensorConfiguration.h"
 
 // The connection events of the unit registry.
 class SensorListEvents : public QObject {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/InvariantNumber.h"
-#include "units/DataSimulator.h"
-#include "units/SimulatedSensor.h"
-#include "units/Simulator.h"
+#include "core/formats/InvariantNumber.h"
+#include "units/sim/DataSimulator.h"
+#include "units/sim/SimulatedSensor.h"
+#include "units/sim/Simulator.h"
 #include "units/UnitModelSink.h"
 
 namespace {

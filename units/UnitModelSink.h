@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "calc/Measurement.h"
-#include "core/AppModel.h"
-#include "core/ISensor.h"
-#include "core/MethodDescriptions.h"
-#include "core/SensorStatus.h"
+#include "core/model/AppModel.h"
+#include "core/sensors/ISensor.h"
+#include "core/config/MethodDescriptions.h"
+#include "core/sensors/SensorStatus.h"
 
 class SensorData;
 

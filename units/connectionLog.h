@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/ISensor.h"
+#include "core/sensors/ISensor.h"
 
 // The service record of unit connections: every connection and disconnection the
 // plug-in reports is appended to "connection_log.txt" in the app's data folder, and

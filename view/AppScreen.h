@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/AppModel.h"
-#include "core/IInputScreen.h"
+#include "core/model/AppModel.h"
+#include "core/ports/IInputScreen.h"
 #include "view/CameraTarget.h"
 
 // The descriptor of one logical view: its id and camera target, and for entry views the

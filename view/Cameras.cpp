@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AppModel.h"
-#include "core/BuildConfiguration.h"
-#include "core/Context.h"
-#include "core/IViewController.h"
-#include "core/ResourceManager.h"
+#include "core/model/AppModel.h"
+#include "core/config/BuildConfiguration.h"
+#include "core/dispatch/Context.h"
+#include "core/ports/IViewController.h"
+#include "core/config/ResourceManager.h"
 #include "platform/Log.h"
 #include "view/AppScreen.h"
 #include "view/CameraTarget.h"

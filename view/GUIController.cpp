@@ -6,8 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/AppModel.h"
-#include "core/Context.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
 #include "platform/Log.h"
 
 namespace ViewControllers {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "core/IGUIController.h"
-#include "core/IScene.h"
+#include "core/ports/IGUIController.h"
+#include "core/dispatch/IScene.h"
 
 namespace ViewControllers {
 

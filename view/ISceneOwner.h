@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IScene.h"
+#include "core/dispatch/IScene.h"
 
 // A screen controller that owns a scene of the 3D view. The workflow's GUI controller
 // asks each for its scene while it builds them; the controller also stores the scene in

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/IScene.h"
+#include "core/dispatch/IScene.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Node.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/IScene.h"
+#include "core/dispatch/IScene.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Node.h"
 #include "platform/Spline.h"

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "core/AppModel.h"
+#include "core/model/AppModel.h"
 
 // Fixed sets of view ids and the tests the screens make with them.
 namespace ViewCollection {

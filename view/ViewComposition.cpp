@@ -2,8 +2,8 @@
 
 #include <QVariantList>
 
-#include "core/AppScene.h"
-#include "core/ContextConfiguration.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/ContextConfiguration.h"
 #include "platform/Node.h"
 #include "view/Overlay.h"
 #include "view/QuickCameraRenderer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "view/Cameras.h"
-#include "view/ZevGUIController.h"
+#include "view/zev/ZevGUIController.h"
 
 class AppScene;
 class CameraRenderer;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
-#include "core/InputContext.h"
-#include "core/UnitAware.h"
-#include "core/UnitSystem.h"
+#include "core/formats/InputContext.h"
+#include "core/formats/UnitAware.h"
+#include "core/formats/UnitSystem.h"
 
 namespace ViewLabel {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/Unit.h"
+#include "core/formats/Unit.h"
 
 // Unit-aware label texts: each member follows the model's current unit system (metric
 // first). Numbers use the device's number format unless said otherwise. A format is a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ZevSceneOwner.h"
+#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/TargetValuesFeetScene.h"
 
 namespace TargetValues {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ZevGUIController.h"
+#include "view/zev/ZevGUIController.h"
 #include "zev/AlignmentController.h"
 #include "zev/ConfigurationController.h"
 #include "zev/FeetLockAlignmentController.h"

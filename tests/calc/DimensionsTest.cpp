@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "calc/DizMachineDimensionsModel.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/MUnitGeneration.h"
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/DIZ/Result.h"
+#include "calc/diz/Result.h"
 #include "tests/support/Sinusoid.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 
-#include "core/AppModel.h"
-#include "core/ProductVariant.h"
+#include "core/model/AppModel.h"
+#include "core/config/ProductVariant.h"
 #include "platform/Log.h"
 #include "tests/core/CoreFakes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/BuildConfiguration.h"
+#include "core/config/BuildConfiguration.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 

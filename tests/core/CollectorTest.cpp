@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "core/AppScene.h"
-#include "core/BusyAngleCalculator.h"
-#include "core/MeasurementCollector.h"
+#include "core/dispatch/AppScene.h"
+#include "core/live/BusyAngleCalculator.h"
+#include "core/live/MeasurementCollector.h"
 #include "platform/Log.h"
 #include "tests/core/CoreFakes.h"
 

@@ -11,13 +11,13 @@
 #include <memory>
 #include <ostream>
 
-#include "core/ActionResult.h"
-#include "core/Actions.h"
-#include "core/AppScene.h"
-#include "core/IGUIController.h"
-#include "core/INavigator.h"
-#include "core/IViewController.h"
-#include "core/MethodDescriptions.h"
+#include "core/dispatch/ActionResult.h"
+#include "core/dispatch/Actions.h"
+#include "core/dispatch/AppScene.h"
+#include "core/ports/IGUIController.h"
+#include "core/navigators/INavigator.h"
+#include "core/ports/IViewController.h"
+#include "core/config/MethodDescriptions.h"
 #include "platform/Preferences.h"
 
 // Readable test output for texts and lists of texts.

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "core/AppScene.h"
+#include "core/dispatch/AppScene.h"
 #include "platform/Log.h"
 #include "tests/core/CoreFakes.h"
 

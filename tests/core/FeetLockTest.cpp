@@ -7,8 +7,8 @@
 #include "calc/Coupling.h"
 #include "calc/Feet.h"
 #include "calc/Tolerance.h"
-#include "core/Alignment.h"
-#include "core/FeetLock.h"
+#include "core/live/Alignment.h"
+#include "core/live/FeetLock.h"
 #include "tests/core/LiveFixture.h"
 
 namespace {

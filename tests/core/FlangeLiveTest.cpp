@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "calc/DIZ/ResultCalculator.h"
-#include "core/DIZ/AlignmentCalculator.h"
+#include "calc/diz/ResultCalculator.h"
+#include "core/live/diz/AlignmentCalculator.h"
 #include "tests/core/LiveFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QSignalSpy>
 
-#include "core/DeviceType.h"
-#include "core/SystemBrowser.h"
-#include "core/UnitDecimalLength.h"
+#include "core/sensors/DeviceType.h"
+#include "platform/SystemBrowser.h"
+#include "core/formats/UnitDecimalLength.h"
 #include "platform/Log.h"
 #include "tests/core/NavigatorFixture.h"
 

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "calc/MeasurementMethod.h"
-#include "core/AppModel.h"
-#include "core/Context.h"
-#include "core/ContextServices.h"
-#include "core/ListExtensions.h"
-#include "core/ScreenFilter.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
+#include "core/dispatch/ContextServices.h"
+#include "core/config/ListExtensions.h"
+#include "core/live/ScreenFilter.h"
 
 namespace testsupport {
 

@@ -12,19 +12,19 @@
 #include <map>
 #include <memory>
 
-#include "calc/DizMachineDimensionsModel.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
-#include "core/AppScene.h"
-#include "core/CommandData.h"
-#include "core/IGUIController.h"
-#include "core/IGUIScenes.h"
-#include "core/IInputScreen.h"
-#include "core/IViewController.h"
-#include "core/Navigators.h"
-#include "core/NullScene.h"
-#include "core/WorkflowScreens.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/CommandData.h"
+#include "core/ports/IGUIController.h"
+#include "core/ports/IGUIScenes.h"
+#include "core/ports/IInputScreen.h"
+#include "core/ports/IViewController.h"
+#include "core/navigators/Navigators.h"
+#include "core/dispatch/NullScene.h"
+#include "core/navigators/WorkflowScreens.h"
 #include "tests/core/CoreFakes.h"
 
 namespace navfakes {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/NullScene.h"
+#include "core/dispatch/NullScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/ValueFormats.h"
+#include "core/formats/ValueFormats.h"
 #include "platform/Log.h"
 #include "tests/core/NavigatorFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "core/BuildConfiguration.h"
-#include "core/ResourceManager.h"
+#include "core/config/BuildConfiguration.h"
+#include "core/config/ResourceManager.h"
 #include "platform/Log.h"
 
 namespace {

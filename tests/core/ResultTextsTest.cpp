@@ -5,7 +5,7 @@
 #include "calc/Shim.h"
 #include "calc/Tolerance.h"
 #include "core/ResultLookup.h"
-#include "core/ValueFormats.h"
+#include "core/formats/ValueFormats.h"
 #include "tests/support/ClockCase.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/SoftFootCalculator.h"
+#include "core/live/SoftFootCalculator.h"
 #include "tests/core/LiveFixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QStringList>
 
-#include "core/AppScene.h"
-#include "core/ContextServices.h"
-#include "core/InputContext.h"
-#include "core/PersistanceObserver.h"
-#include "core/PersistentUserPreferences.h"
-#include "core/ScreenSettings.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/ContextServices.h"
+#include "core/formats/InputContext.h"
+#include "core/model/PersistanceObserver.h"
+#include "core/model/PersistentUserPreferences.h"
+#include "platform/ScreenSettings.h"
 #include "platform/Preferences.h"
 #include "tests/core/CoreFakes.h"
 

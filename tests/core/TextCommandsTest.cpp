@@ -1,7 +1,7 @@
 // Commands by name and model values as text, as scripted runs use them.
 #include <gtest/gtest.h>
 
-#include "core/AppScene.h"
+#include "core/dispatch/AppScene.h"
 #include "core/TextCommands.h"
 #include "tests/core/CoreFakes.h"
 

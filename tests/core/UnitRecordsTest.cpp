@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/Battery.h"
-#include "core/DeviceGeneration.h"
-#include "core/DeviceType.h"
-#include "core/MetaTeds.h"
-#include "core/SensorConfiguration.h"
-#include "core/SensorImpl.h"
+#include "core/model/Battery.h"
+#include "core/sensors/DeviceGeneration.h"
+#include "core/sensors/DeviceType.h"
+#include "core/sensors/MetaTeds.h"
+#include "core/sensors/SensorConfiguration.h"
+#include "core/sensors/SensorImpl.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"

@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "core/Formats.h"
-#include "core/InputContext.h"
-#include "core/Unit.h"
-#include "core/UnitAware.h"
-#include "core/UnitDecimalLength.h"
-#include "core/UnitSystem.h"
+#include "core/formats/Formats.h"
+#include "core/formats/InputContext.h"
+#include "core/formats/Unit.h"
+#include "core/formats/UnitAware.h"
+#include "core/formats/UnitDecimalLength.h"
+#include "core/formats/UnitSystem.h"
 #include "platform/Statics.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // that writes the model's settings back.
 #include <gtest/gtest.h>
 
-#include "core/AppScene.h"
-#include "core/PersistentUserPreferences.h"
+#include "core/dispatch/AppScene.h"
+#include "core/model/PersistentUserPreferences.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "tests/core/CoreFakes.h"

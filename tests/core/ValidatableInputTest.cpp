@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/InputContext.h"
-#include "core/InvariantNumber.h"
-#include "core/ValidatableInput.h"
+#include "core/formats/InputContext.h"
+#include "core/formats/InvariantNumber.h"
+#include "core/formats/ValidatableInput.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "calc/ResultInputs.h"
 #include "calc/Tolerance.h"
-#include "core/UnitDecimalLength.h"
-#include "core/ValueFormats.h"
+#include "core/formats/UnitDecimalLength.h"
+#include "core/formats/ValueFormats.h"
 #include "platform/Log.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "calc/TargetValues.h"
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 
 namespace testsupport {
 

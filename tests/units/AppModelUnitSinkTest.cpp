@@ -2,8 +2,8 @@
 
 #include <QSignalSpy>
 
-#include "core/AppModel.h"
-#include "core/SensorData.h"
+#include "core/model/AppModel.h"
+#include "core/model/SensorData.h"
 #include "units/AppModelUnitSink.h"
 
 TEST(AppModelUnitSink, ForwardsTheModelsEventsAndState) {

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "core/BusyAngleCalculator.h"
-#include "core/MethodDescriptions.h"
+#include "core/live/BusyAngleCalculator.h"
+#include "core/config/MethodDescriptions.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/units/SimulatedRig.h"
 

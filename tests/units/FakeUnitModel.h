@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/MeasurementMethod.h"
-#include "core/DeviceType.h"
-#include "core/SensorData.h"
-#include "core/SensorImpl.h"
+#include "core/sensors/DeviceType.h"
+#include "core/model/SensorData.h"
+#include "core/sensors/SensorImpl.h"
 #include "units/UnitModelSink.h"
 
 namespace testsupport {

@@ -10,23 +10,23 @@
 #include <functional>
 #include <memory>
 
-#include "core/AppScene.h"
-#include "core/ContextConfiguration.h"
-#include "core/ContextServices.h"
-#include "core/IGUIController.h"
-#include "core/IViewController.h"
-#include "core/Navigators.h"
-#include "core/ProductVariant.h"
-#include "core/ScreenFilter.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/ContextConfiguration.h"
+#include "core/dispatch/ContextServices.h"
+#include "core/ports/IGUIController.h"
+#include "core/ports/IViewController.h"
+#include "core/navigators/Navigators.h"
+#include "core/config/ProductVariant.h"
+#include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "units/AppModelUnitSink.h"
-#include "units/DesktopBluetoothService.h"
+#include "units/sim/DesktopBluetoothService.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
-#include "units/Simulator.h"
+#include "units/sim/Simulator.h"
 #include "units/SimulatorWalk.h"
 #include "units/UnitCommunication.h"
-#include "units/ZevDataSimulator.h"
+#include "units/sim/zev/ZevDataSimulator.h"
 
 namespace testsupport {
 

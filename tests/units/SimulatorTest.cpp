@@ -6,14 +6,14 @@
 #include "tests/units/UnitsFixture.h"
 #include "units/ConnectionController.h"
 #include "units/DataSampler.h"
-#include "units/DesktopBluetoothService.h"
-#include "units/DizDataSimulator.h"
+#include "units/sim/DesktopBluetoothService.h"
+#include "units/sim/diz/DizDataSimulator.h"
 #include "units/MessageReceiver.h"
 #include "units/MessageSender.h"
 #include "units/SensorList.h"
-#include "units/Simulator.h"
+#include "units/sim/Simulator.h"
 #include "units/SimulatorWalk.h"
-#include "units/ZevDataSimulator.h"
+#include "units/sim/zev/ZevDataSimulator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
-#include "core/SensorImpl.h"
+#include "core/sensors/SensorImpl.h"
 #include "platform/Log.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/FirmwareUpgrade.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ViewFixtures.h"
-#include "core/AppModel.h"
-#include "core/Context.h"
-#include "core/IViewController.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
+#include "core/ports/IViewController.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "view/AppScreen.h"

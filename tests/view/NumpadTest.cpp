@@ -8,8 +8,8 @@
 
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
-#include "core/ValueFormats.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/formats/ValueFormats.h"
 #include "tests/view/ViewFixture.h"
 #include "view/entry/zev/NumpadController.h"
 

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "core/PersistentUserPreferences.h"
+#include "core/model/PersistentUserPreferences.h"
 #include "tests/view/ViewFixture.h"
 #include "view/popups/ConfirmRemeasurePopup.h"
 #include "view/popups/ConfirmResetPopup.h"

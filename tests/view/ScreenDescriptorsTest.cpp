@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/InputContext.h"
+#include "core/formats/InputContext.h"
 #include "platform/Log.h"
 #include "view/AppScreen.h"
 #include "view/ScreenGeometry.h"

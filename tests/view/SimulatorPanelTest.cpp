@@ -7,16 +7,16 @@
 #include <QQmlEngine>
 #include <memory>
 
-#include "calc/DizMachineDimensionsModel.h"
-#include "calc/ZevMachineDimensionsModel.h"
-#include "core/AppScene.h"
-#include "core/NullScene.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/NullScene.h"
 #include "tests/core/CoreFakes.h"
-#include "units/DizDataSimulator.h"
-#include "units/ZevDataSimulator.h"
-#include "view/DIZDataSimulatorControllerScript.h"
-#include "view/SimulatorPanels.h"
-#include "view/ZevDataSimulatorController.h"
+#include "units/sim/diz/DizDataSimulator.h"
+#include "units/sim/zev/ZevDataSimulator.h"
+#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
+#include "view/sim/SimulatorPanels.h"
+#include "view/sim/zev/ZevDataSimulatorController.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 

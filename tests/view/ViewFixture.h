@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/AppScene.h"
+#include "core/dispatch/AppScene.h"
 #include "tests/core/CoreFakes.h"
 
 namespace viewtest {

@@ -8,7 +8,7 @@
 #include <QVector3D>
 #include <vector>
 
-#include "core/IScene.h"
+#include "core/dispatch/IScene.h"
 #include "platform/FrameLoop.h"
 #include "platform/Node.h"
 #include "view/SceneObjects.h"

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "core/AppModel.h"
-#include "core/Context.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "view/Cameras.h"

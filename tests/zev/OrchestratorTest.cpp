@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include "core/ActionResult.h"
-#include "core/AppScene.h"
-#include "core/ContextConfiguration.h"
-#include "core/INavigator.h"
+#include "core/dispatch/ActionResult.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/ContextConfiguration.h"
+#include "core/navigators/INavigator.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"

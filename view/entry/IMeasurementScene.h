@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/IScene.h"
+#include "core/dispatch/IScene.h"
 
 // The distance-input scene as the keypad moves its camera: viewpoints by their
 // names in the scene ("StationaryToMovable", "CenterToMovable", ...).

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/Context.h"
-#include "core/InvariantNumber.h"
-#include "core/Unit.h"
-#include "core/UnitSystem.h"
+#include "core/dispatch/Context.h"
+#include "core/formats/InvariantNumber.h"
+#include "core/formats/Unit.h"
+#include "core/formats/UnitSystem.h"
 
 namespace ViewControllers {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/AppModel.h"
+#include "core/model/AppModel.h"
 #include "platform/AnimationCurve.h"
 #include "view/entry/IMeasurementScene.h"
 #include "view/entry/NumpadScreen.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/AppModel.h"
+#include "core/model/AppModel.h"
 
 namespace ViewControllers {
 

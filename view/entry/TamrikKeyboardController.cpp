@@ -1,6 +1,6 @@
 #include "view/entry/TamrikKeyboardController.h"
 
-#include "core/InvariantNumber.h"
+#include "core/formats/InvariantNumber.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "view/popups/ConfirmRemeasurePopup.h"
 
-#include "core/Context.h"
+#include "core/dispatch/Context.h"
 
 namespace Popups {
 

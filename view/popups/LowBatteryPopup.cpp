@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Battery.h"
+#include "core/model/Battery.h"
 #include "platform/Log.h"
 
 namespace Popups {

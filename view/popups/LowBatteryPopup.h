@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResourceManager.h"
+#include "core/config/ResourceManager.h"
 #include "view/popups/Popup.h"
 
 namespace Popups {

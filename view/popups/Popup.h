@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "core/AppModel.h"
+#include "core/model/AppModel.h"
 
 class ScreenDimmer;
 

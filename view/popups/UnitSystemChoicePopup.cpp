@@ -1,7 +1,7 @@
 #include "view/popups/UnitSystemChoicePopup.h"
 
-#include "core/Context.h"
-#include "core/PersistentUserPreferences.h"
+#include "core/dispatch/Context.h"
+#include "core/model/PersistentUserPreferences.h"
 
 namespace Popups {
 

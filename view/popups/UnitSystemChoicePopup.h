@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Actions.h"
+#include "core/dispatch/Actions.h"
 #include "view/popups/Popup.h"
 
 namespace Popups {

@@ -1,7 +1,7 @@
 #include "view/scenes/MeasurementScene.h"
 
-#include "core/AppModel.h"
-#include "core/Context.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/Context.h"
 #include "platform/Log.h"
 #include "view/SceneObjects.h"
 

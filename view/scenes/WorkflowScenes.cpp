@@ -1,6 +1,6 @@
 #include "view/scenes/WorkflowScenes.h"
 
-#include "core/Context.h"
+#include "core/dispatch/Context.h"
 #include "view/SceneObjects.h"
 #include "view/Transition.h"
 

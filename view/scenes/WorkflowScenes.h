@@ -3,7 +3,7 @@
 #include <QStringView>
 #include <functional>
 
-#include "core/NullScene.h"
+#include "core/dispatch/NullScene.h"
 #include "platform/AnimationCurve.h"
 #include "view/Scene.h"
 

@@ -4,9 +4,9 @@
 
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
-#include "calc/ZevMachineDimensionsModel.h"
-#include "core/UnitSystem.h"
-#include "core/ValueFormats.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/formats/UnitSystem.h"
+#include "core/formats/ValueFormats.h"
 
 namespace ViewControllers::ZEV {
 

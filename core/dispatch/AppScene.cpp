@@ -1,0 +1,17 @@
+#include "core/dispatch/AppScene.h"
+
+AppScene::AppScene(const QString& sceneName) {
+    ContextConfiguration::SetCurrentScene(sceneName);
+    context.Model = &model;
+    context.Controller = &controller;
+}
+
+void AppScene::Start() {
+    // The preference observer (made by the Context) must listen before the model
+    // loads the preferences, so the loaded values are written back.
+    context.Create();
+    model.Create();
+    controller.Create();
+    controller.Start();
+    context.Start();
+}

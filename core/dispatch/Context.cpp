@@ -1,0 +1,123 @@
+#include "core/dispatch/Context.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "core/dispatch/AppController.h"
+#include "core/model/AppModel.h"
+#include "core/dispatch/ContextServices.h"
+#include "core/ports/IGUIController.h"
+#include "core/ports/IViewController.h"
+#include "core/formats/InputContext.h"
+#include "core/live/ModelResultInputs.h"
+#include "core/dispatch/NullScene.h"
+#include "platform/ScreenSettings.h"
+#include "platform/Log.h"
+#include "platform/Statics.h"
+
+Context* Context::instance = nullptr;
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+const bool registered = [] {
+    platform::registerStaticReset([] { Context::instance = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+Context::Context(QObject* parent) : QObject(parent) {}
+
+Context::~Context() {
+    if (instance != this)
+        return;
+    instance = nullptr;
+    InputContext::Reset();
+    if (resultInputs_ && &ResultInputs::current() == resultInputs_.get())
+        ResultInputs::setCurrent(nullptr);
+}
+
+void Context::Create() {
+    instance = this;
+    // The unit helpers and the numpad rules read the running model. Whether the
+    // active scene is a target-value scene is the orchestrator's to tell.
+    InputContext::Install({
+        .isMetric = [] { return AppModel::IsMetric(); },
+        .activeView =
+            [] {
+                const AppModel* model = GetModel();
+                return static_cast<int>(model ? model->activeView() : AppModel::ViewId::UNDEFINED);
+            },
+    });
+    if (Model) {
+        resultInputs_ = std::make_unique<ModelResultInputs>(*Model);
+        ResultInputs::setCurrent(resultInputs_.get());
+    }
+    ContextServices::InitAll();
+}
+
+void Context::Start() {
+    ScreenSettings::SetSleepTimeout(ScreenSettings::NeverSleep);
+    ScreenSettings::SetTargetFrameRate(kTargetFrameRate);
+    viewController = dynamic_cast<IViewController*>(ViewController);
+
+    if (Controller) {
+        const auto id = Actions::ID::InitApplication;
+        AppController::RunGuarded(id, [this, id] {
+            Controller->executeIfActionIsInNavigator(id, QVariant(), &Controller->navigator);
+        });
+    }
+
+    // InitApplication ran before this subscription: a scene change made there
+    // would not reach the orchestrator.
+    if (!guiController || !Model)
+        return;
+    connect(Model, &AppModel::OnSceneChanged, this,
+            [this](const ScenePtr& scene) { guiController->HandleTransition(Model, scene); });
+    guiController->HandleTransition(this, std::make_shared<NullScene>());
+}
+
+AppModel* Context::GetModel() {
+    return instance ? instance->Model : nullptr;
+}
+
+IViewController* Context::GetViews() {
+    return instance ? instance->viewController : nullptr;
+}
+
+AppController* Context::GetController() {
+    return instance ? instance->Controller : nullptr;
+}
+
+Cameras* Context::GetCameras() {
+    return instance ? instance->Cameras : nullptr;
+}
+
+IGUIController* Context::GetGUIController() {
+    return instance ? instance->guiController : nullptr;
+}
+
+ConnectionController* Context::GetConnectionHandler() {
+    return instance ? instance->connectionHandler : nullptr;
+}
+
+UnitSystem Context::UnitSystem() {
+    const AppModel* model = GetModel();
+    return model ? model->UnitSystem() : ::UnitSystem::METRIC;
+}
+
+void Context::DoAction(Actions::ID actionID, const QVariant& data) {
+    Q_ASSERT_X(!QCoreApplication::instance() ||
+                   QThread::currentThread() == QCoreApplication::instance()->thread(),
+               "Context::DoAction", "commands run on the main thread only");
+    AppController* controller = GetController();
+    if (!controller) {
+        platform::Log::warning(
+            lcCore(),
+            QStringLiteral("Command %1 without a running scene").arg(Actions::NameOf(actionID)));
+        return;
+    }
+    controller->DoAction(actionID, data);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Routine.h"
+#include "units/BluetoothService.h"
+#include "units/sim/DataSimulator.h"
+#include "units/sim/SimulatedSensor.h"
+
+// The Bluetooth transport of a desktop: it stands in for the platform plug-in and
+// the measuring units. It lists 14 built-in units on discovery, accepts every
+// connection, and answers command frames with reply frames built from the readings
+// of its data simulator. Every event goes out as the plug-in's text line, through a
+// queue that delivers one line every 0.2 s, on the frame loop: replies arrive after
+// the call that caused them, as they do from real units.
+//
+// It also answers the version read and the sweep commands, as units do: a sweep
+// turns both units on from where they are, and each unit then reports its three
+// points, its fit and its statistics.
+class DesktopBluetoothService : public BluetoothService {
+public:
+    using SimulationReceiver = std::function<void(const QString& line)>;
+
+    // The check field of the simulator's reply frames (the app never reads it).
+    static constexpr const char* REPLY_CHECK_FIELD = "1111";
+    static constexpr double LineIntervalSeconds = 0.2;
+    static constexpr double DiscoverySeconds = 7.0;
+    // A sweep turns at this speed; the automatic one ends after the turn below, the
+    // endless one when stopped.
+    static constexpr double SweepDegreesPerSecond = 30.0;
+    static constexpr double AutoSweepDegrees = 120.0;
+    static constexpr double MaxSweepDegrees = 350.0;
+
+    DesktopBluetoothService();
+    ~DesktopBluetoothService() override;
+
+    bool RequestLocationTurnOn() override;
+    bool StartDiscovery(bool classic, bool ble) override;
+    bool CancelDiscovery() override;
+    QString GetBondedDevices() override;
+    QString GetFoundDevices() override;
+    bool BondDevice(const QString& name) override;
+    bool UnbondDevice(const QString& name) override;
+    bool OpenSerialPorts() override;
+    void ComDebugOn(bool on) override;
+    void RequestBluetooth() override;
+    void SetBtUnitFilter(const QStringList& filters) override;
+    // Lines go to the HandleMessage of the scene object of that name, unless a
+    // receiver is set.
+    void CreateBTInstance(const QString& name) override;
+    bool DisconnectDevice(const QString& name, int socket) override;
+    QString SendCommand(const QString& command, int socket) override;
+    bool ConnectDevice(const QString& name, int socket,
+                       const QString& hardwareAddress = {}) override;
+    QString GetBuildTime() override;
+    bool DisconnectSocket(int socket) override;
+
+    // Register of a read command -> reply keys.
+    static const QMap<QString, QStringList>& GET_COMMANDS();
+    // Set commands with a special reply.
+    QMap<QString, QString> NON_DEF_SET_COMMANDS;
+    static const QList<SimulatedSensor>& simSensors() { return SimulatedSensor::BuiltIn(); }
+
+    // The app's line handler; when set, it takes every line.
+    SimulationReceiver rxHandler;
+    // Runs the deliveries and supplies the readings. When it ends (with its scene),
+    // the queue and its delivery end with it.
+    void SetRoutineRunner(DataSimulator* runner);
+    DataSimulator* routineRunner() const { return runner_; }
+
+    // The reply frame a unit sends to the frame on the socket; none when no unit
+    // answers. SendCommand posts it.
+    std::optional<QString> Answer(const QString& frame, int socket);
+    // Appends a line to the delivery queue and makes sure it is delivered.
+    void SimulateFromBluetooth(const QString& line);
+    // One answer item for a reply key of the unit with that address.
+    QString GetResponse(const QString& key, const QString& address);
+    // "000.000": at least three integer digits, three decimals, sign in front; NaN
+    // gives "NaN".
+    static QString Format(float value);
+
+    // The last formatted readings.
+    QString myValue, mxValue, mrValue, syValue, sxValue, srValue;
+
+    // The lines waiting for delivery and whether the delivery runs.
+    static const QStringList& sendQueue();
+    static bool queueIsRunning();
+    // The built-in unit connected on the socket, or none.
+    const SimulatedSensor* UnitOnSocket(int socket) const;
+
+private:
+    void Deliver(const QString& line);
+    // The reply text to a sweep command; none when the command is no sweep command.
+    std::optional<QString> AnswerSweep(const QString& command, int socket);
+    void FinishSweeps();
+    void PostSweepResult(const SimulatedSensor& unit);
+    // The unit's detector curve z = a + b cos + c sin, from its readings at -90, 0 and
+    // 90 degrees.
+    struct Fit {
+        float a, b, c;
+    };
+    Fit SweepFit(const SimulatedSensor& unit) const;
+    void StartRoutine(platform::Routine routine);
+
+    QPointer<DataSimulator> runner_;
+    QString receiverName_;
+    std::vector<platform::RoutineHandle> routines_;
+    QMap<int, QString> sockets_;
+    // Units whose sweep runs, and those whose sweep has ended but not reported.
+    QStringList sweeping_;
+    QStringList stopped_;
+    QStringList reporting_;
+};
