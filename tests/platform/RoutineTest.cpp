@@ -247,9 +247,13 @@ TEST(Routine, AwaitingAChildContinuesWhenTheChildFinishes) {
 
     // A child that never suspends runs straight through.
     out.clear();
-    loop.start(parent(&out, 0, &childGone, &parentGone));
+    childGone = parentGone = false;
+    RoutineHandle straight = loop.start(parent(&out, 0, &childGone, &parentGone));
     EXPECT_EQ(out,
               QStringList({"parent begins", "child begins", "child ends", "parent continues"}));
+    // Its frame points at this test's locals: it must not outlive them.
+    straight.stop();
+    EXPECT_TRUE(parentGone);
 }
 
 TEST(Routine, StoppingANestedRoutineDestroysEveryFrameOfTheChain) {

@@ -9,6 +9,20 @@
 #include "platform/Statics.h"
 #include "tests/support/QtMessages.h"
 
+// The sanitizers' options for every test binary. Set here rather than through
+// CTest, whose discovered tests keep only the first of several environment
+// entries. Returning a frame's address after the frame is gone must fail a test,
+// even when a later write through it happens to land harmlessly.
+extern "C" const char* __asan_default_options() {
+    return "detect_stack_use_after_return=1";
+}
+
+// Leaks inside system libraries that the tests cannot influence (the list is
+// shared with the fuzz run).
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" SHAFTALIGN_LSAN_SUPPRESSIONS;
+}
+
 namespace {
 
 class ResetStatics : public ::testing::EmptyTestEventListener {
