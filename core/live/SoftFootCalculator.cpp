@@ -1,8 +1,8 @@
 #include "core/live/SoftFootCalculator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/live/Alignment.h"
 #include "core/model/AppModel.h"
@@ -58,16 +58,29 @@ void SoftFootCalculator::Calculate(AppModel& model) {
         model.SetSoftFootValue(foot, NAN);
         return;
     }
-    std::array<float, kGroup> v;
-    for (int i = 0; i < kGroup; ++i)
-        v[static_cast<std::size_t>(i)] = factor * (model.syQueue[i] - model.myQueue[i]);
-    // A missing reading sorts first, as a number smaller than all others.
-    std::sort(v.begin(), v.end(),
-              [](float a, float b) { return (std::isnan(a) && !std::isnan(b)) || a < b; });
-
+    // A reading the units could not give (laser blocked, a refused reply, out of
+    // range) is no evidence either way: it is skipped, never read as a zero.
+    std::vector<float> v;
+    v.reserve(kGroup);
+    for (int i = 0; i < kGroup; ++i) {
+        const float value = factor * (model.syQueue[i] - model.myQueue[i]);
+        if (std::isfinite(value))
+            v.push_back(value);
+    }
     const float offset = model.SoftFootOffset();
+    if (v.empty()) {
+        // Until a reference exists there is no value, which shows as missing.
+        if (std::isnan(offset))
+            model.SetSoftFootValue(foot, NAN);
+        return;
+    }
+    std::sort(v.begin(), v.end());
+
     if (std::isnan(offset)) {
-        model.SetSoftFootOffset((v[0] + v[1] + v[2] + v[3]) / kGroup);
+        float sum = 0.0f;
+        for (float value : v)
+            sum += value;
+        model.SetSoftFootOffset(sum / static_cast<float>(v.size()));
         model.SetSoftFootValue(foot, 0.0f);
         return;
     }

@@ -55,6 +55,23 @@ TEST(SoftFoot, AStepAfterTheReferenceReachesItsValueAtTheFoot) {
     EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
 }
 
+// A reading the units could not give never counts as "no soft foot".
+TEST(SoftFoot, AMissingReadingIsSkippedNotReadAsZero) {
+    SoftFoot s;
+    s.Read(NAN, 0.0f, 8);  // skipped, then nothing to form a reference from
+    EXPECT_TRUE(std::isnan(s.model.SoftFootOffset()));
+    EXPECT_TRUE(std::isnan(s.value()));
+    s.Read(0.10f, 0.0f, 1);  // the reference, from the one reading there is
+    EXPECT_NEAR(s.model.SoftFootOffset(), 0.1 * 8 / 3, 1e-6);
+    EXPECT_EQ(s.value(), 0.0f);
+    s.Read(0.10f, 0.0f, 3);  // steady
+    s.Read(0.13f, 0.0f, 4);
+    EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
+    // A blocked laser in the middle of the group leaves the value as it was.
+    s.Read(NAN, 0.0f, 2);
+    EXPECT_NEAR(s.value(), 0.03 * 8 / 3, 1e-6);
+}
+
 TEST(SoftFoot, ReadingsCountOnlyAtTwelveOrSixOClock) {
     SoftFoot s;
     s.Read(0.10f, 0.0f, 7);  // skipped, reference, steady
