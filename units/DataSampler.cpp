@@ -47,7 +47,9 @@ bool isSweepMethod(const UnitModelSink& model) {
 
 // A decimal reading of a reply; NaN when it is no number.
 float parseReading(const QString& text) {
-    const auto value = InvariantNumber::TryParseAny(text);
+    const auto value = InvariantNumber::TryParse(text);
+    if (!value && InvariantNumber::TryParseAny(text))
+        platform::Log::warning(lcBt(), QStringLiteral("Reading refused: \"%1\"").arg(text));
     return value ? static_cast<float>(*value) : kNaN;
 }
 

@@ -19,9 +19,7 @@ bool isDigit(QChar c) {
 
 constexpr char16_t kCurrency = 0x00A4;
 
-}  // namespace
-
-std::optional<double> TryParseAny(const QString& text) {
+std::optional<double> parse(const QString& text, bool groupSeparators) {
     const qsizetype n = text.size();
     qsizetype p = 0;
     auto at = [&](qsizetype i) { return i < n ? text.at(i) : QChar(u'\0'); };
@@ -61,7 +59,7 @@ std::optional<double> TryParseAny(const QString& text) {
         } else if (c == u'.' && !decimal) {
             decimal = true;
             mantissa.push_back('.');
-        } else if (c == u',' && digits && !decimal) {
+        } else if (c == u',' && groupSeparators && digits && !decimal) {
             // group separator: skipped
         } else {
             break;
@@ -133,6 +131,16 @@ std::optional<double> TryParseAny(const QString& text) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> TryParseAny(const QString& text) {
+    return parse(text, true);
+}
+
+std::optional<double> TryParse(const QString& text) {
+    return parse(text, false);
 }
 
 }  // namespace InvariantNumber

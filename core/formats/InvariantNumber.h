@@ -14,4 +14,8 @@ namespace InvariantNumber {
 
 std::optional<double> TryParseAny(const QString& text);
 
+// A number as the units send it and files store it: the same styles, but "," is no
+// part of a number, so a reply "0,05" is refused rather than read as 5.
+std::optional<double> TryParse(const QString& text);
+
 }  // namespace InvariantNumber

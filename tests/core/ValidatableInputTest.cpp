@@ -168,3 +168,13 @@ TEST(InvariantNumber, RefusesWhatIsNoNumber) {
         EXPECT_FALSE(InvariantNumber::TryParseAny(QString::fromUtf8(text)).has_value());
     }
 }
+
+// What units send and files store has no group separator: such a text is no number.
+TEST(InvariantNumber, ReadingsRefuseGroupSeparators) {
+    for (const char* text : {"0,05", "1,000", "1,5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(InvariantNumber::TryParse(QString::fromUtf8(text)).has_value());
+    }
+    EXPECT_EQ(InvariantNumber::TryParse(QStringLiteral(" -0.05 ")), -0.05);
+    EXPECT_EQ(InvariantNumber::TryParse(QStringLiteral("1e3")), 1000.0);
+}

@@ -368,6 +368,16 @@ TEST_F(DataSamplerTest, OutOfRangeReadingBecomesNaNWithItsLogLine) {
     EXPECT_FALSE(model.laserHitM_);
 }
 
+// Units send the invariant culture: "0,05" is no reading, never 5 mm.
+TEST_F(DataSamplerTest, AGroupSeparatorMakesAReadingInvalidNotAnotherNumber) {
+    connectGx7();
+    platform::LogCapture log;
+    sampler.HandleResponse(QStringLiteral("Y=0,05;X=1,000"), QStringLiteral("T10007"));
+    EXPECT_TRUE(std::isnan(model.dataM.CurrentY()));
+    EXPECT_TRUE(std::isnan(model.dataM.CurrentX()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Reading refused: \"0,05\"")));
+}
+
 TEST_F(DataSamplerTest, RotationWithoutInclinometerFollowsTheClockView) {
     connectGx7();
     model.SetMethod(MeasurementMethod::CLOCK_NO_INCL);
