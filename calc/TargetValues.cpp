@@ -13,6 +13,9 @@ namespace {
 
 struct Distances {
     float m2F = 0.0f, c2M = 0.0f, f2F = 0.0f, fs2Fs = 0.0f, fs2F = 0.0f;
+    // Fs2F held as 0 for a distance nobody entered: the S line's height at the
+    // coupling cannot be known then, so there is no offset target.
+    bool fs2FMissing = false;
 };
 
 Distances& distances() {
@@ -49,8 +52,11 @@ float targetAngle(float m1, float m2, float s1, float s2) {
 float targetOffset(float m1, float m2, float s1, float s2) {
     const Distances& d = distances();
     float o = d.f2F != 0.0f ? m1 - (m2 - m1) / d.f2F * (d.c2M + d.m2F) : 0.0f;
-    if (TargetValues::NonZeroF2fAndFs2fs())
+    if (TargetValues::NonZeroF2fAndFs2fs()) {
+        if (d.fs2FMissing)
+            return NAN;
         o = o - s2 + (s2 - s1) / d.fs2Fs * (d.fs2Fs + d.fs2F - d.c2M - d.m2F);
+    }
     return o;
 }
 
@@ -75,6 +81,7 @@ void TargetValues::MachineDimensionsChanged(MachineDimensionsModel*) {
     d.f2F = EnsureNonNan(m.F2F());
     d.fs2Fs = EnsureNonNan(m.Fs2Fs());
     d.fs2F = EnsureNonNan(m.Fs2F());
+    d.fs2FMissing = std::isnan(m.Fs2F());
 }
 
 float TargetValues::EnsureNonNan(float f) {
@@ -171,6 +178,7 @@ void TargetValues::SetFs2Fs(float mm) {
 }
 void TargetValues::SetFs2F(float mm) {
     distances().fs2F = mm;
+    distances().fs2FMissing = std::isnan(mm);
 }
 
 }  // namespace DataHelpers

@@ -77,6 +77,23 @@ TEST_F(Targets, FeetFormWithoutMachineDistancesGivesZero) {
     EXPECT_FLOAT_EQ(TargetValues::Fs2Fs(), 500);
 }
 
+// With the S feet in the form, the S line's height at the coupling needs Fs2F:
+// without it there is no offset target (shown as "?"), not one that takes it as 0.
+TEST_F(Targets, AMissingFs2FGivesNoOffsetTarget) {
+    in.targetValues = TargetValuesType::FEET;
+    scene.dims.SetC2M(120);
+    scene.dims.SetM2F(250);
+    scene.dims.SetF2F(1000);
+    scene.dims.SetFs2Fs(300);
+    setFeet(0.1f, 0.3f, 0.05f, 0.0f);
+    EXPECT_TRUE(std::isnan(TargetValues::TOVO()));
+    EXPECT_TRUE(std::isnan(TargetValues::TOHO()));
+    // The angle needs no Fs2F.
+    EXPECT_FALSE(std::isnan(TargetValues::TOVA()));
+    scene.dims.SetFs2F(500);
+    EXPECT_FALSE(std::isnan(TargetValues::TOVO()));
+}
+
 TEST_F(Targets, SettersRaiseEveryTimeResetRaisesNothing) {
     QSignalSpy angle(&coupling, &Models::TargetValuesCoupling::OnVerticalAngleChangedEvent);
     QSignalSpy foot(&feet, &Models::TargetValuesFeet::OnHorizontalFootS2ChangedEvent);
