@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the battery icons assets/Sprites/BatteryIcon0.png to BatteryIcon5.png.
 
-Level n shows n of five bars; level 0 (no reading) shows an empty outline. The
+Level n shows n of five bars; level 0 shows an empty outline. BatteryIconUnknown,
+for a unit whose battery reading could not be read, is a dimmed outline with a
+dash: neutral, so it never reads as a low battery. The
 colours follow the app's palette: red for a critical battery, amber for low,
 green otherwise. Run from the repository root after changing the look."""
 import struct
@@ -25,7 +27,10 @@ def png(pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def icon(level):
+UNKNOWN = (0x8A, 0x94, 0xA0, 255)
+
+
+def icon(level, outline=OUTLINE, dash=False):
     px = [[(0, 0, 0, 0)] * W for _ in range(H)]
 
     def rect(x0, y0, x1, y1, colour):
@@ -34,9 +39,11 @@ def icon(level):
                 px[y][x] = colour
 
     # Body outline (4 px), then the terminal cap on the right.
-    rect(2, 4, 86, 44, OUTLINE)
+    rect(2, 4, 86, 44, outline)
     rect(6, 8, 82, 40, (0, 0, 0, 0))
-    rect(86, 16, 94, 32, OUTLINE)
+    rect(86, 16, 94, 32, outline)
+    if dash:
+        rect(30, 22, 58, 27, outline)
     colour = COLOURS.get(level, GREEN)
     for i in range(level):
         x0 = 10 + i * 14
@@ -47,3 +54,5 @@ def icon(level):
 for n in range(6):
     with open(f"assets/Sprites/BatteryIcon{n}.png", "wb") as f:
         f.write(icon(n))
+with open("assets/Sprites/BatteryIconUnknown.png", "wb") as f:
+    f.write(icon(0, UNKNOWN, dash=True))

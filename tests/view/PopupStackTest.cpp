@@ -264,9 +264,9 @@ TEST(LowBatteryPopup, TheIconLevelIsKeptToTheIconsThereAre) {
     const struct {
         int percent;
         const char* icon;
-    } cases[] = {{-5, "BatteryIcon0"},  {0, "BatteryIcon1"},  {9, "BatteryIcon1"},
-                 {10, "BatteryIcon2"},  {59, "BatteryIcon3"}, {79, "BatteryIcon4"},
-                 {100, "BatteryIcon5"}, {150, "BatteryIcon5"}};
+    } cases[] = {{-5, "BatteryIconUnknown"}, {-1, "BatteryIconUnknown"}, {0, "BatteryIcon1"},
+                 {9, "BatteryIcon1"},        {10, "BatteryIcon2"},       {59, "BatteryIcon3"},
+                 {79, "BatteryIcon4"},       {100, "BatteryIcon5"},      {150, "BatteryIcon5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
         EXPECT_EQ(Popups::LowBatteryPopup::IconName(c.percent), QLatin1String(c.icon));
@@ -285,6 +285,11 @@ TEST(LowBatteryPopup, ShowingRendersBothUnitsIconsFromThePackagedSprites) {
     EXPECT_EQ(popup.sBatterySprite(), "BatteryIcon1");
     EXPECT_EQ(popup.mBatteryImage(), "qrc:/assets/Sprites/BatteryIcon5.png");
     EXPECT_EQ(popup.sBatteryImage(), "qrc:/assets/Sprites/BatteryIcon1.png");
+
+    // A unit whose reading could not be read shows the neutral icon, not a low one.
+    model.SetBatteryS(-1);
+    model.SetLowBatteryPopup(State::ACTIVE);
+    EXPECT_EQ(popup.sBatteryImage(), "qrc:/assets/Sprites/BatteryIconUnknown.png");
 }
 
 TEST_F(PopupButtons, TheSaveOrShimsChoiceOnlyRaisesItsEvents) {

@@ -21,6 +21,9 @@ void LowBatteryPopup::OnStateChanged(AppModel::PopupState state) {
 }
 
 QString LowBatteryPopup::IconName(int batteryPercent) {
+    // An unreadable battery is no low battery: it gets a neutral icon of its own.
+    if (Battery(batteryPercent).IsUnknown())
+        return QLatin1String(ICON_PREFIX) + QLatin1String(UNKNOWN_ICON);
     const int level = std::clamp(Battery(batteryPercent).GetLevel(), 0, HIGHEST_ICON);
     return QLatin1String(ICON_PREFIX) + QString::number(level);
 }

@@ -19,6 +19,7 @@ class LowBatteryPopup : public Popup {
 
 public:
     static constexpr const char* ICON_PREFIX = "BatteryIcon";
+    static constexpr const char* UNKNOWN_ICON = "Unknown";
     // Icons exist for the levels 0 to this.
     static constexpr int HIGHEST_ICON = 5;
 
