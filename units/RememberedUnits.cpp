@@ -40,6 +40,10 @@ void RememberedUnits::Remember(const QStringList& selectedNames, const SensorPtr
                 continue;
             address = before.value(name);
         }
+        // Without an address there is nothing to tell a copy of the name from the
+        // unit: such a unit is connected only by the user's own choice.
+        if (address.isEmpty())
+            continue;
         entries << name + u'=' + address;
     }
     auto& prefs = platform::Preferences::instance();
@@ -56,5 +60,5 @@ bool RememberedUnits::IsRemembered(const ISensor& sensor, const QStringList& sel
         return false;
     const QMap<QString, QString> entries = load();
     const auto it = entries.constFind(name);
-    return it != entries.constEnd() && *it == sensor.GetHardwareAddress();
+    return it != entries.constEnd() && !it->isEmpty() && *it == sensor.GetHardwareAddress();
 }

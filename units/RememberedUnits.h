@@ -15,10 +15,11 @@ public:
 
     // After the model's selection changed: each selected name takes the address of
     // its SELECTED unit; a selected name without such a unit keeps what was
-    // remembered; names no longer selected are forgotten.
+    // remembered; names no longer selected are forgotten. A unit that reports no
+    // address is not remembered.
     static void Remember(const QStringList& selectedNames, const SensorPtrList& sensors);
 
     // The unit's name is one of the selected names and its hardware address is the
-    // one remembered for that name.
+    // one remembered for that name; an empty address never matches.
     static bool IsRemembered(const ISensor& sensor, const QStringList& selectedNames);
 };
