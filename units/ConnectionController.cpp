@@ -103,13 +103,21 @@ void ConnectionController::SampleReadyStep(UnitModelSink& model) {
 
 void ConnectionController::TryMakeSelectable(UnitModelSink& model) {
     const QStringList selected = model.SelectedSensors();
+    bool addressLearnt = false;
     for (const SensorPtr& sensor : model.DiscoveredSensors()) {
         if (!sensor->IsQualified())
             continue;
-        sensor->SetStatus(RememberedUnits::IsRemembered(*sensor, selected)
-                              ? SensorStatus::SELECTED
-                              : SensorStatus::SELECTABLE);
+        // The user's choice in this run holds; a unit found later is trusted only by
+        // the name and address remembered for it.
+        const bool chosen = sensor->IsSelected() && selected.contains(sensor->GetName());
+        const bool remembered = RememberedUnits::IsRemembered(*sensor, selected);
+        addressLearnt =
+            addressLearnt || (chosen && !remembered && !sensor->GetHardwareAddress().isEmpty());
+        sensor->SetStatus(remembered || chosen ? SensorStatus::SELECTED : SensorStatus::SELECTABLE);
     }
+    // A unit chosen before its address was known is remembered once it is.
+    if (addressLearnt)
+        RememberedUnits::Remember(selected, model.DiscoveredSensors());
 }
 
 void ConnectionController::TryFilterUnits(UnitModelSink& model) {

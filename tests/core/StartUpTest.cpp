@@ -35,7 +35,7 @@ protected:
             {S::BusyAngleCalculator, QStringLiteral("busy-angle watcher")},
         };
         for (const auto& [service, name] : services)
-            ContextServices::SetInit(service, [this, name] { journal.append(name); });
+            ContextServices::SetInit(service, [this, name = name] { journal.append(name); });
 
         ScreenSettings::SetChangeHandler([this] {
             journal.append(QStringLiteral("screen sleep %1, frame rate %2")

@@ -203,6 +203,30 @@ TEST_F(ConnectionControllerTest, ChoosingAUnitRemembersItsAddress) {
               QStringLiteral("QX-S7-11007=BB:01"));
 }
 
+// A unit that reports no address is never taken from memory, only by the user's
+// own choice; one chosen before its address was known is remembered once it is.
+TEST_F(ConnectionControllerTest, AUnitWithoutAddressIsConnectedOnlyByTheUsersChoice) {
+    const QString name = QStringLiteral("QX-M7-10007");
+    remember({name + QStringLiteral("=")});
+    model.commState = CommState::DISCOVERY_ONGOING;
+    model.drawerActive = true;
+    const SensorPtr silent = found(name, QString());
+    controller.TryMakeSelectable(model);
+    EXPECT_FALSE(silent->IsSelected());
+
+    model.ToggleSensorIndex(0);
+    controller.TryMakeSelectable(model);
+    EXPECT_TRUE(silent->IsSelected());
+    auto& prefs = platform::Preferences::instance();
+    EXPECT_EQ(prefs.GetString(QLatin1String(RememberedUnits::Key)), QString());
+
+    SensorList::SetHardwareAddress(name, QStringLiteral("AA:01"));
+    controller.TryMakeSelectable(model);
+    EXPECT_TRUE(silent->IsSelected());
+    EXPECT_EQ(prefs.GetString(QLatin1String(RememberedUnits::Key)),
+              name + QStringLiteral("=AA:01"));
+}
+
 TEST_F(ConnectionControllerTest, RolesAlreadyChosenMakeOtherUnitsRedundant) {
     remember({QStringLiteral("QX-M7-10007=AA:01")});
     model.commState = CommState::DISCOVERY_ONGOING;

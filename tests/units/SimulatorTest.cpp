@@ -130,10 +130,10 @@ TEST_F(SimulatorTest, DiscoveryListsTheBuiltInUnitsAndEndsAfterSevenSeconds) {
     const QStringList found = take();
     ASSERT_EQ(found.size(), 15);
     EXPECT_EQ(found[0], "discovery started");
-    EXPECT_EQ(found[1], "found bt:QX-VyM4-12345;");
-    EXPECT_EQ(found[2], "found bt:QX-VyS4-54321;");
-    EXPECT_EQ(found[5], "found bt:QX-M7-10007;");
-    EXPECT_EQ(found[14], "found bt:QX-S10-11010;");
+    EXPECT_EQ(found[1], "found bt:QX-VyM4-12345;02:5A:01:23:45");
+    EXPECT_EQ(found[2], "found bt:QX-VyS4-54321;02:5A:05:43:21");
+    EXPECT_EQ(found[5], "found bt:QX-M7-10007;02:5A:01:00:07");
+    EXPECT_EQ(found[14], "found bt:QX-S10-11010;02:5A:01:10:10");
     run(3.9);
     EXPECT_TRUE(lines.isEmpty());
     run(0.4);

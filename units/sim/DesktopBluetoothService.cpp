@@ -144,7 +144,8 @@ bool DesktopBluetoothService::RequestLocationTurnOn() {
 bool DesktopBluetoothService::StartDiscovery(bool, bool) {
     SimulateFromBluetooth(QStringLiteral("discovery started"));
     for (const SimulatedSensor& unit : simSensors())
-        SimulateFromBluetooth(QStringLiteral("found bt:") + unit.Name + u';');
+        SimulateFromBluetooth(QStringLiteral("found bt:") + unit.Name + u';' +
+                              unit.HardwareAddress);
     StartRoutine(CancelDiscoveryLater(this));
     return true;
 }

@@ -5,7 +5,11 @@ SimulatedSensor::SimulatedSensor(SimType type, int serial, const QString& prefix
     : Type(type),
       Serial(serial),
       Name(QStringLiteral("%1%2%3-%4").arg(prefix, TypeName(type), generation).arg(serial)),
-      Address(QStringLiteral("T%1").arg(serial)) {
+      Address(QStringLiteral("T%1").arg(serial)),
+      HardwareAddress(QStringLiteral("02:5A:%1:%2:%3")
+                          .arg(serial / 10000 % 100, 2, 10, QChar(u'0'))
+                          .arg(serial / 100 % 100, 2, 10, QChar(u'0'))
+                          .arg(serial % 100, 2, 10, QChar(u'0'))) {
     MetaTeds = GenerateMetaTed();
 }
 

@@ -20,6 +20,9 @@ public:
     QString Version = QStringLiteral("0.1");
     QString Features = QStringLiteral("Y,R,L");
     QString Address;
+    // The radio's hardware address the discovery reports, unique per unit (locally
+    // administered, from the serial).
+    QString HardwareAddress;
     // "[8000<serial> QRB 0 0.1 <type> Y,R,L]".
     QString MetaTeds;
 
