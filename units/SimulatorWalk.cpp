@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "core/formats/InvariantNumber.h"
+#include "units/UnitModelSink.h"
 #include "units/sim/DataSimulator.h"
+#include "units/sim/DesktopBluetoothService.h"
 #include "units/sim/SimulatedSensor.h"
 #include "units/sim/Simulator.h"
-#include "units/UnitModelSink.h"
 
 namespace {
 
@@ -34,13 +35,16 @@ QString SimulatorWalk::Run(QStringList args) {
     if (!args.isEmpty() && args.first() == QLatin1String("sim"))
         args.removeFirst();
     if (args.isEmpty())
-        return QStringLiteral("sim: expected set, connect, or a unit, a reading and a value");
+        return QStringLiteral(
+            "sim: expected set, connect, fault, or a unit, a reading and a value");
     const QString verb = args.first();
     if (verb == QLatin1String("connect")) {
         if (args.size() != 3)
             return QStringLiteral("sim connect: expected two unit names");
         return Connect(args.mid(1));
     }
+    if (verb == QLatin1String("fault"))
+        return SetFault(args.mid(1));
     DataSimulator* data = Simulator::Data();
     if (!data)
         return QStringLiteral("sim: the desktop simulator is not running");
@@ -110,5 +114,22 @@ QString SimulatorWalk::Connect(const QStringList& names) {
     // over to the connection manager.
     if (model->bluetoothCommState() == CommState::NONE)
         model->StartDiscovery();
+    return {};
+}
+
+QString SimulatorWalk::SetFault(const QStringList& args) {
+    DesktopBluetoothService* service = Simulator::Installed();
+    if (!service)
+        return QStringLiteral("sim fault: the desktop simulator is not running");
+    const auto fault = args.size() == 1 || args.size() == 2
+                           ? DesktopBluetoothService::FaultNamed(args[0])
+                           : std::nullopt;
+    if (!fault)
+        return QStringLiteral("sim fault: expected one of %1, then optionally a unit")
+            .arg(DesktopBluetoothService::FaultNames().join(QStringLiteral(", ")));
+    const QString unit = args.value(1);
+    if (!unit.isEmpty() && !SimulatedSensor::ByName(unit))
+        return QStringLiteral("sim fault: %1 is no simulated unit").arg(unit);
+    service->SetFault(*fault, unit);
     return {};
 }

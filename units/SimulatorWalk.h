@@ -10,6 +10,9 @@
 //   sim connect A B      selects the two named simulated units in the unit list and
 //                        lets the connection manager connect them, as the settings
 //                        drawer does
+//   sim fault NAME [UNIT] injects a fault of the simulated link into every unit or
+//                        the named one: none, timeout, drop, garble, disconnect or
+//                        battery (DesktopBluetoothService::Fault)
 // The arguments may begin with "sim".
 class SimulatorWalk {
 public:
@@ -19,4 +22,5 @@ public:
 private:
     static QString SetReading(const QStringList& args);
     static QString Connect(const QStringList& names);
+    static QString SetFault(const QStringList& args);
 };

@@ -10,22 +10,23 @@
 #include <functional>
 #include <memory>
 
+#include "core/config/ProductVariant.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/dispatch/ContextServices.h"
+#include "core/live/ScreenFilter.h"
+#include "core/navigators/Navigators.h"
 #include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
-#include "core/navigators/Navigators.h"
-#include "core/config/ProductVariant.h"
-#include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "units/AppModelUnitSink.h"
-#include "units/sim/DesktopBluetoothService.h"
+#include "units/Bluetooth.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
-#include "units/sim/Simulator.h"
 #include "units/SimulatorWalk.h"
 #include "units/UnitCommunication.h"
+#include "units/sim/DesktopBluetoothService.h"
+#include "units/sim/Simulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 
 namespace testsupport {
@@ -42,8 +43,14 @@ public:
         void changeToView(AppModel::ViewId) override {}
     };
 
-    SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
-        Simulator::InstallAsDefault(&data);
+    SimulatedRig() : SimulatedRig(nullptr) {}
+    // With a transport, the units talk through it instead of the simulator.
+    explicit SimulatedRig(std::unique_ptr<BluetoothService> transport)
+        : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
+        if (transport)
+            Bluetooth::setService(std::move(transport));
+        else
+            Simulator::InstallAsDefault(&data);
         units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
         scene.context.connectionHandler = &units.connection;
         scene.context.guiController = &orchestrator;

@@ -223,9 +223,89 @@ const SimulatedSensor* DesktopBluetoothService::UnitOnSocket(int socket) const {
 }
 
 QString DesktopBluetoothService::SendCommand(const QString& frame, int socket) {
-    if (const std::optional<QString> reply = Answer(frame, socket))
-        SimulateFromBluetooth(*reply);
+    if (const std::optional<QString> reply = Answer(frame, socket)) {
+        // The unit the frame is addressed to answers; one for every unit ("FFF"), the
+        // unit on the socket.
+        const SimulatedSensor* unit = SimulatedSensor::ByAddress(frame.section(u':', 0, 0).mid(2));
+        PostReply(unit ? unit : UnitOnSocket(socket), *reply);
+    }
     return QStringLiteral("Ack");
+}
+
+// -- Faults --------------------------------------------------------------------------
+
+const QStringList& DesktopBluetoothService::FaultNames() {
+    // In the order of Fault.
+    static const QStringList names{
+        QStringLiteral("none"),   QStringLiteral("timeout"),    QStringLiteral("drop"),
+        QStringLiteral("garble"), QStringLiteral("disconnect"), QStringLiteral("battery"),
+    };
+    return names;
+}
+
+std::optional<DesktopBluetoothService::Fault> DesktopBluetoothService::FaultNamed(
+    const QString& name) {
+    const qsizetype index = FaultNames().indexOf(name.toLower());
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<Fault>(index);
+}
+
+void DesktopBluetoothService::SetFault(Fault fault, const QString& unitName) {
+    if (fault == Fault::Disconnect) {
+        // Not kept: the link is lost once, and the unit may be connected again.
+        for (const int socket : sockets_.keys()) {
+            if (unitName.isEmpty() || sockets_.value(socket) == unitName)
+                DisconnectSocket(socket);
+        }
+        return;
+    }
+    if (unitName.isEmpty()) {
+        faults_.clear();
+        if (fault != Fault::None)
+            faults_.insert(QString(), fault);
+        return;
+    }
+    // A unit's own None keeps it clear of the fault of every unit.
+    faults_.insert(unitName, fault);
+}
+
+DesktopBluetoothService::Fault DesktopBluetoothService::FaultOf(const QString& unitName) const {
+    const auto own = faults_.constFind(unitName);
+    if (own != faults_.constEnd())
+        return *own;
+    return faults_.value(QString(), Fault::None);
+}
+
+void DesktopBluetoothService::ConsumeFault(const QString& unitName) {
+    if (!faults_.remove(unitName))
+        faults_.remove(QString());
+}
+
+void DesktopBluetoothService::PostReply(const SimulatedSensor* unit, const QString& frame) {
+    const QString name = unit ? unit->Name : QString();
+    switch (FaultOf(name)) {
+        case Fault::Timeout:
+            return;
+        case Fault::DroppedLine:
+            ConsumeFault(name);
+            return;
+        case Fault::GarbledFrame: {
+            ConsumeFault(name);
+            QString garbled = frame;
+            for (QChar& c : garbled) {
+                if (c.isDigit())
+                    c = u'#';
+            }
+            SimulateFromBluetooth(garbled);
+            return;
+        }
+        case Fault::None:
+        case Fault::Disconnect:
+        case Fault::LowBattery:
+            break;
+    }
+    SimulateFromBluetooth(frame);
 }
 
 std::optional<QString> DesktopBluetoothService::Answer(const QString& frame, int socket) {
@@ -271,8 +351,11 @@ QString DesktopBluetoothService::GetResponse(const QString& key, const QString& 
         return QStringLiteral("Ok");
     if (key == QLatin1String("nonDefSet"))
         return QStringLiteral("Ack");
-    if (key == QLatin1String("Battery"))
-        return QStringLiteral("Battery.Percent=[036]");
+    if (key == QLatin1String("Battery")) {
+        const int percent =
+            FaultOf(unit->Name) == Fault::LowBattery ? LowBatteryPercent : BatteryPercent;
+        return QStringLiteral("Battery.Percent=[%1]").arg(percent, 3, 10, QLatin1Char('0'));
+    }
     if (key == QLatin1String("MetaTeds"))
         return QStringLiteral("Meta.Teds=") + unit->MetaTeds;
     if (key == QLatin1String("SwVer"))
@@ -403,6 +486,6 @@ void DesktopBluetoothService::PostSweepResult(const SimulatedSensor& unit) {
         numbers << field(
             QString::number(fit.a + fit.b * std::cos(t) + fit.c * std::sin(t), 'f', 4));
     }
-    SimulateFromBluetooth(replyFrame(
-        unitNumber(unit), QStringLiteral("YX.Sweep3P.Y= ") + numbers.join(QStringLiteral(" / "))));
+    PostReply(&unit, replyFrame(unitNumber(unit), QStringLiteral("YX.Sweep3P.Y= ") +
+                                                      numbers.join(QStringLiteral(" / "))));
 }

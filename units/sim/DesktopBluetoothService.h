@@ -23,9 +23,31 @@
 // It also answers the version read and the sweep commands, as units do: a sweep
 // turns both units on from where they are, and each unit then reports its three
 // points, its fit and its statistics.
+//
+// Like a mock link it has fault modes that tests and walks inject (nothing in the
+// app offers them): each is a small deterministic rule on the replies of one unit or
+// of every unit.
 class DesktopBluetoothService : public BluetoothService {
 public:
     using SimulationReceiver = std::function<void(const QString& line)>;
+
+    enum class Fault {
+        None,
+        // The unit takes frames but answers none, until cleared.
+        Timeout,
+        // The unit's next reply line is lost on the way.
+        DroppedLine,
+        // The unit's next reply frame arrives with every digit turned into '#', so
+        // its address, length and readings are unreadable.
+        GarbledFrame,
+        // The unit drops its connection at once, with the plug-in's disconnect line,
+        // as a lost link does; it can be connected again.
+        Disconnect,
+        // The unit reports LowBatteryPercent, until cleared.
+        LowBattery,
+    };
+    static constexpr int LowBatteryPercent = 5;
+    static constexpr int BatteryPercent = 36;
 
     // The check field of the simulator's reply frames (the app never reads it).
     static constexpr const char* REPLY_CHECK_FIELD = "1111";
@@ -94,7 +116,20 @@ public:
     // The built-in unit connected on the socket, or none.
     const SimulatedSensor* UnitOnSocket(int socket) const;
 
+    // The fault of the named unit, or of every unit when no name is given; that one
+    // replaces every fault set before. None without a name clears every fault.
+    void SetFault(Fault fault, const QString& unitName = {});
+    // The fault in force for the unit: its own, else the one of every unit.
+    Fault FaultOf(const QString& unitName) const;
+    // The walk's names: "none", "timeout", "drop", "garble", "disconnect", "battery".
+    static std::optional<Fault> FaultNamed(const QString& name);
+    static const QStringList& FaultNames();
+
 private:
+    // Posts a unit's reply frame, or not, as its fault says.
+    void PostReply(const SimulatedSensor* unit, const QString& frame);
+    // A one-off fault has happened: the unit's own entry goes, else the shared one.
+    void ConsumeFault(const QString& unitName);
     void Deliver(const QString& line);
     // The reply text to a sweep command; none when the command is no sweep command.
     std::optional<QString> AnswerSweep(const QString& command, int socket);
@@ -116,4 +151,6 @@ private:
     QStringList sweeping_;
     QStringList stopped_;
     QStringList reporting_;
+    // By unit name; the empty name holds the fault of every unit.
+    QMap<QString, Fault> faults_;
 };
