@@ -2,7 +2,7 @@
 
 // A horizontal workflow scene measuring against simulated units, headless: the
 // real model, dispatcher and navigators, services (collector, sample queues, live
-// filter, busy-angle watcher), unit sink, unit communication (plug-in receiver,
+// filter, busy-angle watcher), unit communication (plug-in receiver,
 // connection manager, sampling loop, send queue) and desktop simulator, on the real
 // frame loop. Header-only: used by the unit tests, the benchmark and the fuzz target.
 
@@ -10,22 +10,21 @@
 #include <functional>
 #include <memory>
 
+#include "core/config/ProductVariant.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/dispatch/ContextServices.h"
+#include "core/live/ScreenFilter.h"
+#include "core/navigators/Navigators.h"
 #include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
-#include "core/navigators/Navigators.h"
-#include "core/config/ProductVariant.h"
-#include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
-#include "units/AppModelUnitSink.h"
-#include "units/sim/DesktopBluetoothService.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
-#include "units/sim/Simulator.h"
-#include "units/SimulatorWalk.h"
 #include "units/UnitCommunication.h"
+#include "units/UnitSelection.h"
+#include "units/sim/DesktopBluetoothService.h"
+#include "units/sim/Simulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 
 namespace testsupport {
@@ -42,7 +41,7 @@ public:
         void changeToView(AppModel::ViewId) override {}
     };
 
-    SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
+    SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))) {
         Simulator::InstallAsDefault(&data);
         units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
         scene.context.connectionHandler = &units.connection;
@@ -72,7 +71,7 @@ public:
 
     // Selects and connects the two simulated units and waits until both sample.
     bool connectPair(const QString& m, const QString& s) {
-        if (!SimulatorWalk::Run({QStringLiteral("connect"), m, s}).isEmpty())
+        if (!units::SelectOnly({m, s}).isEmpty())
             return false;
         return runUntil(
             [this] {
@@ -94,7 +93,6 @@ private:
 
 public:
     AppScene scene;
-    AppModelUnitSink sink;
     ZEV::ZevDataSimulator data;
     Orchestrator orchestrator;
     Views views;

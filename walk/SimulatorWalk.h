@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace walk {
+
 // The walk harness's "sim" step, on the installed desktop simulator:
 //   sim set N            loads data set N
 //   sim M Y 0.12         sets one reading (unit M or S; Y, X or R; a number or "nan")
@@ -20,3 +22,5 @@ private:
     static QString SetReading(const QStringList& args);
     static QString Connect(const QStringList& names);
 };
+
+}  // namespace walk
