@@ -44,7 +44,6 @@ Composition::Composition(const QString& sceneName) : scene_(sceneName) {
             QObject::connect(&model, &AppModel::OnSpacerSHaftToggled, c,
                              &ResultComponent::OnSpacerShaftToggled);
     }
-    unitSink_ = std::make_unique<AppModelUnitSink>(&model);
     // On a desktop the units are simulated: the simulator is the Bluetooth service.
     if (zev)
         dataSimulator_ = std::make_unique<ZEV::ZevDataSimulator>();

@@ -14,7 +14,6 @@
 #include "core/dispatch/AppScene.h"
 #include "core/live/FeetLock.h"
 #include "core/live/SoftFootCalculator.h"
-#include "units/AppModelUnitSink.h"
 
 class DataSimulator;
 class DistanceViews;
@@ -54,7 +53,6 @@ private:
     std::unique_ptr<Alignment> alignment_;
     std::unique_ptr<DataHelpers::FeetLockShims> feetLockShims_;
     std::unique_ptr<SoftFootCalculator> softFoot_;
-    std::unique_ptr<AppModelUnitSink> unitSink_;
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<DistanceViews> distanceViews_;

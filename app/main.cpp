@@ -14,19 +14,18 @@
 
 #include "app/AppShell.h"
 #include "app/Composition.h"
-#include "app/WalkRunner.h"
-#include "app/WalkSteps.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
-#include "units/SimulatorWalk.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 #include "view/sim/SimulatorPanels.h"
 #include "view/ViewComposition.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
+#include "walk/WalkRunner.h"
+#include "walk/WalkSteps.h"
 #include "zev/ZevScreens.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
@@ -150,11 +149,9 @@ int main(int argc, char* argv[]) {
     view.AttachWindow(window);
 
     if (!options.walk.isEmpty()) {
-        WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
-                          [&shell](double dt) { shell.frame(dt); });
-        addWorkflowWalkSteps(runner, composition);
-        runner.addStep(QStringLiteral("sim"),
-                       [](const WalkLine& line) { return SimulatorWalk::Run(line.words); });
+        walk::WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
+                                [&shell](double dt) { shell.frame(dt); });
+        walk::AddAppSteps(runner, composition.zevDimensions());
         return runner.run();
     }
 

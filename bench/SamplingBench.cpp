@@ -28,7 +28,7 @@ std::unique_ptr<SimulatedRig> measuringRig(int pair) {
     auto rig = std::make_unique<SimulatedRig>();
     if (!rig->connectPair(QLatin1String(kPairs[pair][0]), QLatin1String(kPairs[pair][1])))
         return nullptr;
-    SimulatorWalk::Run({QStringLiteral("set"), QStringLiteral("2")});
+    Simulator::Data()->LoadDataSet(2);
     rig->model().SetMeasurementMethod(MethodDescriptions::Load(MethodDescriptions::TRI_POINT));
     Context::DoAction(Actions::ID::changeView,
                       QVariant::fromValue(AppModel::ViewId::DIALS9_OCLOCK));

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "units/UnitModelSink.h"
+#include "core/model/AppModel.h"
 
 namespace Widgets {
 
@@ -23,7 +23,7 @@ public:
     // unit statuses.
     void Start();
 
-    void EvaluateVisibility(UnitModelSink::CommState state, const SensorPtrList& sensors);
+    void EvaluateVisibility(AppModel::CommState state, const SensorPtrList& sensors);
 
     bool autoConnect() const { return autoConnect_; }
     bool btSymbol() const { return btSymbol_; }
@@ -35,6 +35,9 @@ signals:
     void changed();
 
 private:
+    // Where the indicator may show: the review views and the sampling views.
+    static bool ShownOnView(AppModel::ViewId view);
+
     bool autoConnect_ = false;
     bool btSymbol_ = false;
     bool searchSymbol_ = false;

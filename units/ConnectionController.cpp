@@ -1,5 +1,7 @@
 #include "units/ConnectionController.h"
 
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "units/BluetoothQueue.h"
 #include "units/FirmwareUpgrade.h"
@@ -14,32 +16,30 @@ using MessageTypes = BluetoothQueue::MessageTypes;
 ConnectionController::ConnectionController(QObject* parent) : QObject(parent) {}
 
 void ConnectionController::Start() {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
-    connect(model, &UnitModelSink::OnBluetoothCommStateChanged, this,
-            [this, model](CommState state) {
-                EvalBTCommState(model, state);
-                EvaluateDiscoveredSensors(model->DiscoveredSensors(), state);
-            });
-    connect(model, &UnitModelSink::OnSettingsDrawerActive, this,
+    connect(model, &AppModel::OnBluetoothCommStateChanged, this, [this, model](CommState state) {
+        EvalBTCommState(model, state);
+        EvaluateDiscoveredSensors(model->DiscoveredSensors(), state);
+    });
+    connect(model, &AppModel::OnSettingsDrawerActive, this,
             [this, model](bool active) { HandleSampling(model, active); });
-    connect(model, &UnitModelSink::OnDiscoveredSensorsChanged, this,
+    connect(model, &AppModel::OnDiscoveredSensorsChanged, this,
             [this, model](const SensorPtrList& sensors) {
                 EvaluateDiscoveredSensors(sensors, model->bluetoothCommState());
             });
     // The user's choice is remembered with each chosen unit's hardware address.
-    connect(model, &UnitModelSink::OnSelectedSensorsChanged, this,
-            [model](const QStringList& names) {
-                RememberedUnits::Remember(names, model->DiscoveredSensors());
-            });
+    connect(model, &AppModel::OnSelectedSensorsChanged, this, [model](const QStringList& names) {
+        RememberedUnits::Remember(names, model->DiscoveredSensors());
+    });
 }
 
 void ConnectionController::EvalBTCommState(QObject*, CommState commState) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
-    const bool talkative = model->TalkativeBluetooth();
+    const bool talkative = model->TalkativeBluetooth;
     switch (commState) {
         case CommState::DISCOVERY_QUERY_BONDED:
             model->SetBluetoothCommState(CommState::DISCOVERY_QUERY_BONDED_DONE);
@@ -66,7 +66,7 @@ void ConnectionController::EvalBTCommState(QObject*, CommState commState) {
 
 void ConnectionController::EvaluateDiscoveredSensors(const SensorPtrList& sensors,
                                                      CommState commState) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model || sensors.isEmpty())
         return;
     CommState target = commState;
@@ -75,7 +75,7 @@ void ConnectionController::EvaluateDiscoveredSensors(const SensorPtrList& sensor
         const qsizetype active = SensorList::GetCurrentActive().size();
         target = favourites >= 2 - active ? CommState::DISCOVERY_CANCELLING
                                           : CommState::DISCOVERY_ONGOING;
-        if (model->SettingsDrawerActive()) {
+        if (model->settingsDrawerActive()) {
             TryMakeSelectable(*model);
             TryFilterUnits(*model);
         }
@@ -84,7 +84,7 @@ void ConnectionController::EvaluateDiscoveredSensors(const SensorPtrList& sensor
         return;
     } else {
         SampleReadyStep(*model);
-        HandleSampling(model, model->SettingsDrawerActive());
+        HandleSampling(model, model->settingsDrawerActive());
         target = CommState::SAMPLE_READY;
     }
     RefreshStatuses(*model);
@@ -92,7 +92,7 @@ void ConnectionController::EvaluateDiscoveredSensors(const SensorPtrList& sensor
         model->SetBluetoothCommState(target);
 }
 
-void ConnectionController::SampleReadyStep(UnitModelSink& model) {
+void ConnectionController::SampleReadyStep(AppModel& model) {
     TryMakeSelectable(model);
     TryFilterUnits(model);
     TryConnect(1);
@@ -101,7 +101,7 @@ void ConnectionController::SampleReadyStep(UnitModelSink& model) {
     TryDisconnect(2);
 }
 
-void ConnectionController::TryMakeSelectable(UnitModelSink& model) {
+void ConnectionController::TryMakeSelectable(AppModel& model) {
     const QStringList selected = model.SelectedSensors();
     bool addressLearnt = false;
     for (const SensorPtr& sensor : model.DiscoveredSensors()) {
@@ -120,7 +120,7 @@ void ConnectionController::TryMakeSelectable(UnitModelSink& model) {
         RememberedUnits::Remember(selected, model.DiscoveredSensors());
 }
 
-void ConnectionController::TryFilterUnits(UnitModelSink& model) {
+void ConnectionController::TryFilterUnits(AppModel& model) {
     const bool preferred = SensorList::GetCurrentSensorConfiguration() == SensorConfiguration::S_M;
     const QList<const DeviceType*> selectedRoles = SensorList::GetCurrentSelectedDevices();
     for (const SensorPtr& sensor : model.DiscoveredSensors()) {
@@ -159,12 +159,12 @@ void ConnectionController::TryDisconnect(int socket) {
 }
 
 void ConnectionController::ConnectSensor(const SensorPtr& sensor) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     const QString name = sensor->GetName();
     const int socket = sensor->GetSocket();
-    if (model->TalkativeBluetooth()) {
+    if (model->TalkativeBluetooth) {
         if (BtQueue)
             BtQueue->AddMessage(
                 {MessageTypes::CONNECT, name, socket, sensor->GetHardwareAddress()});
@@ -183,10 +183,10 @@ void ConnectionController::ConnectSensor(const SensorPtr& sensor) {
 }
 
 void ConnectionController::DisconnectSensor(const SensorPtr& sensor) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
-    if (model->TalkativeBluetooth()) {
+    if (model->TalkativeBluetooth) {
         if (BtQueue)
             BtQueue->AddMessage({MessageTypes::DISCONNECT, sensor->GetName(), sensor->GetSocket()});
     } else {
@@ -196,18 +196,18 @@ void ConnectionController::DisconnectSensor(const SensorPtr& sensor) {
 }
 
 void ConnectionController::HandleSampling(QObject*, bool settingsDrawerActive) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (settingsDrawerActive) {
-        model->StopSampling();
+        Context::DoAction(Actions::ID::StopSampling);
     } else {
-        model->CancelDiscovery();
-        model->StartSampling();
+        Context::DoAction(Actions::ID::CancelDiscovery);
+        Context::DoAction(Actions::ID::StartSampling);
     }
 }
 
-void ConnectionController::RefreshStatuses(UnitModelSink& model) {
+void ConnectionController::RefreshStatuses(AppModel& model) {
     QList<SensorStatus> statuses;
     for (const SensorPtr& sensor : model.DiscoveredSensors())
         statuses << sensor->GetSensorStatus();
@@ -215,8 +215,8 @@ void ConnectionController::RefreshStatuses(UnitModelSink& model) {
 }
 
 bool ConnectionController::IsAutoDiscovery() const {
-    const UnitModelSink* model = UnitModelSink::instance();
-    return model && !model->SettingsDrawerActive();
+    const AppModel* model = Context::GetModel();
+    return model && !model->settingsDrawerActive();
 }
 
 bool ConnectionController::IsConnectedButNotTested(const ISensor& sensor) {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "units/UnitModelSink.h"
+#include "core/model/AppModel.h"
 
 class BluetoothQueue;
 
@@ -15,7 +15,7 @@ class BluetoothQueue;
 class ConnectionController : public QObject {
     Q_OBJECT
 public:
-    using CommState = UnitModelSink::CommState;
+    using CommState = AppModel::CommState;
 
     explicit ConnectionController(QObject* parent = nullptr);
 
@@ -28,13 +28,13 @@ public:
     void EvaluateDiscoveredSensors(const SensorPtrList& sensors, CommState commState);
     void HandleSampling(QObject* sender, bool settingsDrawerActive);
 
-    void TryMakeSelectable(UnitModelSink& model);
-    void TryFilterUnits(UnitModelSink& model);
+    void TryMakeSelectable(AppModel& model);
+    void TryFilterUnits(AppModel& model);
     void TryConnect(int socket);
     void TryDisconnect(int socket);
     void ConnectSensor(const SensorPtr& sensor);
     void DisconnectSensor(const SensorPtr& sensor);
-    void RefreshStatuses(UnitModelSink& model);
+    void RefreshStatuses(AppModel& model);
 
     bool IsAutoDiscovery() const;
     static bool IsConnectedButNotTested(const ISensor& sensor);
@@ -44,5 +44,5 @@ public:
     void printDiscoveredSensors() const;
 
 private:
-    void SampleReadyStep(UnitModelSink& model);
+    void SampleReadyStep(AppModel& model);
 };

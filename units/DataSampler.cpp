@@ -5,9 +5,12 @@
 
 #include "calc/AngleConverters.h"
 #include "calc/MultiPointCalculations.h"
-#include "core/sensors/DeviceGeneration.h"
+#include "core/dispatch/Context.h"
 #include "core/formats/InvariantNumber.h"
+#include "core/model/AppModel.h"
 #include "core/model/SensorData.h"
+#include "core/navigators/Navigation.h"
+#include "core/sensors/DeviceGeneration.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 #include "units/Bluetooth.h"
@@ -39,7 +42,15 @@ double now() {
     return platform::FrameLoop::instance().unscaledTime();
 }
 
-bool isSweepMethod(const UnitModelSink& model) {
+// The sampling screen's scene, or with `orResult` also the result screen's
+// (subclasses included).
+bool sampleSceneActive(const AppModel& model, bool orResult) {
+    const ScenePtr scene = model.activeScene();
+    return Navigation::IsSceneOf(scene, IGUIScenes::Scene::Sample) ||
+           (orResult && Navigation::IsSceneOf(scene, IGUIScenes::Scene::Result));
+}
+
+bool isSweepMethod(const AppModel& model) {
     const MethodPtr method = model.MeasurementMethod();
     return method && (method->Type == MeasurementMethod::SWEEP ||
                       method->Type == MeasurementMethod::SWEEPXPRESS);
@@ -108,14 +119,14 @@ const QList<DataSampler::Sample>& DataSampler::SamplingSequence(
 
 void DataSampler::Start() {
     update_ = platform::FrameLoop::instance().onUpdate([this] { Update(); }, this);
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
-    connect(model, &UnitModelSink::OnBluetoothCommStateChanged, this,
+    connect(model, &AppModel::OnBluetoothCommStateChanged, this,
             [this](CommState s) { OnCommStateChanged(s); });
-    connect(model, &UnitModelSink::OnDiscoveredSensorsChanged, this,
+    connect(model, &AppModel::OnDiscoveredSensorsChanged, this,
             [this] { OnDiscoveredSensorsChanged(); });
-    connect(model, &UnitModelSink::OnSamplesLeftChanged, this,
+    connect(model, &AppModel::OnSamplesLeftChanged, this,
             [this](int left) { OnSamplesLeftChanged(left); });
 }
 
@@ -123,8 +134,21 @@ bool DataSampler::IsSampling(SamplingState samplingState, CommState commState) {
     return commState == CommState::SAMPLE_READY && samplingState == SamplingState::SAMPLING;
 }
 
+std::optional<float> DataSampler::ClockAngleOf(AppModel::ViewId view) {
+    switch (view) {
+        case AppModel::ViewId::DIALS9_OCLOCK:
+            return -90.0f;
+        case AppModel::ViewId::DIALS12_OCLOCK:
+            return 0.0f;
+        case AppModel::ViewId::DIALS3_OCLOCK:
+            return 90.0f;
+        default:
+            return std::nullopt;
+    }
+}
+
 void DataSampler::Update() {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     const bool due = IsSampling(model->CurrentSamplingState(), model->bluetoothCommState()) ||
@@ -140,7 +164,7 @@ bool DataSampler::IsWaitingForResponse() {
         // No retry: the loop goes on with the next command, and the silent unit
         // counts as not hit until it answers again.
         lastSentMessage.clear();
-        UpdateLaserHit(&s.waiting.first()->GetDeviceType(), kNaN, UnitModelSink::instance());
+        UpdateLaserHit(&s.waiting.first()->GetDeviceType(), kNaN, Context::GetModel());
         s.waiting.clear();
     }
     return !s.waiting.isEmpty();
@@ -179,11 +203,11 @@ void DataSampler::SendSample(const Sample& sample) {
 }
 
 void DataSampler::BatteryPoll() {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     State& s = state();
     if (!(s.lastBatterySampleTime + _batterySampleInterval < now()))
         return;
-    if (model->IsSampleOrResultSceneActive() && isSweepMethod(*model)) {
+    if (sampleSceneActive(*model, true) && isSweepMethod(*model)) {
         // No battery traffic during and after a sweep.
         s.lastBatterySampleTime = now();
         return;
@@ -206,8 +230,8 @@ void DataSampler::EnqueueForActiveUnits(const QString& message) {
 }
 
 void DataSampler::EnqueueBatterySampling() {
-    const UnitModelSink* model = UnitModelSink::instance();
-    if (!model || (model->IsSampleSceneActive() && isSweepMethod(*model)))
+    const AppModel* model = Context::GetModel();
+    if (!model || (sampleSceneActive(*model, false) && isSweepMethod(*model)))
         return;
     State& s = state();
     for (const Sample& queued : s.sporadic) {
@@ -243,7 +267,7 @@ void DataSampler::EnqueueCustomCommand() {
 }
 
 void DataSampler::OnCommStateChanged(CommState commState) {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (commState == CommState::SAMPLE_READY &&
@@ -254,7 +278,7 @@ void DataSampler::OnCommStateChanged(CommState commState) {
 }
 
 void DataSampler::OnDiscoveredSensorsChanged() {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (SensorList::GetCurrentActive().isEmpty()) {
@@ -266,7 +290,7 @@ void DataSampler::OnDiscoveredSensorsChanged() {
 }
 
 void DataSampler::OnSamplesLeftChanged(int samplesLeft) {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     if (!model)
         return;
     // The collection of the first point begins.
@@ -321,7 +345,7 @@ void DataSampler::HandleMessage(const QString& message) {
 }
 
 bool DataSampler::HandleSweepReply(const QString& from, const QString& response) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (response.contains(u"SweepFit")) {
         const DeviceType& role = sweepRole(from);
         const float a = sweepNumber(response, 12) / 10000.0f;
@@ -386,7 +410,7 @@ void DataSampler::HandleResponse(const QString& response, const QString& fromAdd
 }
 
 void DataSampler::PutData(const QStringList& data, const QString& fromAddress) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model || data.isEmpty())
         return;
     if (fromAddress.size() < 5) {
@@ -440,7 +464,7 @@ void DataSampler::PutData(const QStringList& data, const QString& fromAddress) {
         const MethodPtr method = model->MeasurementMethod();
         if (method && method->Type == MeasurementMethod::CLOCK_NO_INCL) {
             // Without inclinometer the position on screen is the rotation.
-            if (const auto angle = UnitModelSink::ClockAngleOf(model->activeView()))
+            if (const auto angle = ClockAngleOf(model->activeView()))
                 readings->SetCurrentR(*angle);
             return;
         }
@@ -458,7 +482,7 @@ void DataSampler::PutData(const QStringList& data, const QString& fromAddress) {
 }
 
 SensorData* DataSampler::GetSensorData(const DeviceType* deviceType) {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     if (!model || !deviceType)
         return nullptr;
     if (*deviceType == DeviceType::M)
@@ -468,7 +492,7 @@ SensorData* DataSampler::GetSensorData(const DeviceType* deviceType) {
     return nullptr;
 }
 
-void DataSampler::UpdateLaserHit(const DeviceType* type, float value, UnitModelSink* mdl) {
+void DataSampler::UpdateLaserHit(const DeviceType* type, float value, AppModel* mdl) {
     if (!mdl)
         return;
     const bool hit = !std::isnan(value);

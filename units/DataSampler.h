@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "core/model/AppModel.h"
 #include "core/sensors/DeviceType.h"
 #include "core/sensors/ISensor.h"
 #include "core/sensors/SensorConfiguration.h"
 #include "platform/FrameLoop.h"
 #include "units/IDataSampler.h"
-#include "units/UnitModelSink.h"
 
 class SensorData;
 
@@ -53,8 +54,8 @@ public:
     // The fields of a reply frame split at ":".
     enum class MsgContent { PREFIX = 0, FROM = 1, LENGTH = 2, RESPONSE = 3, CHECKSUM = 4 };
 
-    using CommState = UnitModelSink::CommState;
-    using SamplingState = UnitModelSink::SamplingState;
+    using CommState = AppModel::CommState;
+    using SamplingState = AppModel::SamplingState;
 
     explicit DataSampler(QObject* parent = nullptr);
 
@@ -79,6 +80,10 @@ public:
     void EnqueueCustomCommand();
 
     static bool IsSampling(SamplingState samplingState, CommState commState);
+    // The rotation of the clock position a dial view measures at (-90, 0 or 90
+    // degrees); none for other views. Without inclinometers it stands for the
+    // unit's reading.
+    static std::optional<float> ClockAngleOf(AppModel::ViewId view);
 
     // One reply line of a unit.
     void HandleMessage(const QString& message) override;
@@ -93,7 +98,7 @@ public:
     // The live record of the role: SensorDataM for M, SensorDataS for S, none else.
     static SensorData* GetSensorData(const DeviceType* deviceType);
     // A reading that is not NaN is a hit; the combined flag is both units' hit.
-    static void UpdateLaserHit(const DeviceType* type, float value, UnitModelSink* mdl);
+    static void UpdateLaserHit(const DeviceType* type, float value, AppModel* mdl);
 
     // The class-level state, for inspection.
     static const SensorPtrList& WaitingSensorList();

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "platform/MessageTargets.h"
 #include "units/Bluetooth.h"
@@ -11,14 +13,13 @@
 #include "units/IDataSampler.h"
 #include "units/MessageSender.h"
 #include "units/SensorList.h"
-#include "units/UnitModelSink.h"
 
 namespace Communication {
 
 namespace {
 
-using ConnectionState = UnitModelSink::ConnectionState;
-using CommState = UnitModelSink::CommState;
+using ConnectionState = AppModel::ConnectionState;
+using CommState = AppModel::CommState;
 
 // The first run of decimal digits in the text.
 std::optional<int> firstNumber(const QString& text) {
@@ -63,20 +64,15 @@ const QStringList& MessageReceiver::connectionHeaders() {
     return headers;
 }
 
-QMap<QString, QString> MessageReceiver::ClassifyMessage(const QString& message,
-                                                        bool upgradeActive) {
-    QMap<QString, QString> result;
+MessageReceiver::Classification MessageReceiver::ClassifyMessage(const QString& message,
+                                                                 bool upgradeActive) {
+    using Type = Classification::Type;
     for (const QString& header : connectionHeaders()) {
-        if (message.contains(header)) {
-            result.insert(QLatin1String(MESSAGE_TYPE), QLatin1String(CONNECTION_MESSAGE));
-            result.insert(QLatin1String(VARIANT), header);
-            return result;
-        }
+        if (message.contains(header))
+            return {Type::ConnectionMessage, header};
     }
     const bool upgradeLine = upgradeActive && containsAnyOf(message, {"Firmware", "Update", "Ok"});
-    result.insert(QLatin1String(MESSAGE_TYPE),
-                  QLatin1String(upgradeLine ? FWUPGRADE_MESSAGE : SAMPLING_MESSAGE));
-    return result;
+    return {upgradeLine ? Type::FirmwareUpgradeMessage : Type::SamplingMessage, {}};
 }
 
 std::optional<int> MessageReceiver::ParseApiLevel(const QString& osDescription) {
@@ -101,9 +97,9 @@ void MessageReceiver::Start() {
     }
     BluetoothService& service = Bluetooth::service();
     service.CreateBTInstance(objectName());
-    if (UnitModelSink* model = UnitModelSink::instance()) {
+    if (AppModel* model = Context::GetModel()) {
         service.SetBtUnitFilter(model->BluetoothFilter());
-        connect(model, &UnitModelSink::OnBluetoothFilterChanged, this,
+        connect(model, &AppModel::OnBluetoothFilterChanged, this,
                 [this, model](const QStringList& filter) { setBluetoothFilter(model, filter); });
     }
 }
@@ -132,16 +128,20 @@ void MessageReceiver::HandleMessage(const QString& message) {
             MessageSender::ResendLastMessage();
         return;
     }
-    const QMap<QString, QString> kind = ClassifyMessage(message, FirmwareUpgrade::isActive);
-    const QString type = kind.value(QLatin1String(MESSAGE_TYPE));
-    if (type == QLatin1String(CONNECTION_MESSAGE)) {
-        const QString header = kind.value(QLatin1String(VARIANT));
-        const QString value = message.mid(message.indexOf(header) + header.size());
-        HandleConnectionMessage(header, value, message);
-    } else if (type == QLatin1String(FWUPGRADE_MESSAGE)) {
-        emit OnFwUpgradeReceived(message);
-    } else {
-        HandleSamplingMessage(message);
+    const Classification kind = ClassifyMessage(message, FirmwareUpgrade::isActive);
+    switch (kind.messageType) {
+        case Classification::Type::ConnectionMessage: {
+            const QString& header = kind.variant;
+            const QString value = message.mid(message.indexOf(header) + header.size());
+            HandleConnectionMessage(header, value, message);
+            break;
+        }
+        case Classification::Type::FirmwareUpgradeMessage:
+            emit OnFwUpgradeReceived(message);
+            break;
+        case Classification::Type::SamplingMessage:
+            HandleSamplingMessage(message);
+            break;
     }
 }
 
@@ -207,17 +207,17 @@ void MessageReceiver::OnDeviceFound(const QString& value) {
         return;
     const QStringList fields = value.split(u';');
     const QString name = fields[0].trimmed();
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model || name.isEmpty())
         return;
-    model->AddDiscoveredSensor(name);
+    Context::DoAction(Actions::ID::AddDiscoveredSensor, name);
     if (fields.size() > 1 && !fields[1].trimmed().isEmpty())
         SensorList::SetHardwareAddress(name, fields[1].trimmed());
 }
 
 void MessageReceiver::OnDeviceDisconnected(const QString& value) {
     const QString name = value.contains(u';') ? value.section(u';', 1, 1) : value;
-    if (UnitModelSink* model = UnitModelSink::instance()) {
+    if (AppModel* model = Context::GetModel()) {
         model->SetLaserHitM(false);
         model->SetLaserHitS(false);
         model->SetLaserHit(false);
@@ -226,7 +226,7 @@ void MessageReceiver::OnDeviceDisconnected(const QString& value) {
 }
 
 void MessageReceiver::OnDiscoveryChanged(const QString& value) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (value.contains(u"finished"))
@@ -238,25 +238,25 @@ void MessageReceiver::OnDiscoveryChanged(const QString& value) {
 }
 
 void MessageReceiver::OnBtStateChanged(const QString& value) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (value.contains(u"on")) {
         BluetoothService& service = Bluetooth::service();
         service.CreateBTInstance(objectName());
         service.SetBtUnitFilter(model->BluetoothFilter());
-        model->SetBluetoothConnectionState(ConnectionState::BT_ON);
+        model->BluetoothConnectionState = ConnectionState::BT_ON;
     } else if (value.contains(u"off")) {
-        model->SetBluetoothConnectionState(ConnectionState::BT_OFF);
+        model->BluetoothConnectionState = ConnectionState::BT_OFF;
     }
 }
 
 void MessageReceiver::OnBluetoothEnabled() {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
-    model->SetBluetoothConnectionState(ConnectionState::BT_ON);
-    if (model->TalkativeBluetooth()) {
+    model->BluetoothConnectionState = ConnectionState::BT_ON;
+    if (model->TalkativeBluetooth) {
         if (BtQueue)
             BtQueue->AddMessage({BluetoothQueue::MessageTypes::STARTDISCOVERY, QString(), 0});
         return;
@@ -297,15 +297,15 @@ void MessageReceiver::OnMetaTeds(const QString& value, const QString& message) {
 }
 
 void MessageReceiver::OnError(const QString& value) {
-    UnitModelSink* model = UnitModelSink::instance();
+    AppModel* model = Context::GetModel();
     if (!model)
         return;
     if (value.contains(u"Bluetooth adapter not available")) {
-        model->SetBluetoothConnectionState(ConnectionState::BT_NOT_AVAILABLE);
+        model->BluetoothConnectionState = ConnectionState::BT_NOT_AVAILABLE;
     } else if (value.contains(u"Bluetooth not enabled")) {
-        model->SetBluetoothConnectionState(ConnectionState::BT_OFF);
+        model->BluetoothConnectionState = ConnectionState::BT_OFF;
 #ifdef Q_OS_IOS
-        if (model->TalkativeBluetooth()) {
+        if (model->TalkativeBluetooth) {
             if (BtQueue)
                 BtQueue->AddMessage({BluetoothQueue::MessageTypes::CANCELDISCOVERY, QString(), 0});
         } else {

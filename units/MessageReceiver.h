@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,12 +38,16 @@ public:
     static constexpr const char* META_TEDS = "Meta.Teds=";
     static constexpr const char* ERROR = "Error:";
 
-    // Message types and the keys of a classification.
-    static constexpr const char* CONNECTION_MESSAGE = "connectionMessage";
-    static constexpr const char* SAMPLING_MESSAGE = "samplingMessage";
-    static constexpr const char* FWUPGRADE_MESSAGE = "FirmwareUpgradeMessage";
-    static constexpr const char* MESSAGE_TYPE = "messageType";
-    static constexpr const char* VARIANT = "variant";
+    // What a plug-in line is: a connection notice (with the header it matched), a
+    // unit reply, or a line of a running firmware upgrade.
+    struct Classification {
+        enum class Type { ConnectionMessage, SamplingMessage, FirmwareUpgradeMessage };
+        Type messageType = Type::SamplingMessage;
+        // The matched notice header; empty for other lines.
+        QString variant;
+
+        bool operator==(const Classification&) const = default;
+    };
 
     // A line that begins with this is the plug-in's notice that a unit did not answer.
     static constexpr const char* TIMEOUT_NOTICE = "timeout";
@@ -71,8 +74,7 @@ public:
     // Waits 1 s, then asks the user to switch Bluetooth on (not started by the app).
     platform::Routine delayedRequestBluetooth();
 
-    // {"messageType": type, "variant": matched header (notices only)}.
-    static QMap<QString, QString> ClassifyMessage(const QString& message, bool upgradeActive);
+    static Classification ClassifyMessage(const QString& message, bool upgradeActive);
     // The platform API level in an Android description ("... API-30 ..."), read from
     // the two characters after the first "-"; none when they are no number.
     static std::optional<int> ParseApiLevel(const QString& osDescription);

@@ -1,10 +1,11 @@
 #include "units/MessageSender.h"
 
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 #include "units/Bluetooth.h"
 #include "units/FirmwareUpgrade.h"
-#include "units/UnitModelSink.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ LastSent& last() {
 }  // namespace
 
 bool MessageSender::BluetoothOn() {
-    const UnitModelSink* model = UnitModelSink::instance();
-    return model && model->BluetoothConnectionState() == UnitModelSink::ConnectionState::BT_ON;
+    const AppModel* model = Context::GetModel();
+    return model && model->BluetoothConnectionState == AppModel::ConnectionState::BT_ON;
 }
 
 QString MessageSender::SendMessage(const QString& message, const SensorPtr& sensor) {

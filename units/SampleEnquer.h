@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "core/config/ListExtensions.h"
-#include "units/UnitModelSink.h"
+#include "core/model/AppModel.h"
 
 // Keeps the model's six rolling queues of raw unit readings: every new Y, X and
 // rotation reading of the M and the S unit goes to the front of its queue, which

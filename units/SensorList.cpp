@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "calc/MUnitGeneration.h"
+#include "core/config/ListExtensions.h"
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "core/sensors/DeviceGeneration.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 #include "units/MessageSender.h"
 #include "units/RememberedUnits.h"
-#include "units/UnitModelSink.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ const bool wired = [] {
 }();
 
 SensorPtrList modelList() {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     return model ? model->DiscoveredSensors() : SensorPtrList();
 }
 
@@ -65,8 +67,8 @@ void reportMUnitGeneration() {
 }
 
 void addToBluetoothLog(const QString& line) {
-    if (UnitModelSink* model = UnitModelSink::instance())
-        model->AddToBluetoothLog(line);
+    if (AppModel* model = Context::GetModel())
+        ListExtensions::AddAndTrim(model->BluetoothLog, line);
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ SensorListEvents& SensorList::events() {
 }
 
 void SensorList::Republish(const SensorPtrList& sensors) {
-    if (UnitModelSink* model = UnitModelSink::instance())
+    if (AppModel* model = Context::GetModel())
         model->SetDiscoveredSensors(SensorPtrList(sensors));
 }
 
@@ -127,7 +129,7 @@ const SensorConfiguration& SensorList::GetCurrentSensorConfiguration() {
 }
 
 SensorPtrList SensorList::GetFoundFavourites() {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     if (!model)
         return {};
     const QStringList selected = model->SelectedSensors();
@@ -206,8 +208,8 @@ void SensorList::SetSensorDisconnected(const QString& deviceName) {
         platform::Log::info(
             lcBt(),
             QStringLiteral("tamrik bt Sensor connection lost. Removing from DiscoveredSensors."));
-        if (UnitModelSink* model = UnitModelSink::instance())
-            model->StartDiscovery();
+        if (Context::GetModel())
+            Context::DoAction(Actions::ID::StartDiscovery);
     }
     Republish(list);
 }
@@ -228,8 +230,8 @@ void SensorList::SetBondedDevices(const QString& parsedValue) {
             continue;
         s->SetStatus(s->GetSocket() == -1 ? SensorStatus::BONDED : SensorStatus::CONNECTED);
     }
-    if (UnitModelSink* model = UnitModelSink::instance())
-        model->SetBluetoothCommState(UnitModelSink::CommState::DISCOVERY_QUERY_BONDED_DONE);
+    if (AppModel* model = Context::GetModel())
+        model->SetBluetoothCommState(AppModel::CommState::DISCOVERY_QUERY_BONDED_DONE);
 }
 
 void SensorList::SetHardwareAddress(const QString& name, const QString& hardwareAddress) {

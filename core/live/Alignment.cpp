@@ -12,7 +12,6 @@
 #include "core/sensors/DeviceGeneration.h"
 #include "core/live/FeetLock.h"
 #include "platform/StaticValue.h"
-#include "core/ResultLookup.h"
 #include "core/live/ScreenFilter.h"
 #include "core/formats/ValueFormats.h"
 
@@ -166,79 +165,10 @@ Vector2 atDistance(const Vector2& offset, const Vector2& angle, float distance) 
     return {offset.x + distance * angle.x, offset.y + distance * angle.y};
 }
 
-// The live getters by name for the scripted walk and developer tools.
-void registerLookups() {
-    using Getter = std::function<double()>;
-    auto add = [](const char* name, Getter getter, auto format) {
-        using Format = decltype(format);
-        ResultLookup::Register(
-            QString::fromLatin1(name),
-            {std::move(getter), [](double v, bool metric) { return Format::ToString(v, metric); }});
-    };
-    auto twoAxisNow = [] {
-        const AppModel* m = Context::GetModel();
-        return m && m->UseTwoAxisCalculations();
-    };
-    add(
-        "Alignment.getAlignAngleRaw", [] { return Alignment::getAlignAngleRaw(); },
-        AngleErrorFormat{});
-    add(
-        "Alignment.getAlignOffsetRaw", [] { return Alignment::getAlignOffsetRaw(); },
-        OffsetErrorFormat{});
-    add(
-        "Alignment.getAlignAngleRaw2axis.x", [] { return Alignment::getAlignAngleRaw2axis().x; },
-        AngleErrorFormat{});
-    add(
-        "Alignment.getAlignAngleRaw2axis.y", [] { return Alignment::getAlignAngleRaw2axis().y; },
-        AngleErrorFormat{});
-    add(
-        "Alignment.getAlignOffsetRaw2axis.x", [] { return Alignment::getAlignOffsetRaw2axis().x; },
-        OffsetErrorFormat{});
-    add(
-        "Alignment.getAlignOffsetRaw2axis.y", [] { return Alignment::getAlignOffsetRaw2axis().y; },
-        OffsetErrorFormat{});
-    add(
-        "Alignment.GetAlignAngleVector2.x",
-        [=] { return Alignment::GetAlignAngleVector2(nullptr, twoAxisNow()).x; },
-        AngleErrorFormat{});
-    add(
-        "Alignment.GetAlignAngleVector2.y",
-        [=] { return Alignment::GetAlignAngleVector2(nullptr, twoAxisNow()).y; },
-        AngleErrorFormat{});
-    add(
-        "Alignment.GetAlignOffsetVector2.x",
-        [=] { return Alignment::GetAlignOffsetVector2(nullptr, twoAxisNow()).x; },
-        OffsetErrorFormat{});
-    add(
-        "Alignment.GetAlignOffsetVector2.y",
-        [=] { return Alignment::GetAlignOffsetVector2(nullptr, twoAxisNow()).y; },
-        OffsetErrorFormat{});
-    add(
-        "Alignment.GetAlignF1Vector2.x", [] { return Alignment::GetAlignF1Vector2().x; },
-        FeetFormat{});
-    add(
-        "Alignment.GetAlignF1Vector2.y", [] { return Alignment::GetAlignF1Vector2().y; },
-        FeetFormat{});
-    add(
-        "Alignment.GetAlignF2Vector2.x", [] { return Alignment::GetAlignF2Vector2().x; },
-        FeetFormat{});
-    add(
-        "Alignment.GetAlignF2Vector2.y", [] { return Alignment::GetAlignF2Vector2().y; },
-        FeetFormat{});
-    for (int k = 1; k <= 5; ++k) {
-        ResultLookup::Register(
-            QStringLiteral("Alignment.GetAlignMultiFeetFloat%1").arg(k),
-            {[k] { return Alignment::GetAlignMultiFeetFloat(k); },
-             [](double v, bool metric) { return FeetFormat::ToString(v, metric); }});
-    }
-}
-
 }  // namespace
 
 Alignment::Alignment(ZevMachineDimensionsModel* machineDimensions, QObject* parent)
-    : ResultComponent(machineDimensions, parent) {
-    registerLookups();
-}
+    : ResultComponent(machineDimensions, parent) {}
 
 float Alignment::S2M() {
     return copies().s2M;

@@ -9,9 +9,8 @@
 #include "calc/Feet.h"
 #include "calc/TargetValues.h"
 #include "calc/TargetValuesCoupling.h"
-#include "core/live/Alignment.h"
-#include "core/ResultLookup.h"
 #include "core/formats/ValueFormats.h"
+#include "core/live/Alignment.h"
 #include "platform/Statics.h"
 #include "tests/core/LiveFixture.h"
 #include "tests/support/Sinusoid.h"
@@ -233,22 +232,6 @@ TEST(LiveAlignment, WithoutLaserOrMeasurementThereAreNoValues) {
     const Vector2Int arrow = Alignment::getAlignmentArrow(Feet::LEFT, true);
     EXPECT_EQ(arrow.x, 0);
     EXPECT_EQ(arrow.y, 0);
-}
-
-TEST(LiveAlignment, LiveGettersAreKnownByName) {
-    LiveAlignment s;
-    s.Measure(0);
-    s.Live(0.02f, 0);
-    EXPECT_FLOAT_EQ(*ResultLookup::Value("Alignment.getAlignOffsetRaw"),
-                    Alignment::getAlignOffsetRaw());
-    EXPECT_FLOAT_EQ(*ResultLookup::Value("Alignment.getAlignAngleRaw2axis.y"),
-                    Alignment::getAlignAngleRaw2axis().y);
-    EXPECT_FLOAT_EQ(*ResultLookup::Value("Alignment.GetAlignF2Vector2.y"),
-                    Alignment::GetAlignF2Vector2().y);
-    EXPECT_TRUE(ResultLookup::Value("Alignment.GetAlignMultiFeetFloat5").has_value());
-    ASSERT_TRUE(s.model.UseTwoAxisCalculations());
-    EXPECT_EQ(*ResultLookup::Text("Alignment.GetAlignOffsetVector2.x"),
-              OffsetErrorFormat::ToString(Alignment::GetAlignOffsetVector2(nullptr, true).x, true));
 }
 
 TEST(Attitude, ClockPositionsOfAUnit) {

@@ -4,7 +4,6 @@
 
 #include "calc/Shim.h"
 #include "calc/Tolerance.h"
-#include "core/ResultLookup.h"
 #include "core/formats/ValueFormats.h"
 #include "tests/support/ClockCase.h"
 
@@ -77,37 +76,6 @@ TEST(ResultTexts, AMissingMeasurementShowsAQuestionMarkAndNoLevel) {
     EXPECT_EQ(ShimFormat::ToString(Feet::GetF2V(), true), QStringLiteral("?"));
     EXPECT_EQ(Tolerance::GetOffsetErrorLevel(Coupling::getVOResult(), 1, true), std::nullopt);
     EXPECT_EQ(Shim::GetShimArrow(Feet::LEFT), 0);
-}
-
-TEST(ResultLookup, GettersByNameWithValueAndText) {
-    ClockCase c;
-    EXPECT_EQ(ResultLookup::ValueLine(QStringLiteral("Coupling.getVAResult")),
-              QStringLiteral("Coupling.getVAResult=0.000537"));
-    EXPECT_EQ(ResultLookup::ValueLine(QStringLiteral("Feet.GetF2H")),
-              QStringLiteral("Feet.GetF2H=0.218164"));
-    EXPECT_EQ(ResultLookup::Text(QStringLiteral("Coupling.getVOResult")), QStringLiteral("-0.06"));
-    EXPECT_EQ(ResultLookup::Text(QStringLiteral("Feet.GetF1V")), QStringLiteral("+0.14"));
-    c.inputs().isMetric = false;
-    EXPECT_EQ(ResultLookup::Text(QStringLiteral("Feet.GetF1V")), QStringLiteral("+6"));
-
-    // No spacer length: no result.
-    EXPECT_EQ(ResultLookup::ValueLine(QStringLiteral("SpacerShaft.getVA1Result")),
-              QStringLiteral("SpacerShaft.getVA1Result=nan"));
-    EXPECT_EQ(ResultLookup::Text(QStringLiteral("SpacerShaft.getVA1Result")), QStringLiteral("?"));
-    EXPECT_FALSE(ResultLookup::Value(QStringLiteral("Coupling.getXYResult")));
-    EXPECT_FALSE(ResultLookup::ValueLine(QStringLiteral("Feet")));
-    EXPECT_TRUE(ResultLookup::Names().contains(QStringLiteral("Feet.GetFMultiV3")));
-}
-
-TEST(ResultLookup, LaterGettersRegisterTheirs) {
-    ResultLookup::Register(
-        QStringLiteral("Alignment.getAlignOffsetRaw"),
-        {[] { return 0.1236; },
-         [](double v, bool metric) { return OffsetErrorFormat::ToString(v, metric); }});
-    EXPECT_EQ(ResultLookup::ValueLine(QStringLiteral("Alignment.getAlignOffsetRaw")),
-              QStringLiteral("Alignment.getAlignOffsetRaw=0.123600"));
-    EXPECT_EQ(ResultLookup::Text(QStringLiteral("Alignment.getAlignOffsetRaw")),
-              QStringLiteral("+0.12"));
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 namespace {
 
 using testsupport::UnitsFixture;
-using CommState = UnitModelSink::CommState;
-using ConnectionState = UnitModelSink::ConnectionState;
+using CommState = AppModel::CommState;
+using ConnectionState = AppModel::ConnectionState;
+using ViewId = AppModel::ViewId;
 using S = SensorStatus;
 
 class AutoConnectBTTest : public UnitsFixture {
@@ -50,11 +51,23 @@ TEST_F(AutoConnectBTTest, ShowsSearchingAndConnecting) {
 }
 
 TEST_F(AutoConnectBTTest, OnlyOnTheReviewAndSampleViewsWithBluetoothOn) {
-    model.reviewOrSampleView = false;
-    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
-    EXPECT_EQ(shown(), QStringLiteral("hidden"));
-    model.reviewOrSampleView = true;
-    model.connectionState = ConnectionState::BT_OFF;
+    const struct {
+        ViewId view;
+        bool shown;
+    } cases[] = {
+        {ViewId::START, true},         {ViewId::REVIEW, true},
+        {ViewId::DIALS9_OCLOCK, true}, {ViewId::DIALS12_OCLOCK, true},
+        {ViewId::DIALS3_OCLOCK, true}, {ViewId::RESULT, false},
+        {ViewId::S2_M, false},         {ViewId::ALIGNMENT, false},
+    };
+    for (const auto& c : cases) {
+        model.SetActiveView(c.view);
+        model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
+        EXPECT_EQ(shown(), c.shown ? QStringLiteral("?---") : QStringLiteral("hidden"))
+            << int(c.view);
+    }
+    model.SetActiveView(ViewId::REVIEW);
+    model.BluetoothConnectionState = ConnectionState::BT_OFF;
     model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
     EXPECT_EQ(shown(), QStringLiteral("hidden"));
 }

@@ -10,7 +10,8 @@
 namespace {
 
 using testsupport::UnitsFixture;
-using CommState = UnitModelSink::CommState;
+using CommState = AppModel::CommState;
+using SamplingState = AppModel::SamplingState;
 using S = SensorStatus;
 using MessageTypes = BluetoothQueue::MessageTypes;
 
@@ -33,14 +34,14 @@ protected:
             names << e.section(u'=', 0, 0);
         platform::Preferences::instance().SetString(QLatin1String(RememberedUnits::Key),
                                                     entries.join(u';'));
-        model.selected = names;
+        model.SetSelectedSensors(names);
     }
 
     // A unit reported by discovery, as the receiver records it.
     SensorPtr found(const QString& name, const QString& address) {
-        model.AddDiscoveredSensor(name);
+        Context::DoAction(Actions::ID::AddDiscoveredSensor, name);
         SensorList::SetHardwareAddress(name, address);
-        return model.sensor(name);
+        return sensor(name);
     }
 
     ConnectionController controller;
@@ -48,16 +49,16 @@ protected:
 };
 
 TEST_F(ConnectionControllerTest, StartingDiscoveryWalksThroughTheBondedQuery) {
-    model.StartDiscovery();
-    EXPECT_EQ(model.commStates, (QList<CommState>{CommState::DISCOVERY_QUERY_BONDED,
-                                                  CommState::DISCOVERY_QUERY_BONDED_DONE,
-                                                  CommState::DISCOVERY_STARTING}));
+    Context::DoAction(Actions::ID::StartDiscovery);
+    EXPECT_EQ(commStates, (QList<CommState>{CommState::DISCOVERY_QUERY_BONDED,
+                                            CommState::DISCOVERY_QUERY_BONDED_DONE,
+                                            CommState::DISCOVERY_STARTING}));
     EXPECT_EQ(plugin.calls, (QStringList{QStringLiteral("A_startDiscovery()"),
                                          QStringLiteral("A_startBleDiscovery()")}));
-    model.StartDiscovery();  // under way: nothing
-    EXPECT_EQ(model.commStates.size(), 3);
-    model.CancelDiscovery();
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_CANCELLING);
+    Context::DoAction(Actions::ID::StartDiscovery);  // under way: nothing
+    EXPECT_EQ(commStates.size(), 3);
+    Context::DoAction(Actions::ID::CancelDiscovery);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_CANCELLING);
     EXPECT_EQ(plugin.calls.last(), QStringLiteral("A_cancelDiscovery()"));
 }
 
@@ -73,8 +74,8 @@ TEST_F(ConnectionControllerTest, DiscoveryStopsOnceTheChosenUnitsAreSeen) {
         {1, 0, CommState::DISCOVERY_ONGOING},
     };
     for (const auto& c : cases) {
-        model.sensors.clear();
-        model.commState = CommState::DISCOVERY_ONGOING;
+        model.SetDiscoveredSensors({});
+        model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
         remember({QStringLiteral("QX-S7-11007=BB:01"), QStringLiteral("QX-M7-10007=AA:01")});
         if (c.activeUnits) {
             const SensorPtr active = found(QStringLiteral("QX-S9-11009"), QStringLiteral("BB:09"));
@@ -86,7 +87,8 @@ TEST_F(ConnectionControllerTest, DiscoveryStopsOnceTheChosenUnitsAreSeen) {
         if (c.favourites >= 2)
             found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
         found(QStringLiteral("QX-M8-10008"), QStringLiteral("AA:02"));  // not a favourite
-        EXPECT_EQ(model.commState, c.after) << c.activeUnits << " active, " << c.favourites;
+        EXPECT_EQ(model.bluetoothCommState(), c.after)
+            << c.activeUnits << " active, " << c.favourites;
     }
 }
 
@@ -95,6 +97,7 @@ TEST_F(ConnectionControllerTest, SampleReadyConnectsTheSelectedUnitsInListOrder)
     const SensorPtr s = found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
     const SensorPtr m = found(QStringLiteral("QX-M7-10007"), QStringLiteral("AA:01"));
     const SensorPtr other = found(QStringLiteral("QX-M8-10008"), QStringLiteral("AA:02"));
+    ASSERT_EQ(model.CurrentSamplingState(), SamplingState::IDLE);
     model.SetBluetoothCommState(CommState::SAMPLE_READY);
 
     EXPECT_EQ(s->GetSocket(), 1);
@@ -105,11 +108,12 @@ TEST_F(ConnectionControllerTest, SampleReadyConnectsTheSelectedUnitsInListOrder)
     EXPECT_EQ(other->GetSensorStatus(), S::BT_FOUND | S::REDUNDANT);
     EXPECT_EQ(plugin.calls, (QStringList{QStringLiteral("A_connectDevice(BB:01,1)"),
                                          QStringLiteral("A_connectDevice(AA:01,2)")}));
-    EXPECT_EQ(model.statuses,
+    EXPECT_EQ(model.SensorStatuses(),
               (QList<SensorStatus>{S::CONNECTING | S::SELECTED, S::CONNECTING | S::SELECTED,
                                    S::BT_FOUND | S::REDUNDANT}));
-    EXPECT_EQ(model.commands.mid(model.commands.size() - 2),
-              (QStringList{QStringLiteral("CancelDiscovery"), QStringLiteral("StartSampling")}));
+    // The drawer is closed, so sampling starts.
+    EXPECT_EQ(model.CurrentSamplingState(), SamplingState::SAMPLING);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::SAMPLE_READY);
 }
 
 TEST_F(ConnectionControllerTest, AHeldSocketIsNotGivenAgain) {
@@ -136,7 +140,7 @@ TEST_F(ConnectionControllerTest, ADeselectedUnitIsDisconnectedOnceInTheNextStep)
     const SensorPtr s = found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
     s->SetSocket(1);
     s->SetStatus(S::CONNECTED | S::SELECTED);
-    model.selected = {QString(), QString()};  // the user picked it off the list
+    model.SetSelectedSensors({QString(), QString()});  // the user picked it off the list
     EXPECT_TRUE(s->IsConnected());
     model.SetBluetoothCommState(CommState::SAMPLE_READY);
     EXPECT_EQ(s->GetSensorStatus(), S::DISCONNECTING | S::SELECTABLE);
@@ -153,17 +157,17 @@ TEST_F(ConnectionControllerTest, AFailedConnectRemovesTheUnit) {
     model.SetBluetoothCommState(CommState::SAMPLE_READY);
     EXPECT_TRUE(
         cap.contains(QStringLiteral("tamrik bt Failed to connect sensor QX-S7-11007 to socket 1")));
-    EXPECT_TRUE(model.sensors.isEmpty());
-    EXPECT_TRUE(model.statuses.isEmpty());
+    EXPECT_TRUE(model.DiscoveredSensors().isEmpty());
+    EXPECT_TRUE(model.SensorStatuses().isEmpty());
 }
 
 TEST_F(ConnectionControllerTest, ADeviceThatCopiesARememberedNameIsNotTrusted) {
     remember({QStringLiteral("QX-S7-11007=BB:01"), QStringLiteral("QX-M7-10007=AA:01")});
-    model.commState = CommState::DISCOVERY_ONGOING;
+    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
     const SensorPtr copy = found(QStringLiteral("QX-M7-10007"), QStringLiteral("EE:66"));
     found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
     EXPECT_EQ(SensorList::GetFoundFavourites().size(), 1);
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_ONGOING);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_ONGOING);
 
     plugin.foundDevices << QStringLiteral("QX-M7-10007;EE:66");
     model.SetBluetoothCommState(CommState::SAMPLE_READY);
@@ -172,7 +176,7 @@ TEST_F(ConnectionControllerTest, ADeviceThatCopiesARememberedNameIsNotTrusted) {
     EXPECT_EQ(plugin.calls, QStringList{QStringLiteral("A_connectDevice(BB:01,1)")});
 
     // Even if the plug-in lists the copy first, the chosen unit's address is used.
-    model.sensors.clear();
+    model.SetDiscoveredSensors({});
     plugin.calls.clear();
     plugin.foundDevices = {QStringLiteral("QX-M7-10007;EE:66"),
                            QStringLiteral("QX-M7-10007;AA:01")};
@@ -182,23 +186,24 @@ TEST_F(ConnectionControllerTest, ADeviceThatCopiesARememberedNameIsNotTrusted) {
 }
 
 TEST_F(ConnectionControllerTest, ChoosingAUnitRemembersItsAddress) {
-    model.commState = CommState::DISCOVERY_ONGOING;
-    model.drawerActive = true;
+    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
+    model.SetSettingsDrawerActive(true);
     found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
     found(QStringLiteral("QX-M7-10007"), QStringLiteral("AA:01"));
-    model.ToggleSensorIndex(1);
+    Context::DoAction(Actions::ID::ToggleSensorIndex, 1);
     auto& prefs = platform::Preferences::instance();
     EXPECT_EQ(prefs.GetString(QLatin1String(RememberedUnits::Key)),
               QStringLiteral("QX-M7-10007=AA:01"));
     // The drawer's list shows the choice at once.
-    EXPECT_TRUE(model.sensor(QStringLiteral("QX-M7-10007"))->IsSelected());
-    model.ToggleSensorIndex(0);
+    EXPECT_TRUE(sensor(QStringLiteral("QX-M7-10007"))->IsSelected());
+    Context::DoAction(Actions::ID::ToggleSensorIndex, 0);
     EXPECT_EQ(prefs.GetString(QLatin1String(RememberedUnits::Key)),
               QStringLiteral("QX-S7-11007=BB:01;QX-M7-10007=AA:01"));
 
     // A chosen unit that is not in the list keeps its address; a dropped one is gone.
-    model.sensors.removeFirst();
-    RememberedUnits::Remember({QStringLiteral("QX-S7-11007")}, model.sensors);
+    SensorPtrList listed = model.DiscoveredSensors();
+    listed.removeFirst();
+    RememberedUnits::Remember({QStringLiteral("QX-S7-11007")}, listed);
     EXPECT_EQ(prefs.GetString(QLatin1String(RememberedUnits::Key)),
               QStringLiteral("QX-S7-11007=BB:01"));
 }
@@ -208,13 +213,13 @@ TEST_F(ConnectionControllerTest, ChoosingAUnitRemembersItsAddress) {
 TEST_F(ConnectionControllerTest, AUnitWithoutAddressIsConnectedOnlyByTheUsersChoice) {
     const QString name = QStringLiteral("QX-M7-10007");
     remember({name + QStringLiteral("=")});
-    model.commState = CommState::DISCOVERY_ONGOING;
-    model.drawerActive = true;
+    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
+    model.SetSettingsDrawerActive(true);
     const SensorPtr silent = found(name, QString());
     controller.TryMakeSelectable(model);
     EXPECT_FALSE(silent->IsSelected());
 
-    model.ToggleSensorIndex(0);
+    Context::DoAction(Actions::ID::ToggleSensorIndex, 0);
     controller.TryMakeSelectable(model);
     EXPECT_TRUE(silent->IsSelected());
     auto& prefs = platform::Preferences::instance();
@@ -229,8 +234,8 @@ TEST_F(ConnectionControllerTest, AUnitWithoutAddressIsConnectedOnlyByTheUsersCho
 
 TEST_F(ConnectionControllerTest, RolesAlreadyChosenMakeOtherUnitsRedundant) {
     remember({QStringLiteral("QX-M7-10007=AA:01")});
-    model.commState = CommState::DISCOVERY_ONGOING;
-    model.drawerActive = true;
+    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
+    model.SetSettingsDrawerActive(true);
     const SensorPtr m = found(QStringLiteral("QX-M7-10007"), QStringLiteral("AA:01"));
     const SensorPtr m8 = found(QStringLiteral("QX-M8-10008"), QStringLiteral("AA:02"));
     const SensorPtr s = found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
@@ -247,17 +252,21 @@ TEST_F(ConnectionControllerTest, RolesAlreadyChosenMakeOtherUnitsRedundant) {
 }
 
 TEST_F(ConnectionControllerTest, TheDrawerStopsAndRestartsSampling) {
+    QList<SamplingState> sampling;
+    QObject::connect(&model, &AppModel::OnSamplingStateChanged,
+                     [&](SamplingState state) { sampling << state; });
+    model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
     model.SetSettingsDrawerActive(true);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_ONGOING);
     model.SetSettingsDrawerActive(false);
-    EXPECT_EQ(model.commands,
-              (QStringList{QStringLiteral("StopSampling"), QStringLiteral("CancelDiscovery"),
-                           QStringLiteral("StartSampling")}));
+    EXPECT_EQ(sampling, (QList<SamplingState>{SamplingState::IDLE, SamplingState::SAMPLING}));
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_CANCELLING);
 }
 
 // In talkative mode the connection operations wait in the send queue and leave one
 // per second.
 TEST_F(ConnectionControllerTest, TalkativeModePacesTheConnectionOperations) {
-    model.talkative = true;
+    model.TalkativeBluetooth = true;
     remember({QStringLiteral("QX-S7-11007=BB:01"), QStringLiteral("QX-M7-10007=AA:01")});
     QStringList timed;
     plugin.onCall = [&](const QString& call) {
@@ -266,15 +275,15 @@ TEST_F(ConnectionControllerTest, TalkativeModePacesTheConnectionOperations) {
                      .arg(call);
     };
 
-    model.StartDiscovery();
+    Context::DoAction(Actions::ID::StartDiscovery);
     run(0.5, 0.25);
     model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
     found(QStringLiteral("QX-S7-11007"), QStringLiteral("BB:01"));
     found(QStringLiteral("QX-M7-10007"), QStringLiteral("AA:01"));
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_CANCELLING);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_CANCELLING);
     model.SetBluetoothCommState(CommState::SAMPLE_READY);
 
-    const SensorPtr s = model.sensor(QStringLiteral("QX-S7-11007"));
+    const SensorPtr s = sensor(QStringLiteral("QX-S7-11007"));
     EXPECT_EQ(s->GetSocket(), 1);
     EXPECT_EQ(s->GetSensorStatus(), S::BT_FOUND | S::SELECTED);  // unchanged until connected
     ASSERT_EQ(BluetoothQueue::messageList().size(), 3);          // cancel, connect, connect

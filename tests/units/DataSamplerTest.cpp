@@ -12,9 +12,9 @@ namespace {
 
 using Communication::DataSampler;
 using testsupport::UnitsFixture;
-using CommState = UnitModelSink::CommState;
-using SamplingState = UnitModelSink::SamplingState;
-using ViewId = UnitModelSink::ViewId;
+using CommState = AppModel::CommState;
+using SamplingState = AppModel::SamplingState;
+using ViewId = AppModel::ViewId;
 using S = SensorStatus;
 
 // A reply frame as a unit sends it.
@@ -35,7 +35,11 @@ QString sweepText(const char* head, std::initializer_list<const char*> numbers) 
 
 class DataSamplerTest : public UnitsFixture {
 protected:
-    DataSamplerTest() { bindTransport(); }
+    DataSamplerTest() {
+        bindTransport();
+        model.SetBatteryM(55);
+        model.SetBatteryS(45);
+    }
 
     // The pair selected and connected, S on socket 1 and M on socket 2, S first in
     // the list.
@@ -51,8 +55,8 @@ protected:
     void connectGx7() { connectPair(QStringLiteral("QX-S7-11007"), QStringLiteral("QX-M7-10007")); }
 
     void startSampling() {
-        model.commState = CommState::SAMPLE_READY;
-        model.samplingState = SamplingState::SAMPLING;
+        model.SetBluetoothCommState(CommState::SAMPLE_READY);
+        model.SetCurrentSamplingState(SamplingState::SAMPLING);
         sampler.Start();
     }
 
@@ -114,16 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataSamplerTest, NothingIsSentWithoutBothRolesOrWhileIdle) {
     addUnit(QStringLiteral("QX-M7-10007"))->SetStatus(S::SELECTED);
-    model.sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::CONNECTED);
-    model.sensor(QStringLiteral("QX-M7-10007"))->SetSocket(2);
+    sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::CONNECTED);
+    sensor(QStringLiteral("QX-M7-10007"))->SetSocket(2);
     startSampling();
     run(0.5);
     EXPECT_TRUE(takeSent().isEmpty());
 
     addUnit(QStringLiteral("QX-S7-11007"))->SetSocket(1);
-    model.sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::SELECTED);
-    model.sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::CONNECTED);
-    model.samplingState = SamplingState::IDLE;
+    sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::SELECTED);
+    sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::CONNECTED);
+    model.SetCurrentSamplingState(SamplingState::IDLE);
     run(0.5);
     EXPECT_TRUE(takeSent().isEmpty());
 }
@@ -141,13 +145,13 @@ TEST_F(DataSamplerTest, AnAcceptedCommandWaitsForItsUnitsReplyOrThreeSeconds) {
     sampler.HandleMessage(reply(QStringLiteral("T11007"), QStringLiteral("R=010.000")));
     EXPECT_TRUE(log.contains(
         QStringLiteral("DataSampler: Message [<<0:T11007:25:R=010.000:1111:>>] not valid")));
-    EXPECT_TRUE(std::isnan(model.dataS.CurrentR()));
+    EXPECT_TRUE(std::isnan(model.SensorDataS()->CurrentR()));
     run(1.0);
     EXPECT_TRUE(takeSent().isEmpty());
 
     // The awaited unit's reply lets the next frame send the next entry.
     sampler.HandleMessage(reply(QStringLiteral("T10007"), QStringLiteral("R=-090.000;Ok;Ok")));
-    EXPECT_FLOAT_EQ(model.dataM.CurrentR(), -90.0f);
+    EXPECT_FLOAT_EQ(model.SensorDataM()->CurrentR(), -90.0f);
     EXPECT_TRUE(DataSampler::WaitingSensorList().isEmpty());
     run(0.1);
     EXPECT_EQ(
@@ -155,22 +159,24 @@ TEST_F(DataSamplerTest, AnAcceptedCommandWaitsForItsUnitsReplyOrThreeSeconds) {
         QStringList{QStringLiteral("<<T11007:0:31:S(Laser.Off);G(R);S(Y.Bg);G(Y):7931:>>@1")});
 
     // No reply: after 3 s the S unit counts as not hit and the loop goes on.
-    model.laserHit = model.laserHitM_ = model.laserHitS_ = true;
+    model.SetLaserHit(true);
+    model.SetLaserHitM(true);
+    model.SetLaserHitS(true);
     run(2.9);
     EXPECT_TRUE(takeSent().isEmpty());
-    EXPECT_TRUE(model.laserHitS_);
+    EXPECT_TRUE(model.laserHitS());
     run(0.2);
     EXPECT_EQ(takeSent().size(), 1);
-    EXPECT_FALSE(model.laserHitS_);
-    EXPECT_TRUE(model.laserHitM_);
-    EXPECT_FALSE(model.laserHit);
+    EXPECT_FALSE(model.laserHitS());
+    EXPECT_TRUE(model.laserHitM());
+    EXPECT_FALSE(model.laserHit());
 }
 
 TEST_F(DataSamplerTest, OneOffCommandsGoFirstAndAlsoWhileIdle) {
     connectGx7();
     plugin.sendResult = QString();
+    model.SetBluetoothCommState(CommState::SAMPLE_READY);
     sampler.Start();
-    model.commState = CommState::SAMPLE_READY;
     sampler.EnqueueBatterySampling();
     sampler.EnqueueDisplayToggle();
     sampler.command = QStringLiteral("G(Meta.Teds)");
@@ -193,7 +199,7 @@ TEST_F(DataSamplerTest, OneOffCommandsGoFirstAndAlsoWhileIdle) {
                           }));
     // A queued command whose role has no active unit any more is dropped.
     sampler.EnqueueBatterySampling();
-    model.sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::DISCONNECTED);
+    sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::DISCONNECTED);
     run(0.2);
     EXPECT_EQ(takeSent(), QStringList{"<<T11007:0:19:G(Battery.Percent):7931:>>@1"});
     EXPECT_TRUE(DataSampler::SporadicSamples().isEmpty());
@@ -209,8 +215,8 @@ class BatteryPollTest : public DataSamplerTest, public ::testing::WithParamInter
 
 TEST_P(BatteryPollTest, EveryFifteenSecondsWithTheVersionWhileItIsUnknown) {
     connectGx7();
-    model.fwVerM = QLatin1String(GetParam().fwM);
-    model.fwVerS = QLatin1String(GetParam().fwS);
+    model.SetFwVerM(QLatin1String(GetParam().fwM));
+    model.SetFwVerS(QLatin1String(GetParam().fwS));
     sampler.Start();
     // The queue holds still while an upgrade runs.
     FirmwareUpgrade::isActive = true;
@@ -235,12 +241,12 @@ TEST_F(DataSamplerTest, NoBatteryTrafficAroundASweep) {
     connectGx7();
     sampler.Start();
     FirmwareUpgrade::isActive = true;
-    model.SetMethod(MeasurementMethod::SWEEPXPRESS);
-    model.resultScene = true;
+    useMethod(MeasurementMethod::SWEEPXPRESS);
+    model.SetActiveScene(scenes.result);
     run(16.0, 0.5);
     EXPECT_TRUE(DataSampler::SporadicSamples().isEmpty());
     // The interval restarted in every frame of the result scene.
-    model.resultScene = false;
+    model.SetActiveScene(std::make_shared<NullScene>());
     run(14.5, 0.5);
     EXPECT_TRUE(DataSampler::SporadicSamples().isEmpty());
     run(1.0, 0.5);
@@ -250,7 +256,7 @@ TEST_F(DataSamplerTest, NoBatteryTrafficAroundASweep) {
     FirmwareUpgrade::isActive = false;
     plugin.sendResult = QString();
     run(1.0, 0.1);
-    model.sampleScene = true;
+    model.SetActiveScene(scenes.sample);
     sampler.EnqueueBatterySampling();
     EXPECT_TRUE(DataSampler::SporadicSamples().isEmpty());
 }
@@ -268,7 +274,7 @@ class GyroSetUpTest : public DataSamplerTest, public ::testing::WithParamInterfa
 TEST_P(GyroSetUpTest, WhenTheFirstPointBegins) {
     connectPair(QLatin1String(GetParam().s), QLatin1String(GetParam().m));
     sampler.Start();
-    model.pointIndex = GetParam().pointIndex;
+    model.SetCurrentMeasurementPointIndex(GetParam().pointIndex);
     model.SetSamplesLeft(GetParam().samplesLeft);
     const QStringList expected =
         GetParam().queued ? QStringList{"S S(Gyro.Zero)", "M S(Gyro.Zero)",
@@ -295,12 +301,12 @@ TEST_F(DataSamplerTest, ModelEventsEndTheWaitAndClearTheLaserWithoutUnits) {
     model.SetBluetoothCommState(CommState::DISCOVERY_ONGOING);
     EXPECT_TRUE(DataSampler::WaitingSensorList().isEmpty());
 
-    model.sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::SELECTABLE);
-    model.SetDiscoveredSensors(model.sensors);
-    EXPECT_TRUE(model.laserHitM_);
-    model.sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::SELECTABLE);
-    model.SetDiscoveredSensors(model.sensors);
-    EXPECT_FALSE(model.laserHit || model.laserHitM_ || model.laserHitS_);
+    sensor(QStringLiteral("QX-M7-10007"))->SetStatus(S::SELECTABLE);
+    model.SetDiscoveredSensors(model.DiscoveredSensors());
+    EXPECT_TRUE(model.laserHitM());
+    sensor(QStringLiteral("QX-S7-11007"))->SetStatus(S::SELECTABLE);
+    model.SetDiscoveredSensors(model.DiscoveredSensors());
+    EXPECT_FALSE(model.laserHit() || model.laserHitM() || model.laserHitS());
 }
 
 TEST_F(DataSamplerTest, ReplyItemsFillTheRolesReadings) {
@@ -326,19 +332,19 @@ TEST_F(DataSamplerTest, ReplyItemsFillTheRolesReadings) {
         {QStringLiteral("T99999"), "Y=0.7;nok", nan, nan, nan, true},
     };
     for (const auto& c : cases) {
-        model.dataM.SetCurrentY(nan);
-        model.dataM.SetCurrentX(nan);
-        model.dataS.SetCurrentY(nan);
-        model.laserHitM_ = true;
+        model.SensorDataM()->SetCurrentY(nan);
+        model.SensorDataM()->SetCurrentX(nan);
+        model.SensorDataS()->SetCurrentY(nan);
+        model.SetLaserHitM(true);
         sampler.HandleResponse(QLatin1String(c.items), c.from);
         const auto same = [](float a, float b) { return std::isnan(a) ? std::isnan(b) : a == b; };
-        EXPECT_TRUE(same(c.my, model.dataM.CurrentY()))
-            << c.items << " MY " << model.dataM.CurrentY();
-        EXPECT_TRUE(same(c.mx, model.dataM.CurrentX()))
-            << c.items << " MX " << model.dataM.CurrentX();
-        EXPECT_TRUE(same(c.sy, model.dataS.CurrentY()))
-            << c.items << " SY " << model.dataS.CurrentY();
-        EXPECT_EQ(model.laserHitM_, c.hitM) << c.items;
+        EXPECT_TRUE(same(c.my, model.SensorDataM()->CurrentY()))
+            << c.items << " MY " << model.SensorDataM()->CurrentY();
+        EXPECT_TRUE(same(c.mx, model.SensorDataM()->CurrentX()))
+            << c.items << " MX " << model.SensorDataM()->CurrentX();
+        EXPECT_TRUE(same(c.sy, model.SensorDataS()->CurrentY()))
+            << c.items << " SY " << model.SensorDataS()->CurrentY();
+        EXPECT_EQ(model.laserHitM(), c.hitM) << c.items;
     }
 }
 
@@ -347,25 +353,25 @@ TEST_F(DataSamplerTest, AnAwaitedReplyWritesRotationThenYThenX) {
     startSampling();
     run(0.1);  // M unit awaited
     QStringList order;
-    QObject::connect(&model.dataM, &SensorData::OnRChanged,
+    QObject::connect(model.SensorDataM(), &SensorData::OnRChanged,
                      [&](float v) { order << QString::number(v); });
-    QObject::connect(&model.dataM, &SensorData::OnYChanged,
+    QObject::connect(model.SensorDataM(), &SensorData::OnYChanged,
                      [&](float v) { order << QString::number(v); });
-    QObject::connect(&model.dataM, &SensorData::OnXChanged,
+    QObject::connect(model.SensorDataM(), &SensorData::OnXChanged,
                      [&](float v) { order << QString::number(v); });
     sampler.HandleMessage(reply(QStringLiteral("T10007"), QStringLiteral("R=12.5;Y=0.10;X=-0.20")));
     EXPECT_EQ(order, (QStringList{"12.5", "0.1", "-0.2"}));
-    EXPECT_TRUE(model.laserHitM_);
+    EXPECT_TRUE(model.laserHitM());
 }
 
 TEST_F(DataSamplerTest, OutOfRangeReadingBecomesNaNWithItsLogLine) {
     connectGx7();
     platform::LogCapture log;
     sampler.HandleResponse(QStringLiteral("Y=-8.5"), QStringLiteral("T10007"));
-    EXPECT_TRUE(std::isnan(model.dataM.CurrentY()));
-    EXPECT_FLOAT_EQ(model.dataM.CurrentYraw(), -8.5f);
+    EXPECT_TRUE(std::isnan(model.SensorDataM()->CurrentY()));
+    EXPECT_FLOAT_EQ(model.SensorDataM()->CurrentYraw(), -8.5f);
     EXPECT_TRUE(log.contains(QStringLiteral("Current Y is out of bounds")));
-    EXPECT_FALSE(model.laserHitM_);
+    EXPECT_FALSE(model.laserHitM());
 }
 
 // Units send the invariant culture: "0,05" is no reading, never 5 mm.
@@ -373,14 +379,14 @@ TEST_F(DataSamplerTest, AGroupSeparatorMakesAReadingInvalidNotAnotherNumber) {
     connectGx7();
     platform::LogCapture log;
     sampler.HandleResponse(QStringLiteral("Y=0,05;X=1,000"), QStringLiteral("T10007"));
-    EXPECT_TRUE(std::isnan(model.dataM.CurrentY()));
-    EXPECT_TRUE(std::isnan(model.dataM.CurrentX()));
+    EXPECT_TRUE(std::isnan(model.SensorDataM()->CurrentY()));
+    EXPECT_TRUE(std::isnan(model.SensorDataM()->CurrentX()));
     EXPECT_TRUE(log.contains(QStringLiteral("Reading refused: \"0,05\"")));
 }
 
 TEST_F(DataSamplerTest, RotationWithoutInclinometerFollowsTheClockView) {
     connectGx7();
-    model.SetMethod(MeasurementMethod::CLOCK_NO_INCL);
+    useMethod(MeasurementMethod::CLOCK_NO_INCL);
     const struct {
         ViewId view;
         float expected;  // NaN: not written
@@ -391,17 +397,17 @@ TEST_F(DataSamplerTest, RotationWithoutInclinometerFollowsTheClockView) {
         {ViewId(15), std::nanf("")},
     };
     for (const auto& c : cases) {
-        model.dataS.SetCurrentR(std::nanf(""));
-        model.view = c.view;
+        model.SensorDataS()->SetCurrentR(std::nanf(""));
+        model.SetActiveView(c.view);
         sampler.HandleResponse(QStringLiteral("R=037.500"), QStringLiteral("T11007"));
         if (std::isnan(c.expected))
-            EXPECT_TRUE(std::isnan(model.dataS.CurrentR()));
+            EXPECT_TRUE(std::isnan(model.SensorDataS()->CurrentR()));
         else
-            EXPECT_FLOAT_EQ(model.dataS.CurrentR(), c.expected);
+            EXPECT_FLOAT_EQ(model.SensorDataS()->CurrentR(), c.expected);
     }
-    model.SetMethod(MeasurementMethod::CLOCK_INCL);
+    useMethod(MeasurementMethod::CLOCK_INCL);
     sampler.HandleResponse(QStringLiteral("R=037.500"), QStringLiteral("T11007"));
-    EXPECT_FLOAT_EQ(model.dataS.CurrentR(), 37.5f);
+    EXPECT_FLOAT_EQ(model.SensorDataS()->CurrentR(), 37.5f);
 }
 
 TEST_F(DataSamplerTest, BatteryAndVersionRepliesFromAnyUnit) {
@@ -424,10 +430,10 @@ TEST_F(DataSamplerTest, BatteryAndVersionRepliesFromAnyUnit) {
     for (const auto& c : cases) {
         // Not awaited, still taken.
         sampler.HandleMessage(reply(QLatin1String(c.from), QLatin1String(c.items)));
-        EXPECT_EQ(model.batteryM, c.batteryM) << c.items;
-        EXPECT_EQ(model.batteryS, c.batteryS) << c.items;
-        EXPECT_EQ(model.fwVerM, QLatin1String(c.fwM)) << c.items;
-        EXPECT_EQ(model.fwVerS, QLatin1String(c.fwS)) << c.items;
+        EXPECT_EQ(model.BatteryM(), c.batteryM) << c.items;
+        EXPECT_EQ(model.BatteryS(), c.batteryS) << c.items;
+        EXPECT_EQ(model.FwVerM(), QLatin1String(c.fwM)) << c.items;
+        EXPECT_EQ(model.FwVerS(), QLatin1String(c.fwS)) << c.items;
     }
 }
 
@@ -451,7 +457,7 @@ TEST_F(DataSamplerTest, ShortSenderAddressIsLoggedAndIgnored) {
         "DataSampler received a message from address: FFF, with data[2]: Battery.Percent, [036]")));
     EXPECT_TRUE(log.contains(
         QStringLiteral("DataSampler received a message from address: FFF, with data[1]: nok, ")));
-    EXPECT_EQ(model.batteryM, 55);
+    EXPECT_EQ(model.BatteryM(), 55);
 }
 
 TEST_F(DataSamplerTest, ParseMessageGivesEmptyForMissingFields) {
@@ -469,7 +475,7 @@ TEST_F(DataSamplerTest, ThreePointSweepFillsThePointsAndAsksForTheFit) {
     sampler.HandleMessage(
         QStringLiteral("<<0:1:25:%1:1111:>>")
             .arg(sweepText("YX.Sweep3P.Y=", {"0.1250", "-0.2500", "1.5000e+00"})));
-    const MeasurementPointList points = model.points;
+    const MeasurementPointList points = model.MeasurementPoints();
     const float sy[] = {0.125f, -0.25f, 1.5f};
     const float sr[] = {-120.0f, 0.0f, 120.0f};
     for (int i = 0; i < 3; ++i) {
@@ -484,11 +490,11 @@ TEST_F(DataSamplerTest, ThreePointSweepFillsThePointsAndAsksForTheFit) {
     // From the M unit, and too short for the third number.
     sampler.HandleMessage(QStringLiteral("<<0:2:25:%1:1111:>>")
                               .arg(sweepText("Y.Sweep_3P=", {"1", "2", "3"}).left(44)));
-    EXPECT_FLOAT_EQ(model.points[0]->MY, 1.0f);
-    EXPECT_FLOAT_EQ(model.points[1]->MY, 2.0f);
-    EXPECT_TRUE(std::isnan(model.points[2]->MY));
-    EXPECT_FLOAT_EQ(model.points[2]->MR, 120.0f);
-    EXPECT_FLOAT_EQ(model.points[2]->SY, 1.5f);
+    EXPECT_FLOAT_EQ(model.MeasurementPoints()[0]->MY, 1.0f);
+    EXPECT_FLOAT_EQ(model.MeasurementPoints()[1]->MY, 2.0f);
+    EXPECT_TRUE(std::isnan(model.MeasurementPoints()[2]->MY));
+    EXPECT_FLOAT_EQ(model.MeasurementPoints()[2]->MR, 120.0f);
+    EXPECT_FLOAT_EQ(model.MeasurementPoints()[2]->SY, 1.5f);
     EXPECT_EQ(takeSent(), QStringList{"<<FFF:0:14:G(Y.SweepFit):7931:>>@2"});
 }
 

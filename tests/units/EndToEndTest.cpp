@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "core/live/BusyAngleCalculator.h"
 #include "core/config/MethodDescriptions.h"
+#include "core/live/BusyAngleCalculator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/units/SimulatedRig.h"
 
@@ -55,7 +55,7 @@ protected:
 TEST_P(EndToEnd, ThreePointsFromSimulatedUnits) {
     AppModel& model = rig.model();
     ASSERT_TRUE(rig.connectPair(QLatin1String(GetParam().m), QLatin1String(GetParam().s)));
-    ASSERT_TRUE(SimulatorWalk::Run({QStringLiteral("set"), QStringLiteral("2")}).isEmpty());
+    ASSERT_TRUE(Simulator::Data()->LoadDataSet(2));
     model.SetMeasurementMethod(
         MethodDescriptions::Load(QStringLiteral("MeasurmentMethods/") + GetParam().method));
     ASSERT_TRUE(model.MeasurementMethod());

@@ -16,8 +16,10 @@ namespace {
 
 using Communication::MessageReceiver;
 using testsupport::UnitsFixture;
-using CommState = UnitModelSink::CommState;
-using ConnectionState = UnitModelSink::ConnectionState;
+using CommState = AppModel::CommState;
+using ConnectionState = AppModel::ConnectionState;
+using SamplingState = AppModel::SamplingState;
+using Type = MessageReceiver::Classification::Type;
 using S = SensorStatus;
 
 struct RecordingSampler : Communication::IDataSampler {
@@ -59,7 +61,7 @@ TEST_F(MessageReceiverTest, ClassifiesNoticesByTheFirstHeaderInOrder) {
         const char* line;
         const char* variant;  // empty: not a notice
         bool upgrade = false;
-        const char* type = "connectionMessage";
+        Type type = Type::ConnectionMessage;
     } cases[] = {
         {"DEBUG: socket 2 read", "DEBUG:"},
         {"WARNING: slow link", "WARNING:"},
@@ -78,15 +80,15 @@ TEST_F(MessageReceiverTest, ClassifiesNoticesByTheFirstHeaderInOrder) {
         {"discovery Error: busy", "discovery"},
         {"DEBUG: connected socket 1", "DEBUG:"},
         {"Bluetooth enabled, discovery started", "discovery"},
-        {"<<0:T10007:25:R=-090.000;Ok;Ok:1111:>>", "", false, "samplingMessage"},
-        {"Firmware Update Ok", "", false, "samplingMessage"},
-        {"Firmware Update Ok", "", true, "FirmwareUpgradeMessage"},
-        {"<<0:T10007:25:Y=1.0:1111:>>", "", true, "samplingMessage"},
+        {"<<0:T10007:25:R=-090.000;Ok;Ok:1111:>>", "", false, Type::SamplingMessage},
+        {"Firmware Update Ok", "", false, Type::SamplingMessage},
+        {"Firmware Update Ok", "", true, Type::FirmwareUpgradeMessage},
+        {"<<0:T10007:25:Y=1.0:1111:>>", "", true, Type::SamplingMessage},
     };
     for (const auto& c : cases) {
         const auto kind = MessageReceiver::ClassifyMessage(QString::fromLatin1(c.line), c.upgrade);
-        EXPECT_EQ(kind.value(QStringLiteral("messageType")), QLatin1String(c.type)) << c.line;
-        EXPECT_EQ(kind.value(QStringLiteral("variant")), QLatin1String(c.variant)) << c.line;
+        EXPECT_EQ(kind.messageType, c.type) << c.line;
+        EXPECT_EQ(kind.variant, QLatin1String(c.variant)) << c.line;
     }
     EXPECT_EQ(MessageReceiver::connectionHeaders().size(), 13);
 }
@@ -111,9 +113,9 @@ TEST_F(MessageReceiverTest, LinesArriveAfterTheCallThatCausedThem) {
     addUnit(QStringLiteral("QX-S7-11007"))->SetSocket(1);
     plugin.foundDevices = {QStringLiteral("QX-S7-11007;BB:01")};
     ASSERT_TRUE(MessageSender::Connect(QStringLiteral("QX-S7-11007"), 1));
-    EXPECT_FALSE(model.sensor(QStringLiteral("QX-S7-11007"))->IsConnected());
+    EXPECT_FALSE(sensor(QStringLiteral("QX-S7-11007"))->IsConnected());
     deliver();
-    EXPECT_TRUE(model.sensor(QStringLiteral("QX-S7-11007"))->IsConnected());
+    EXPECT_TRUE(sensor(QStringLiteral("QX-S7-11007"))->IsConnected());
 }
 
 TEST_F(MessageReceiverTest, OnlyThePluginsTimeoutNoticeResendsTheLastCommand) {
@@ -150,15 +152,15 @@ TEST_F(MessageReceiverTest, AdapterStateNotices) {
     QString stateAtFilter;
     plugin.onCall = [&](const QString& call) {
         if (call.startsWith(u"A_SetUnitFilter"))
-            stateAtFilter = QVariant::fromValue(model.connectionState).toString();
+            stateAtFilter = QVariant::fromValue(model.BluetoothConnectionState).toString();
     };
-    model.connectionState = ConnectionState::BT_OFF;
+    model.BluetoothConnectionState = ConnectionState::BT_OFF;
     line(QStringLiteral("BT state: on"));
     // The bridge is made again and the filter passed on before the state is BT_ON.
     EXPECT_EQ(plugin.calls.value(0), QStringLiteral("GetInstance(MessageReceiver,0)"));
     EXPECT_TRUE(plugin.calls.last().startsWith(u"A_SetUnitFilter("));
     EXPECT_EQ(stateAtFilter, QStringLiteral("BT_OFF"));
-    EXPECT_EQ(model.connectionState, ConnectionState::BT_ON);
+    EXPECT_EQ(model.BluetoothConnectionState, ConnectionState::BT_ON);
 
     const struct {
         const char* line;
@@ -173,7 +175,7 @@ TEST_F(MessageReceiverTest, AdapterStateNotices) {
     };
     for (const auto& c : cases) {
         line(QString::fromLatin1(c.line));
-        EXPECT_EQ(model.connectionState, c.state) << c.line;
+        EXPECT_EQ(model.BluetoothConnectionState, c.state) << c.line;
     }
     EXPECT_TRUE(plugin.calls.contains(QStringLiteral("requestBT()")));
 }
@@ -197,7 +199,7 @@ TEST_F(MessageReceiverTest, BluetoothEnabledStartsTheScansTheChosenUnitsNeed) {
     };
     for (const auto& c : cases) {
         plugin.calls.clear();
-        model.selected = c.selected;
+        model.SetSelectedSensors(c.selected);
         line(QStringLiteral("Bluetooth enabled"));
         EXPECT_EQ(plugin.calls, c.calls) << c.selected.join(u',').toStdString();
     }
@@ -205,7 +207,7 @@ TEST_F(MessageReceiverTest, BluetoothEnabledStartsTheScansTheChosenUnitsNeed) {
     // In talkative mode the start waits in the send queue.
     plugin.calls.clear();
     queue.Start();
-    model.talkative = true;
+    model.TalkativeBluetooth = true;
     line(QStringLiteral("Bluetooth enabled"));
     EXPECT_TRUE(plugin.calls.isEmpty());
     ASSERT_EQ(BluetoothQueue::messageList().size(), 1);
@@ -226,20 +228,21 @@ TEST_F(MessageReceiverTest, DiscoveryAndFoundNotices) {
     };
     for (const auto& c : cases) {
         line(QString::fromLatin1(c.line));
-        EXPECT_EQ(model.commState, c.state) << c.line;
+        EXPECT_EQ(model.bluetoothCommState(), c.state) << c.line;
     }
 
     line(QStringLiteral("found bt:QX-M9-12345;00:11:22:33:44:55"));
     line(QStringLiteral("found bt:Headset;00:11:22:33:44:66"));
     line(QStringLiteral("found bt:TOLV-0987-1;"));
     line(QStringLiteral("found bt:QX-M9-12345;00:11:22:33:44:77"));  // same name again
-    ASSERT_EQ(model.sensors.size(), 2);
-    EXPECT_EQ(model.sensors[0]->GetName(), QStringLiteral("QX-M9-12345"));
-    EXPECT_EQ(model.sensors[0]->GetHardwareAddress(), QStringLiteral("00:11:22:33:44:55"));
-    EXPECT_EQ(&model.sensors[0]->GetDeviceType(), &DeviceType::M);
-    EXPECT_EQ(model.sensors[0]->GetSensorStatus(), S::BT_FOUND | S::SELECTABLE);
-    EXPECT_EQ(model.sensors[1]->GetName(), QStringLiteral("TOLV-0987-1"));
-    EXPECT_EQ(model.sensors[1]->GetHardwareAddress(), QString());
+    ASSERT_EQ(model.DiscoveredSensors().size(), 2);
+    EXPECT_EQ(model.DiscoveredSensors()[0]->GetName(), QStringLiteral("QX-M9-12345"));
+    EXPECT_EQ(model.DiscoveredSensors()[0]->GetHardwareAddress(),
+              QStringLiteral("00:11:22:33:44:55"));
+    EXPECT_EQ(&model.DiscoveredSensors()[0]->GetDeviceType(), &DeviceType::M);
+    EXPECT_EQ(model.DiscoveredSensors()[0]->GetSensorStatus(), S::BT_FOUND | S::SELECTABLE);
+    EXPECT_EQ(model.DiscoveredSensors()[1]->GetName(), QStringLiteral("TOLV-0987-1"));
+    EXPECT_EQ(model.DiscoveredSensors()[1]->GetHardwareAddress(), QString());
 }
 
 TEST_F(MessageReceiverTest, SocketNotices) {
@@ -267,7 +270,7 @@ TEST_F(MessageReceiverTest, SocketNotices) {
     EXPECT_EQ(s->GetSocket(), -1);
     EXPECT_EQ(s->GetSensorStatus(), S::CONNECTION_FAILED | S::SELECTED);
     line(QStringLiteral("connect socket failed 2"));
-    EXPECT_EQ(model.bluetoothLog, (QStringList{QStringLiteral("SetSensorConnectFailed:QX-S7-11007"),
+    EXPECT_EQ(model.BluetoothLog, (QStringList{QStringLiteral("SetSensorConnectFailed:QX-S7-11007"),
                                                QStringLiteral("SetSensorConnectFailed:")}));
     EXPECT_TRUE(cap.contains(QStringLiteral("Found no matching sensor for socket:2")));
 }
@@ -307,7 +310,7 @@ TEST_F(MessageReceiverTest, BondedListAndIdentityRecord) {
     line(QStringLiteral("bonded bt:QX-M7-10007;QX-S7-04081;QX-M8-10008"));
     EXPECT_EQ(m->GetSensorStatus(), S::CONNECTED | S::SELECTABLE);
     EXPECT_EQ(s->GetSensorStatus(), S::BONDED | S::SELECTABLE);
-    EXPECT_EQ(model.commStates.value(0), CommState::DISCOVERY_QUERY_BONDED_DONE);
+    EXPECT_EQ(commStates.value(0), CommState::DISCOVERY_QUERY_BONDED_DONE);
     EXPECT_TRUE(cap.contains(QStringLiteral("btconn unhandled bt bonded message")));
 
     line(QStringLiteral("<<0:T04081:25:Meta.Teds=[800004081 QRB 0 0.1 S Y,R,L]:1111:>>"));
@@ -324,12 +327,14 @@ TEST_F(MessageReceiverTest, DisconnectNoticeNamesTheUnitBetweenItsSeparators) {
          {"disconnected bt:AA:01;QX-M7-10007;2", "disconnected bt: QX-S7-11007 "}) {
         addUnit(QStringLiteral("QX-M7-10007"));
         addUnit(QStringLiteral("QX-S7-11007"));
-        model.laserHit = model.laserHitM_ = model.laserHitS_ = true;
+        model.SetLaserHit(true);
+        model.SetLaserHitM(true);
+        model.SetLaserHitS(true);
         line(QString::fromLatin1(text));
-        EXPECT_FALSE(model.laserHit || model.laserHitM_ || model.laserHitS_) << text;
-        EXPECT_EQ(model.sensors.size(), 1) << text;
+        EXPECT_FALSE(model.laserHit() || model.laserHitM() || model.laserHitS()) << text;
+        EXPECT_EQ(model.DiscoveredSensors().size(), 1) << text;
     }
-    EXPECT_EQ(model.bluetoothLog,
+    EXPECT_EQ(model.BluetoothLog,
               (QStringList{QStringLiteral("SetSensorDisconected:QX-M7-10007"),
                            QStringLiteral("SetSensorDisconected:QX-S7-11007")}));
 }
@@ -385,21 +390,21 @@ TEST_F(MessageReceiverTest, TranscriptOfAConnection) {
     platform::LogCapture cap;
 
     line(QStringLiteral("Bluetooth enabled"));
-    model.StartDiscovery();  // as the settings drawer does
+    Context::DoAction(Actions::ID::StartDiscovery);  // as the settings drawer does
     line(QStringLiteral("discovery started"));
     line(QStringLiteral("found bt:QX-S7-11007;BB:01"));
     line(QStringLiteral("found bt:QX-M7-10007;AA:01"));
     line(QStringLiteral("found bt:Speaker;CC:01"));
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_ONGOING);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_ONGOING);
 
-    model.ToggleSensorIndex(0);
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_ONGOING);  // one of two found
-    model.ToggleSensorIndex(1);
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_CANCELLING);
+    Context::DoAction(Actions::ID::ToggleSensorIndex, 0);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_ONGOING);  // one of two found
+    Context::DoAction(Actions::ID::ToggleSensorIndex, 1);
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_CANCELLING);
     line(QStringLiteral("discovery cancelled"));
 
-    const SensorPtr s = model.sensor(QStringLiteral("QX-S7-11007"));
-    const SensorPtr m = model.sensor(QStringLiteral("QX-M7-10007"));
+    const SensorPtr s = sensor(QStringLiteral("QX-S7-11007"));
+    const SensorPtr m = sensor(QStringLiteral("QX-M7-10007"));
     EXPECT_EQ(s->GetSocket(), 1);
     EXPECT_EQ(m->GetSocket(), 2);
     EXPECT_EQ(s->GetSensorStatus(), S::CONNECTING | S::SELECTED);
@@ -411,14 +416,14 @@ TEST_F(MessageReceiverTest, TranscriptOfAConnection) {
     EXPECT_EQ(SensorList::GetSensorFromDeviceType(DeviceType::M), m);
     EXPECT_EQ(platform::Preferences::instance().GetString(QStringLiteral("CashedDeviceType")),
               QStringLiteral("GX7ADV"));
-    EXPECT_EQ(model.statuses,
+    EXPECT_EQ(model.SensorStatuses(),
               (QList<SensorStatus>{S::CONNECTED | S::SELECTED, S::CONNECTED | S::SELECTED}));
 
     line(QStringLiteral("disconnected bt:AA:01;QX-M7-10007;2"));
     EXPECT_TRUE(cap.contains(
         QStringLiteral("tamrik bt Sensor connection lost. Removing from DiscoveredSensors.")));
-    EXPECT_EQ(model.sensors, SensorPtrList{s});
-    EXPECT_EQ(model.commState, CommState::DISCOVERY_STARTING);
+    EXPECT_EQ(model.DiscoveredSensors(), SensorPtrList{s});
+    EXPECT_EQ(model.bluetoothCommState(), CommState::DISCOVERY_STARTING);
 
     EXPECT_EQ(plugin.calls,
               (QStringList{
@@ -428,13 +433,13 @@ TEST_F(MessageReceiverTest, TranscriptOfAConnection) {
                   QStringLiteral("A_connectDevice(AA:01,2)"), QStringLiteral("A_startDiscovery()"),
                   QStringLiteral("A_startBleDiscovery()")}));
     EXPECT_EQ(
-        model.commStates,
+        commStates,
         (QList<CommState>{CommState::DISCOVERY_QUERY_BONDED, CommState::DISCOVERY_QUERY_BONDED_DONE,
                           CommState::DISCOVERY_STARTING, CommState::DISCOVERY_ONGOING,
                           CommState::DISCOVERY_CANCELLING, CommState::SAMPLE_READY,
                           CommState::DISCOVERY_QUERY_BONDED, CommState::DISCOVERY_QUERY_BONDED_DONE,
                           CommState::DISCOVERY_STARTING}));
-    EXPECT_TRUE(model.commands.contains(QStringLiteral("StartSampling")));
+    EXPECT_EQ(model.CurrentSamplingState(), SamplingState::SAMPLING);
 }
 
 }  // namespace

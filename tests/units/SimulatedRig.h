@@ -2,7 +2,7 @@
 
 // A horizontal workflow scene measuring against simulated units, headless: the
 // real model, dispatcher and navigators, services (collector, sample queues, live
-// filter, busy-angle watcher), unit sink, unit communication (plug-in receiver,
+// filter, busy-angle watcher), unit communication (plug-in receiver,
 // connection manager, sampling loop, send queue) and desktop simulator, on the real
 // frame loop. Header-only: used by the unit tests, the benchmark and the fuzz target.
 
@@ -19,12 +19,11 @@
 #include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
 #include "platform/FrameLoop.h"
-#include "units/AppModelUnitSink.h"
 #include "units/Bluetooth.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
-#include "units/SimulatorWalk.h"
 #include "units/UnitCommunication.h"
+#include "units/UnitSelection.h"
 #include "units/sim/DesktopBluetoothService.h"
 #include "units/sim/Simulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
@@ -46,7 +45,7 @@ public:
     SimulatedRig() : SimulatedRig(nullptr) {}
     // With a transport, the units talk through it instead of the simulator.
     explicit SimulatedRig(std::unique_ptr<BluetoothService> transport)
-        : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
+        : scene((prepare(), QStringLiteral("vy_zev"))) {
         if (transport)
             Bluetooth::setService(std::move(transport));
         else
@@ -79,7 +78,7 @@ public:
 
     // Selects and connects the two simulated units and waits until both sample.
     bool connectPair(const QString& m, const QString& s) {
-        if (!SimulatorWalk::Run({QStringLiteral("connect"), m, s}).isEmpty())
+        if (!units::SelectOnly({m, s}).isEmpty())
             return false;
         return runUntil(
             [this] {
@@ -101,7 +100,6 @@ private:
 
 public:
     AppScene scene;
-    AppModelUnitSink sink;
     ZEV::ZevDataSimulator data;
     Orchestrator orchestrator;
     Views views;

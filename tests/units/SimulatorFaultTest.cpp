@@ -9,7 +9,6 @@
 #include "tests/units/SimulatedRig.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/SensorList.h"
-#include "units/SimulatorWalk.h"
 #include "units/sim/DesktopBluetoothService.h"
 #include "units/sim/Simulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
@@ -106,31 +105,6 @@ TEST_F(SimulatorFaultTest, ADisconnectDropsTheLinkOnceWithThePluginsLine) {
                                   "disconnected bt: QX-M7-10007"}));
     EXPECT_EQ(service->UnitOnSocket(1), nullptr);
     EXPECT_EQ(service->UnitOnSocket(2), nullptr);
-}
-
-TEST_F(SimulatorFaultTest, WalkSelectsFaultsByName) {
-    const struct {
-        QStringList args;
-        bool ok;
-        Fault m, s;
-    } cases[] = {
-        {{"sim", "fault", "timeout"}, true, Fault::Timeout, Fault::Timeout},
-        {{"fault", "none"}, true, Fault::None, Fault::None},
-        {{"fault", "garble", "QX-M7-10007"}, true, Fault::GarbledFrame, Fault::None},
-        {{"fault", "DROP", "QX-S7-11007"}, true, Fault::GarbledFrame, Fault::DroppedLine},
-        {{"fault", "battery"}, true, Fault::LowBattery, Fault::LowBattery},
-        {{"fault", "disconnect"}, true, Fault::LowBattery, Fault::LowBattery},
-        {{"fault", "smoke"}, false, Fault::LowBattery, Fault::LowBattery},
-        {{"fault", "timeout", "QX-M7-99999"}, false, Fault::LowBattery, Fault::LowBattery},
-        {{"fault"}, false, Fault::LowBattery, Fault::LowBattery},
-        {{"fault", "none", "QX-M7-10007", "x"}, false, Fault::LowBattery, Fault::LowBattery},
-    };
-    for (const auto& c : cases) {
-        const std::string step = c.args.join(u' ').toStdString();
-        EXPECT_EQ(SimulatorWalk::Run(c.args).isEmpty(), c.ok) << step;
-        EXPECT_EQ(service->FaultOf(M), c.m) << step;
-        EXPECT_EQ(service->FaultOf(S), c.s) << step;
-    }
 }
 
 // A pair measuring on the real sampling loop when the fault strikes.

@@ -6,19 +6,19 @@
 #include "tests/units/UnitsFixture.h"
 #include "units/ConnectionController.h"
 #include "units/DataSampler.h"
-#include "units/sim/DesktopBluetoothService.h"
-#include "units/sim/diz/DizDataSimulator.h"
 #include "units/MessageReceiver.h"
 #include "units/MessageSender.h"
 #include "units/SensorList.h"
+#include "units/UnitSelection.h"
+#include "units/sim/DesktopBluetoothService.h"
 #include "units/sim/Simulator.h"
-#include "units/SimulatorWalk.h"
+#include "units/sim/diz/DizDataSimulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 
 namespace {
 
 using Reading = DataSimulator::Reading;
-using ViewId = UnitModelSink::ViewId;
+using ViewId = AppModel::ViewId;
 using testsupport::UnitsFixture;
 
 class SimulatorTest : public UnitsFixture {
@@ -200,7 +200,7 @@ TEST_F(SimulatorTest, TheRotationFollowsTheSamplingViewsOnBothUnits) {
         {ViewId(15), 90.0f, -0.72f},
     };
     for (const auto& s : steps) {
-        model.view = s.view;
+        model.SetActiveView(s.view);
         data.getMr();
         // A moment's rest, then the turn.
         run(2.5);
@@ -214,7 +214,7 @@ TEST_F(SimulatorTest, TheRotationFollowsTheSamplingViewsOnBothUnits) {
     EXPECT_NEAR(data.getMy(), a + (b + c) * std::sqrt(0.5), 1e-5);
     EXPECT_FLOAT_EQ(data.getSr(), 90.0f);
     // A held rotation stays when the view changes, until a data set is loaded.
-    model.view = ViewId::DIALS9_OCLOCK;
+    model.SetActiveView(ViewId::DIALS9_OCLOCK);
     data.getMr();
     run(3.5);
     EXPECT_FLOAT_EQ(data.getMr(), 45.0f);
@@ -227,8 +227,8 @@ TEST_F(SimulatorTest, TheRotationFollowsTheSamplingViewsOnBothUnits) {
 }
 
 TEST_F(SimulatorTest, TheExpressRampLeavesPassesSettlesAndHolds) {
-    model.SetMethod(MeasurementMethod::XPRESS);
-    model.view = ViewId::DIALS9_OCLOCK;
+    useMethod(MeasurementMethod::XPRESS);
+    model.SetActiveView(ViewId::DIALS9_OCLOCK);
     // The hold at the start, the dip past the position, the settle, the hold.
     const struct {
         double after;
@@ -246,7 +246,7 @@ TEST_F(SimulatorTest, TheExpressRampLeavesPassesSettlesAndHolds) {
         EXPECT_FLOAT_EQ(data.getSr(), data.getMr()) << s.after;
     }
     // The next position: over it by a little, then back.
-    model.view = ViewId::DIALS12_OCLOCK;
+    model.SetActiveView(ViewId::DIALS12_OCLOCK);
     EXPECT_FLOAT_EQ(data.getMr(), -90.0f);
     run(0.5 + 95.0 / 60.0, 0.01);
     EXPECT_NEAR(data.getMr(), 5.0f, 0.35);
@@ -275,7 +275,7 @@ protected:
             sampler.HandleMessage(line);
         };
         data.LoadDataSet(2);
-        model.view = ViewId::DIALS9_OCLOCK;
+        model.SetActiveView(ViewId::DIALS9_OCLOCK);
         data.getMr();
         run(2.5);
         take();
@@ -314,11 +314,13 @@ protected:
         };
         const float angles[] = {-120.0f, 0.0f, 120.0f};
         for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(model.points[i]);
-            EXPECT_FLOAT_EQ(model.points[i]->SR, angles[i]);
-            EXPECT_FLOAT_EQ(model.points[i]->MR, angles[i]);
-            EXPECT_NEAR(model.points[i]->SY, curve(1.22, 0.42, -0.43, angles[i]), 1e-4);
-            EXPECT_NEAR(model.points[i]->MY, curve(-0.09, 0.28, -0.72, angles[i]), 1e-4);
+            ASSERT_TRUE(model.MeasurementPoints()[i]);
+            EXPECT_FLOAT_EQ(model.MeasurementPoints()[i]->SR, angles[i]);
+            EXPECT_FLOAT_EQ(model.MeasurementPoints()[i]->MR, angles[i]);
+            EXPECT_NEAR(model.MeasurementPoints()[i]->SY, curve(1.22, 0.42, -0.43, angles[i]),
+                        1e-4);
+            EXPECT_NEAR(model.MeasurementPoints()[i]->MY, curve(-0.09, 0.28, -0.72, angles[i]),
+                        1e-4);
         }
         // The units' fits, as the reduction takes them.
         EXPECT_NEAR(MultiPointCalculations::Sa(), 0.395, 1e-4);
@@ -376,40 +378,7 @@ TEST_F(SimulatedSweepTest, TheEndlessSweepReportsWhenStopped) {
     EXPECT_TRUE(info[0][0].toString().endsWith(u"Nack"));
 }
 
-TEST_F(SimulatorTest, WalkSetsReadingsAndDataSets) {
-    const struct {
-        QStringList args;
-        bool ok;
-    } cases[] = {
-        {{"sim", "set", "2"}, true},
-        {{"set", "9"}, false},
-        {{"set"}, false},
-        {{"M", "Y", "0.12"}, true},
-        {{"s", "r", "-45"}, true},
-        {{"S", "X", "nan"}, true},
-        {{"M", "Y", "8.5"}, false},
-        {{"M", "Q", "1"}, false},
-        {{"M", "Y", "abc"}, false},
-        {{"connect", "QX-M7-10007"}, false},
-        {{"connect", "QX-M7-10007", "QX-S7-99999"}, false},
-        {{}, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SimulatorWalk::Run(c.args).isEmpty(), c.ok) << c.args.join(u' ').toStdString();
-    EXPECT_EQ(data.ActiveDataSet(), 2);
-    EXPECT_FLOAT_EQ(data.getMy(), 0.12f);
-    EXPECT_FLOAT_EQ(data.getSr(), -45.0f);
-    EXPECT_TRUE(std::isnan(data.getSx()));
-    // Held until a data set is loaded.
-    model.view = ViewId::DIALS12_OCLOCK;
-    data.getMr();
-    run(2.5);
-    EXPECT_FLOAT_EQ(data.getMy(), 0.12f);
-    EXPECT_TRUE(SimulatorWalk::Run({"set", "2"}).isEmpty());
-    EXPECT_NEAR(data.getMy(), 0.28f, 1e-6);
-}
-
-TEST_F(SimulatorTest, WalkConnectsTwoUnitsThroughTheRegistryAndConnectionManager) {
+TEST_F(SimulatorTest, SelectingTwoUnitsConnectsThemThroughTheRegistryAndConnectionManager) {
     Communication::MessageReceiver receiver;
     receiver.setObjectName(QStringLiteral("MessageReceiver"));
     receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
@@ -420,7 +389,7 @@ TEST_F(SimulatorTest, WalkConnectsTwoUnitsThroughTheRegistryAndConnectionManager
     service->rxHandler = nullptr;
     receiver.Start();
 
-    EXPECT_EQ(SimulatorWalk::Run({"sim", "connect", "QX-M9-10009", "QX-S9-11009"}), QString());
+    EXPECT_EQ(units::SelectOnly({"QX-M9-10009", "QX-S9-11009"}), QString());
     for (int i = 0; i < 150 && SensorList::GetCurrentActive().size() < 2; ++i) {
         platform::FrameLoop::instance().tick(0.1);
         deliver();
@@ -434,10 +403,10 @@ TEST_F(SimulatorTest, WalkConnectsTwoUnitsThroughTheRegistryAndConnectionManager
     EXPECT_EQ(s->GetSocket(), 2);
     EXPECT_EQ(service->UnitOnSocket(2)->Name, "QX-S9-11009");
     EXPECT_EQ(SensorList::GetCurrentSensorConfiguration(), SensorConfiguration::SR_SM);
-    EXPECT_EQ(model.selected, (QStringList{"QX-M9-10009", "QX-S9-11009"}));
+    EXPECT_EQ(model.SelectedSensors(), (QStringList{"QX-M9-10009", "QX-S9-11009"}));
 
     // Another pair replaces it.
-    EXPECT_EQ(SimulatorWalk::Run({"connect", "QX-M7-10007", "QX-S7-11007"}), QString());
+    EXPECT_EQ(units::SelectOnly({"QX-M7-10007", "QX-S7-11007"}), QString());
     const auto activeNames = [] {
         QStringList names;
         for (const SensorPtr& unit : SensorList::GetCurrentActive())
@@ -448,7 +417,7 @@ TEST_F(SimulatorTest, WalkConnectsTwoUnitsThroughTheRegistryAndConnectionManager
         platform::FrameLoop::instance().tick(0.1);
         deliver();
     }
-    EXPECT_EQ(model.selected, (QStringList{"QX-M7-10007", "QX-S7-11007"}));
+    EXPECT_EQ(model.SelectedSensors(), (QStringList{"QX-M7-10007", "QX-S7-11007"}));
     EXPECT_EQ(activeNames(), (QStringList{"QX-M7-10007", "QX-S7-11007"}));
     EXPECT_EQ(SensorList::GetCurrentSensorConfiguration(), SensorConfiguration::S_M);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 using testsupport::UnitsFixture;
-using ConnectionState = UnitModelSink::ConnectionState;
+using ConnectionState = AppModel::ConnectionState;
 
 class TransportTest : public UnitsFixture {};
 
@@ -166,7 +166,7 @@ TEST_F(TransportTest, NothingIsSentWithoutAdapterUnitOrSocket) {
     EXPECT_EQ(MessageSender::SendMessage(QStringLiteral("G(R)"), nullptr), QString());
 
     s->SetSocket(1);
-    model.connectionState = ConnectionState::BT_OFF;
+    model.BluetoothConnectionState = ConnectionState::BT_OFF;
     cap.clear();
     EXPECT_EQ(MessageSender::SendMessage(QStringLiteral("G(R)"), s), QString());
     EXPECT_FALSE(MessageSender::Connect(QStringLiteral("QX-S7-11007"), 1));

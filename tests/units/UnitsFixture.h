@@ -4,19 +4,63 @@
 
 #include <QCoreApplication>
 
+#include "calc/MeasurementMethod.h"
+#include "core/dispatch/AppScene.h"
+#include "core/dispatch/NullScene.h"
+#include "core/navigators/Navigators.h"
+#include "core/ports/IGUIController.h"
+#include "core/ports/IGUIScenes.h"
+#include "core/ports/IViewController.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/FakeBluetoothPlugin.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/units/FakeUnitModel.h"
 #include "units/Bluetooth.h"
 
 namespace testsupport {
 
-// A running model, the fake plug-in, and the transport bound to a receiver named
-// "MessageReceiver".
+// A started horizontal scene (the real model, dispatcher and navigators, so unit
+// code's commands do what they do in the app), the fake plug-in, and the transport
+// bound to a receiver named "MessageReceiver". The model starts on the review view
+// with the three-point method and both lasers on their detectors.
 class UnitsFixture : public ::testing::Test {
 protected:
-    UnitsFixture() : plugin(FakeBluetoothPlugin::install()) {}
+    using Kind = IGUIScenes::Scene;
+
+    // An orchestrator with a sampling and a result scene and no camera moves.
+    struct Scenes : IGUIController, IGUIScenes {
+        ScenePtr sample = std::make_shared<NullScene>();
+        ScenePtr result = std::make_shared<NullScene>();
+        void HandleTransition(QObject*, ScenePtr) override {}
+        ScenePtr GetScene(Kind kind) const override {
+            return kind == Kind::Sample ? sample : kind == Kind::Result ? result : nullptr;
+        }
+        PerspectivePtr GetPerspective(Viewpoint) const override { return nullptr; }
+        bool IsSceneOf(const IScene& scene, Kind kind) const override {
+            const ScenePtr own = GetScene(kind);
+            return own && own.get() == &scene;
+        }
+    };
+    struct Views : QObject, IViewController {
+        AppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
+        AppScreen* GetActive() override { return nullptr; }
+        AppScreen* GetPrevious() override { return nullptr; }
+        void changeToView(AppModel::ViewId) override {}
+    };
+
+    UnitsFixture()
+        : plugin(FakeBluetoothPlugin::install()),
+          scene((Navigators::RegisterAll(), QStringLiteral("vy_zev"))) {
+        scene.context.guiController = &scenes;
+        scene.context.ViewController = &views;
+        scene.Start();
+        model.SetActiveView(AppModel::ViewId::REVIEW);
+        useMethod(MeasurementMethod::TRIPOINT);
+        model.SetLaserHitM(true);
+        model.SetLaserHitS(true);
+        model.SetLaserHit(true);
+        QObject::connect(&model, &AppModel::OnBluetoothCommStateChanged,
+                         [this](AppModel::CommState state) { commStates << state; });
+    }
 
     void bindTransport() {
         Bluetooth::service().CreateBTInstance(QStringLiteral("MessageReceiver"));
@@ -35,15 +79,39 @@ protected:
             platform::FrameLoop::instance().tick(dt);
     }
 
+    // A method of that type, as its description would give it.
+    void useMethod(MeasurementMethod::MethodType type) {
+        auto m = std::make_shared<MeasurementMethod>();
+        m->Type = type;
+        m->UseInclinometersForCalculations =
+            type != MeasurementMethod::CLOCK_INCL && type != MeasurementMethod::CLOCK_NO_INCL;
+        m->UseInclinometersForGuiding = type != MeasurementMethod::CLOCK_NO_INCL;
+        model.SetMeasurementMethod(m);
+    }
+
+    // The unit as discovery reports it.
     SensorPtr addUnit(const QString& name, const QString& hardwareAddress = {}) {
-        model.AddDiscoveredSensor(name);
-        SensorPtr s = model.sensor(name);
+        Context::DoAction(Actions::ID::AddDiscoveredSensor, name);
+        SensorPtr s = sensor(name);
         s->SetHardwareAddress(hardwareAddress);
         return s;
     }
 
-    FakeUnitModel model;
+    SensorPtr sensor(const QString& name) const {
+        for (const SensorPtr& s : model.DiscoveredSensors()) {
+            if (s->GetName() == name)
+                return s;
+        }
+        return nullptr;
+    }
+
     FakeBluetoothPlugin& plugin;
+    Scenes scenes;
+    Views views;
+    AppScene scene;
+    AppModel& model = scene.model;
+    // Every comm state the model was set to, in order.
+    QList<AppModel::CommState> commStates;
 };
 
 }  // namespace testsupport

@@ -53,12 +53,12 @@ TEST_F(ConnectionLogTest, RecordsStartConnectionAndLoss) {
     bool writtenBeforeRemoval = false;
     QObject::connect(&SensorList::events(), &SensorListEvents::OnSensorDisconnected, &log,
                      [&](const SensorPtr& sensor) {
-                         writtenBeforeRemoval = model.sensors.contains(sensor) &&
+                         writtenBeforeRemoval = model.DiscoveredSensors().contains(sensor) &&
                                                 contents().contains(u"--- Disonnected");
                      });
     line(QStringLiteral("disconnected bt:BB:01;QX-S7-11007;1"));
     EXPECT_TRUE(writtenBeforeRemoval);
-    EXPECT_TRUE(model.sensors.isEmpty());
+    EXPECT_TRUE(model.DiscoveredSensors().isEmpty());
 
     EXPECT_EQ(contents(), QStringLiteral("\nApplication start\n"
                                          "+++ Connected QX-S7-11007, 1/2/24 3:04:05 PM +++\n"

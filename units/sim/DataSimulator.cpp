@@ -4,7 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
+#include "units/DataSampler.h"
 
 namespace {
 
@@ -16,18 +19,18 @@ double now() {
 }
 
 // The point (1 to 3) a sampling view measures; the first off those views.
-int pointOf(UnitModelSink::ViewId view) {
+int pointOf(AppModel::ViewId view) {
     switch (view) {
-        case UnitModelSink::ViewId::DIALS12_OCLOCK:
+        case AppModel::ViewId::DIALS12_OCLOCK:
             return 2;
-        case UnitModelSink::ViewId::DIALS3_OCLOCK:
+        case AppModel::ViewId::DIALS3_OCLOCK:
             return 3;
         default:
             return 1;
     }
 }
 
-bool expressMethod(const UnitModelSink& model) {
+bool expressMethod(const AppModel& model) {
     const MethodPtr method = model.MeasurementMethod();
     return method && (method->Type == MeasurementMethod::XPRESS ||
                       method->Type == MeasurementMethod::MULTIPOINTXPRESS);
@@ -129,8 +132,8 @@ void DataSimulator::SetSimulatorValues(int tolerance, int point) {
 bool DataSimulator::LoadDataSet(int set) {
     if (set < 0 || set >= NumberOfSets())
         return false;
-    const UnitModelSink* model = UnitModelSink::instance();
-    SetSimulatorValues(set, pointOf(model ? model->activeView() : UnitModelSink::ViewId(0)));
+    const AppModel* model = Context::GetModel();
+    SetSimulatorValues(set, pointOf(model ? model->activeView() : AppModel::ViewId(0)));
     return activeSet_ == set;
 }
 
@@ -166,14 +169,14 @@ bool DataSimulator::TurnComplete() const {
 }
 
 void DataSimulator::SyncView() {
-    const UnitModelSink* model = UnitModelSink::instance();
+    const AppModel* model = Context::GetModel();
     if (!model)
         return;
-    const UnitModelSink::ViewId view = model->activeView();
+    const AppModel::ViewId view = model->activeView();
     if (view == lastView_)
         return;
     lastView_ = view;
-    const auto target = UnitModelSink::ClockAngleOf(view);
+    const auto target = Communication::DataSampler::ClockAngleOf(view);
     if (!target)
         return;
     // Where the shaft is now.

@@ -6,8 +6,8 @@
 #include <array>
 #include <limits>
 
+#include "core/model/AppModel.h"
 #include "units/sim/IDataSimulator.h"
-#include "units/UnitModelSink.h"
 
 // One simulated reading; a reading marked nan reads as NaN (no laser hit).
 class SimulatedValue {
@@ -131,7 +131,7 @@ private:
     int activeSet_ = -1;
 
     // Following the sampling views.
-    UnitModelSink::ViewId lastView_ = UnitModelSink::ViewId(0);
+    AppModel::ViewId lastView_ = AppModel::ViewId(0);
     bool following_ = false;
     bool express_ = false;
     float from_ = 0.0f;

@@ -1,18 +1,20 @@
-#include "units/SimulatorWalk.h"
+#include "walk/SimulatorWalk.h"
 
 #include <cmath>
 
+#include "core/dispatch/Context.h"
 #include "core/formats/InvariantNumber.h"
-#include "units/UnitModelSink.h"
+#include "units/UnitSelection.h"
 #include "units/sim/DataSimulator.h"
 #include "units/sim/DesktopBluetoothService.h"
 #include "units/sim/SimulatedSensor.h"
 #include "units/sim/Simulator.h"
 
+namespace walk {
+
 namespace {
 
 using Reading = DataSimulator::Reading;
-using CommState = UnitModelSink::CommState;
 
 std::optional<Reading> readingOf(const QString& unit, const QString& axis) {
     const QString u = unit.toUpper();
@@ -78,8 +80,7 @@ QString SimulatorWalk::SetReading(const QStringList& args) {
 }
 
 QString SimulatorWalk::Connect(const QStringList& names) {
-    UnitModelSink* model = UnitModelSink::instance();
-    if (!model)
+    if (!Context::GetModel())
         return QStringLiteral("sim connect: no model runs");
     if (!Simulator::Installed())
         return QStringLiteral("sim connect: the desktop simulator is not running");
@@ -87,34 +88,8 @@ QString SimulatorWalk::Connect(const QStringList& names) {
         if (!SimulatedSensor::ByName(name))
             return QStringLiteral("sim connect: %1 is no simulated unit").arg(name);
     }
-    // Units not found yet are taken as discovery reports them.
-    for (const QString& name : names) {
-        bool listed = false;
-        for (const SensorPtr& unit : model->DiscoveredSensors())
-            listed = listed || unit->GetName() == name;
-        if (!listed)
-            model->AddDiscoveredSensor(name);
-    }
-    // Taps on the list: first off for every other selected unit, then on for the two.
-    for (const bool select : {false, true}) {
-        const SensorPtrList units = model->DiscoveredSensors();
-        for (int i = 0; i < units.size(); ++i) {
-            const bool wanted = names.contains(units[i]->GetName());
-            if (wanted == select && units[i]->IsSelected() != wanted)
-                model->ToggleSensorIndex(i);
-        }
-    }
-    for (const SensorPtr& unit : model->DiscoveredSensors()) {
-        if (names.contains(unit->GetName()) != unit->IsSelected())
-            return QStringLiteral("sim connect: %1 could not be %2")
-                .arg(unit->GetName(), unit->IsSelected() ? QStringLiteral("deselected")
-                                                         : QStringLiteral("selected"));
-    }
-    // Before any discovery nothing connects; a discovery finds the two and hands
-    // over to the connection manager.
-    if (model->bluetoothCommState() == CommState::NONE)
-        model->StartDiscovery();
-    return {};
+    const QString failure = units::SelectOnly(names);
+    return failure.isEmpty() ? failure : QStringLiteral("sim connect: ") + failure;
 }
 
 QString SimulatorWalk::SetFault(const QStringList& args) {
@@ -133,3 +108,5 @@ QString SimulatorWalk::SetFault(const QStringList& args) {
     service->SetFault(*fault, unit);
     return {};
 }
+
+}  // namespace walk

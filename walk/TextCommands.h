@@ -6,6 +6,8 @@
 
 class QObject;
 
+namespace walk {
+
 // Commands and model values as text, for scripted runs of the app: a command by
 // its Actions::ID name with one text argument, and a model property by name.
 namespace TextCommands {
@@ -29,3 +31,5 @@ std::optional<QString> ReadProperty(const QObject* root, const QString& path);
 std::optional<QString> ReadModelProperty(const QString& path);
 
 }  // namespace TextCommands
+
+}  // namespace walk

@@ -1,4 +1,4 @@
-#include "core/ResultLookup.h"
+#include "walk/ResultLookup.h"
 
 #include <cmath>
 #include <map>
@@ -7,8 +7,13 @@
 #include "calc/Feet.h"
 #include "calc/ResultInputs.h"
 #include "calc/SpacerShaft.h"
+#include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
+#include "core/live/Alignment.h"
+#include "core/model/AppModel.h"
 #include "platform/Statics.h"
+
+namespace walk {
 
 namespace ResultLookup {
 
@@ -20,6 +25,52 @@ template <class Format, class Getter>
 Entry entry(Getter getter) {
     return {[getter] { return static_cast<double>(getter()); },
             [](double v, bool isMetric) { return Format::ToString(v, isMetric); }};
+}
+
+// The live alignment values while the machine is moved; the two-axis vectors
+// follow the running model's choice of calculation.
+void addLiveAlignment(Getters& g) {
+    auto add = [&g](const char* name, Entry e) { g[QString::fromLatin1(name)] = std::move(e); };
+    auto twoAxisNow = [] {
+        const AppModel* m = Context::GetModel();
+        return m && m->UseTwoAxisCalculations();
+    };
+    add("Alignment.getAlignAngleRaw",
+        entry<AngleErrorFormat>([] { return Alignment::getAlignAngleRaw(); }));
+    add("Alignment.getAlignOffsetRaw",
+        entry<OffsetErrorFormat>([] { return Alignment::getAlignOffsetRaw(); }));
+    add("Alignment.getAlignAngleRaw2axis.x",
+        entry<AngleErrorFormat>([] { return Alignment::getAlignAngleRaw2axis().x; }));
+    add("Alignment.getAlignAngleRaw2axis.y",
+        entry<AngleErrorFormat>([] { return Alignment::getAlignAngleRaw2axis().y; }));
+    add("Alignment.getAlignOffsetRaw2axis.x",
+        entry<OffsetErrorFormat>([] { return Alignment::getAlignOffsetRaw2axis().x; }));
+    add("Alignment.getAlignOffsetRaw2axis.y",
+        entry<OffsetErrorFormat>([] { return Alignment::getAlignOffsetRaw2axis().y; }));
+    add("Alignment.GetAlignAngleVector2.x", entry<AngleErrorFormat>([=] {
+            return Alignment::GetAlignAngleVector2(nullptr, twoAxisNow()).x;
+        }));
+    add("Alignment.GetAlignAngleVector2.y", entry<AngleErrorFormat>([=] {
+            return Alignment::GetAlignAngleVector2(nullptr, twoAxisNow()).y;
+        }));
+    add("Alignment.GetAlignOffsetVector2.x", entry<OffsetErrorFormat>([=] {
+            return Alignment::GetAlignOffsetVector2(nullptr, twoAxisNow()).x;
+        }));
+    add("Alignment.GetAlignOffsetVector2.y", entry<OffsetErrorFormat>([=] {
+            return Alignment::GetAlignOffsetVector2(nullptr, twoAxisNow()).y;
+        }));
+    add("Alignment.GetAlignF1Vector2.x",
+        entry<FeetFormat>([] { return Alignment::GetAlignF1Vector2().x; }));
+    add("Alignment.GetAlignF1Vector2.y",
+        entry<FeetFormat>([] { return Alignment::GetAlignF1Vector2().y; }));
+    add("Alignment.GetAlignF2Vector2.x",
+        entry<FeetFormat>([] { return Alignment::GetAlignF2Vector2().x; }));
+    add("Alignment.GetAlignF2Vector2.y",
+        entry<FeetFormat>([] { return Alignment::GetAlignF2Vector2().y; }));
+    for (int k = 1; k <= 5; ++k) {
+        g[QStringLiteral("Alignment.GetAlignMultiFeetFloat%1").arg(k)] =
+            entry<FeetFormat>([k] { return Alignment::GetAlignMultiFeetFloat(k); });
+    }
 }
 
 Getters builtIn() {
@@ -45,6 +96,7 @@ Getters builtIn() {
         entry<AngleErrorFormat>([] { return SpacerShaft::getHA1Result(); }));
     add("SpacerShaft.getHA2Result",
         entry<AngleErrorFormat>([] { return SpacerShaft::getHA2Result(); }));
+    addLiveAlignment(g);
     return g;
 }
 
@@ -97,3 +149,5 @@ std::optional<QString> ValueLine(const QString& name) {
 }
 
 }  // namespace ResultLookup
+
+}  // namespace walk

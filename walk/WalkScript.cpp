@@ -1,7 +1,9 @@
-#include "app/WalkScript.h"
+#include "walk/WalkScript.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+namespace walk {
 
 namespace {
 
@@ -72,3 +74,5 @@ std::optional<std::pair<QString, QString>> splitHeadRest(const QString& rest) {
         return std::make_pair(r, QString());
     return std::make_pair(r.left(first), unquote(r.mid(first)));
 }
+
+}  // namespace walk

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace walk {
+
 // The walk harness's "sim" step, on the installed desktop simulator:
 //   sim set N            loads data set N
 //   sim M Y 0.12         sets one reading (unit M or S; Y, X or R; a number or "nan")
@@ -24,3 +26,5 @@ private:
     static QString Connect(const QStringList& names);
     static QString SetFault(const QStringList& args);
 };
+
+}  // namespace walk

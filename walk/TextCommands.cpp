@@ -1,12 +1,14 @@
-#include "core/TextCommands.h"
+#include "walk/TextCommands.h"
 
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QStringList>
 #include <cmath>
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
+
+namespace walk {
 
 namespace {
 
@@ -117,3 +119,5 @@ std::optional<QString> ReadModelProperty(const QString& path) {
 }
 
 }  // namespace TextCommands
+
+}  // namespace walk

@@ -1,4 +1,4 @@
-#include "app/WalkRunner.h"
+#include "walk/WalkRunner.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +13,8 @@
 #include <cstdio>
 
 #include "platform/Assets.h"
+
+namespace walk {
 
 namespace {
 
@@ -248,3 +250,5 @@ void WalkRunner::addBuiltIns() {
         return false;
     });
 }
+
+}  // namespace walk

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace walk {
+
 // Result getters by their "Class.getter" name, for the scripted walk and
 // developer tools: the measured coupling, feet and spacer-shaft results are
 // there from the start; the live values register theirs.
@@ -27,3 +29,5 @@ std::optional<QString> Text(const QString& name);
 std::optional<QString> ValueLine(const QString& name);
 
 }  // namespace ResultLookup
+
+}  // namespace walk

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/dispatch/AppScene.h"
-#include "core/TextCommands.h"
 #include "tests/core/CoreFakes.h"
+#include "walk/TextCommands.h"
 
 namespace {
 
+namespace TextCommands = walk::TextCommands;
 using ID = Actions::ID;
 using ViewId = AppModel::ViewId;
 

@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 
-#include "app/WalkScript.h"
+#include "walk/WalkScript.h"
 
 class QQuickItem;
 class QQuickWindow;
+
+namespace walk {
 
 // Runs a walk script against the running app: one step per line, the app's own
 // clock advanced by the runner. Steps are extensible so each subsystem can add
@@ -62,3 +64,5 @@ private:
     QHash<QString, Condition> conditions_;
     bool quit_ = false;
 };
+
+}  // namespace walk

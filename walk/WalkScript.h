@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace walk {
+
 // One line of a walk: a verb and its arguments. The last argument of a step may
 // be free text (it keeps its spaces); a text in double quotes may be empty.
 struct WalkLine {
@@ -29,3 +31,5 @@ struct HeadMiddleTail {
 std::optional<HeadMiddleTail> splitHeadMiddleTail(const QString& rest);
 // Splits "OBJECT some text" into the first word and the text after it.
 std::optional<std::pair<QString, QString>> splitHeadRest(const QString& rest);
+
+}  // namespace walk

@@ -1,13 +1,17 @@
-#include "app/WalkSteps.h"
+#include "walk/WalkSteps.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include "app/Composition.h"
-#include "app/WalkRunner.h"
+
 #include "calc/Measurement.h"
-#include "core/ResultLookup.h"
-#include "core/TextCommands.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "walk/ResultLookup.h"
+#include "walk/SimulatorWalk.h"
+#include "walk/TextCommands.h"
+#include "walk/WalkRunner.h"
+
+namespace walk {
 
 namespace {
 
@@ -58,7 +62,7 @@ QString tapKey(WalkRunner& runner, const QString& name) {
 
 }  // namespace
 
-void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
+void AddAppSteps(WalkRunner& runner, ZevMachineDimensionsModel* zevDimensions) {
     runner.addStep(QStringLiteral("do"), [](const WalkLine& line) {
         const auto parts = splitHeadRest(line.rest);
         if (!parts)
@@ -103,14 +107,13 @@ void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
         *error = QStringLiteral("active view is %1, not %2").arg(view.value_or("?"), args.first());
         return false;
     });
-    runner.addStep(QStringLiteral("dim"), [&composition](const WalkLine& line) {
+    runner.addStep(QStringLiteral("dim"), [zevDimensions](const WalkLine& line) {
         float mm = 0;
         if (line.words.size() != 2 || !toFloat(line.words[1], &mm))
             return QStringLiteral("usage: dim NAME MM");
-        auto* dims = composition.zevDimensions();
-        if (!dims)
+        if (!zevDimensions)
             return QStringLiteral("dim needs the horizontal workflow");
-        if (!dims->SetDistanceByName(line.words[0], mm))
+        if (!zevDimensions->SetDistanceByName(line.words[0], mm))
             return QStringLiteral("unknown distance \"%1\"").arg(line.words[0]);
         return QString();
     });
@@ -150,4 +153,8 @@ void addWorkflowWalkSteps(WalkRunner& runner, Composition& composition) {
         }
         return QString();
     });
+    runner.addStep(QStringLiteral("sim"),
+                   [](const WalkLine& line) { return SimulatorWalk::Run(line.words); });
 }
+
+}  // namespace walk
