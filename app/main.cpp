@@ -23,9 +23,10 @@
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "units/SimulatorWalk.h"
-#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
-#include "view/sim/SimulatorPanels.h"
+#include "view/Overlay.h"
 #include "view/ViewComposition.h"
+#include "view/sim/SimulatorPanels.h"
+#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "zev/ZevScreens.h"
 
@@ -116,9 +117,10 @@ int main(int argc, char* argv[]) {
     MachineListController machineList;
     PdfReportController pdfReport;
     if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController()) {
-        zevScreens.Attach(*gui);
-        gui->MachineListController = &machineList;
-        gui->PdfReportController = &pdfReport;
+        zevScreens.Register(gui->Screens(),
+                            Overlay::instance() ? Overlay::instance()->numpad() : nullptr);
+        machineList.Register(gui->Screens());
+        pdfReport.Register(gui->Screens());
     }
     composition.Start();
     // The simulated units' control panels: built always, shown when asked for.
