@@ -20,9 +20,10 @@
 #include "platform/SceneLoader.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
-#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
-#include "view/sim/SimulatorPanels.h"
+#include "view/Overlay.h"
 #include "view/ViewComposition.h"
+#include "view/sim/SimulatorPanels.h"
+#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "walk/WalkRunner.h"
 #include "walk/WalkSteps.h"
@@ -115,9 +116,10 @@ int main(int argc, char* argv[]) {
     MachineListController machineList;
     PdfReportController pdfReport;
     if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController()) {
-        zevScreens.Attach(*gui);
-        gui->MachineListController = &machineList;
-        gui->PdfReportController = &pdfReport;
+        zevScreens.Register(gui->Screens(),
+                            Overlay::instance() ? Overlay::instance()->numpad() : nullptr);
+        machineList.Register(gui->Screens());
+        pdfReport.Register(gui->Screens());
     }
     composition.Start();
     // The simulated units' control panels: built always, shown when asked for.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The machine list: filled and shown once its scene has arrived, hidden as it leaves.
 class MachineListController : public EnterExitSceneOwner<::MachineListScene> {
 public:
-    MachineListController()
-        : EnterExitSceneOwner(&ViewControllers::ZEV::GUIController::MachineListScene) {}
+    // The machine list is a screen of the horizontal workflow's table.
+    void Register(ViewControllers::ScreenTable& table) {
+        table.Add(Row(QStringLiteral("MachineList"), IGUIScenes::Scene::MachineList));
+    }
 };

@@ -2,9 +2,8 @@
 
 #include "core/dispatch/IScene.h"
 
-// A screen controller that owns a scene of the 3D view. The workflow's GUI controller
-// asks each for its scene while it builds them; the controller also stores the scene in
-// the GUI controller's property for it.
+// A screen controller that owns a scene of the 3D view. Its row of the workflow's screen
+// table asks it for its scene while the orchestrator builds them.
 class ISceneOwner {
 public:
     virtual ~ISceneOwner() = default;

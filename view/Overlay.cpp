@@ -23,6 +23,21 @@ Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadControl
       failedSweep_(model, &dimmer_),
       lowBattery_(model, &dimmer_),
       unitSystemChoice_(model, &dimmer_) {
+    const std::pair<Popup*, const char*> cards[] = {
+        {&confirmRemeasure_, "ConfirmRemeasurePopupCard.qml"},
+        {&confirmReset_, "ConfirmResetPopupCard.qml"},
+        {&confirmShims_, "ConfirmShimsPopupCard.qml"},
+        {&settings_, "SettingsPopupCard.qml"},
+        {&softGuideRight_, "SoftGuideRightCard.qml"},
+        {&targetValues_, "TargetValuesPopupCard.qml"},
+        {&couplingSelect_, "CouplingSelectPopupCard.qml"},
+        {&requestLocation_, "RequestLocationPopupCard.qml"},
+        {&failedSweep_, "FailedSweepPopupCard.qml"},
+        {&lowBattery_, "LowBatteryPopupCard.qml"},
+        {&unitSystemChoice_, "UnitSystemChoicePopupCard.qml"},
+    };
+    for (const auto& [popup, card] : cards)
+        popups_.Add(popup, QString::fromLatin1(card));
     gOverlay = this;
 }
 
@@ -43,9 +58,6 @@ Overlay* Overlay::create(QQmlEngine*, QJSEngine*) {
 void Overlay::Start() {
     if (numpad_)
         numpad_->Start();
-    for (Popup* p : std::initializer_list<Popup*>{
-             &confirmRemeasure_, &confirmReset_, &confirmShims_, &settings_, &softGuideRight_,
-             &targetValues_, &couplingSelect_, &requestLocation_, &failedSweep_, &lowBattery_,
-             &unitSystemChoice_})
+    for (Popup* p : popups_.Popups())
         p->Start();
 }

@@ -15,6 +15,7 @@
 #include "view/popups/CouplingSelectPopup.h"
 #include "view/popups/FailedSweepPopup.h"
 #include "view/popups/LowBatteryPopup.h"
+#include "view/popups/PopupList.h"
 #include "view/popups/RequestLocationPopup.h"
 #include "view/popups/ScreenDimmer.h"
 #include "view/popups/SettingsPopup.h"
@@ -25,10 +26,10 @@
 class QQmlEngine;
 class QJSEngine;
 
-// What the overlay over the 3D view shows: the popups with their shared
-// dimmer, the workflow's numeric keypad, the app's own keyboards and the text
-// field that stands in for the system keyboard. One instance per running
-// scene, made by the composition; QML reaches it as the singleton ViewOverlay.
+// What the overlay over the 3D view shows: the popups (a list with one card
+// each) with their shared dimmer, the workflow's numeric keypad, the app's own keyboards and the
+// text field that stands in for the system keyboard. One instance per running scene, made by the
+// composition; QML reaches it as the singleton ViewOverlay.
 class Overlay : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ViewOverlay)
@@ -37,20 +38,8 @@ class Overlay : public QObject {
     Q_PROPERTY(ViewControllers::NumpadController* numpad READ numpad CONSTANT)
     Q_PROPERTY(TamrikKeyboardController* keyboard READ keyboard CONSTANT)
     Q_PROPERTY(InAppTextKeyboard* textField READ textField CONSTANT)
-    Q_PROPERTY(
-        Popups::ConfirmRemeasurePopup* confirmRemeasurePopup READ confirmRemeasurePopup CONSTANT)
-    Q_PROPERTY(Popups::ConfirmResetPopup* confirmResetPopup READ confirmResetPopup CONSTANT)
-    Q_PROPERTY(Popups::ConfirmShimsPopup* confirmShimsPopup READ confirmShimsPopup CONSTANT)
-    Q_PROPERTY(Popups::SettingsPopup* settingsPopup READ settingsPopup CONSTANT)
-    Q_PROPERTY(Popups::SoftGuideRight* softGuideRight READ softGuideRight CONSTANT)
-    Q_PROPERTY(Popups::TargetValuesPopup* targetValuesPopup READ targetValuesPopup CONSTANT)
-    Q_PROPERTY(Popups::CouplingSelectPopup* couplingSelectPopup READ couplingSelectPopup CONSTANT)
-    Q_PROPERTY(
-        Popups::RequestLocationPopup* requestLocationPopup READ requestLocationPopup CONSTANT)
-    Q_PROPERTY(Popups::FailedSweepPopup* failedSweepPopup READ failedSweepPopup CONSTANT)
-    Q_PROPERTY(Popups::LowBatteryPopup* lowBatteryPopup READ lowBatteryPopup CONSTANT)
-    Q_PROPERTY(
-        Popups::UnitSystemChoicePopup* unitSystemChoicePopup READ unitSystemChoicePopup CONSTANT)
+    // Every popup with its card, in start order; the cards lie in stack order.
+    Q_PROPERTY(PopupList* popups READ popups CONSTANT)
 
 public:
     // numpad: the workflow's keypad, or null where the workflow has none here.
@@ -69,21 +58,13 @@ public:
     TamrikKeyboardController* keyboard() { return &keyboard_; }
     InAppTextKeyboard* textField() { return &textField_; }
     NativeKeyboardController* nativeKeyboard() { return &nativeKeyboard_; }
-    Popups::ConfirmRemeasurePopup* confirmRemeasurePopup() { return &confirmRemeasure_; }
-    Popups::ConfirmResetPopup* confirmResetPopup() { return &confirmReset_; }
-    Popups::ConfirmShimsPopup* confirmShimsPopup() { return &confirmShims_; }
-    Popups::SettingsPopup* settingsPopup() { return &settings_; }
-    Popups::SoftGuideRight* softGuideRight() { return &softGuideRight_; }
-    Popups::TargetValuesPopup* targetValuesPopup() { return &targetValues_; }
-    Popups::CouplingSelectPopup* couplingSelectPopup() { return &couplingSelect_; }
-    Popups::RequestLocationPopup* requestLocationPopup() { return &requestLocation_; }
-    Popups::FailedSweepPopup* failedSweepPopup() { return &failedSweep_; }
-    Popups::LowBatteryPopup* lowBatteryPopup() { return &lowBattery_; }
-    Popups::UnitSystemChoicePopup* unitSystemChoicePopup() { return &unitSystemChoice_; }
+    PopupList* popups() { return &popups_; }
 
 private:
     // Declared first: the popups leave the stack before it goes.
     ScreenDimmer dimmer_;
+    // Before the popups: it only holds pointers to them.
+    PopupList popups_;
     std::unique_ptr<ViewControllers::NumpadController> numpad_;
     TamrikKeyboardController keyboard_;
     InAppTextKeyboard textField_;

@@ -5,7 +5,6 @@
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "platform/Node.h"
-#include "view/Overlay.h"
 #include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
@@ -142,12 +141,6 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
         QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
         return;
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
-    if (Overlay* overlay = Overlay::instance())
-        gui_->NumpadController = overlay->numpad();
     gui_->transform = SceneObjects::Find(u"GUIController");
-    gui_->FlipScreen = SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipScreen"));
-    gui_->FlipShims = SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipShims"));
-    gui_->FlipConfiguration =
-        SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipConfiguration"));
     scene.context.guiController = gui_.get();
 }

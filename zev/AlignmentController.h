@@ -1,14 +1,11 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
+#include "view/zev/ZevSceneOwner.h"
 
 namespace ZEV {
 
 // The live-alignment screen; its scene moves no camera.
-class AlignmentController : public ZevSceneOwner<::ZEV::AlignmentScene> {
-public:
-    AlignmentController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::AlignmentScene) {}
-};
+class AlignmentController : public ZevSceneOwner<::ZEV::AlignmentScene> {};
 
 }  // namespace ZEV

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The feet-lock adjust view.
-class FeetLockAlignmentController : public ZevSceneOwner<::FeetLockAlignmentScene> {
-public:
-    FeetLockAlignmentController()
-        : ZevSceneOwner(&ViewControllers::ZEV::GUIController::FeetLockAlignmentScene) {}
-};
+class FeetLockAlignmentController : public ZevSceneOwner<::FeetLockAlignmentScene> {};

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/FeetLockShimsScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The feet-lock shims view.
-class FeetLockShimsView : public ZevSceneOwner<::FeetLockShimsScene> {
-public:
-    FeetLockShimsView() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::FeetlockShimsScene) {}
-};
+class FeetLockShimsView : public ZevSceneOwner<::FeetLockShimsScene> {};

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/ReviewScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The start and review screen.
-class ReviewController : public ZevSceneOwner<::ReviewScene> {
-public:
-    ReviewController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::ReviewScene) {}
-};
+class ReviewController : public ZevSceneOwner<::ReviewScene> {};

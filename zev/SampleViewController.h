@@ -1,10 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/SampleScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The sampling screen.
-class SampleViewController : public ZevSceneOwner<::SampleScene> {
-public:
-    SampleViewController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::SampleScene) {}
-};
+class SampleViewController : public ZevSceneOwner<::SampleScene> {};

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/ShimsScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 namespace ZEV {
 
 // The shims screen.
-class ShimsController : public ZevSceneOwner<::ZEV::ShimsScene> {
-public:
-    ShimsController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::ShimsScene) {}
-};
+class ShimsController : public ZevSceneOwner<::ZEV::ShimsScene> {};
 
 }  // namespace ZEV

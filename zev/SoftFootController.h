@@ -1,10 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/SoftfootScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The soft-foot screen.
-class SoftFootController : public ZevSceneOwner<::SoftfootScene> {
-public:
-    SoftFootController() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::SoftfootScene) {}
-};
+class SoftFootController : public ZevSceneOwner<::SoftfootScene> {};

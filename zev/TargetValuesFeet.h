@@ -1,15 +1,11 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/TargetValuesFeetScene.h"
+#include "view/zev/ZevSceneOwner.h"
 
 namespace TargetValues {
 
 // The foot target-value screen.
-class TargetValuesFeet : public ZevSceneOwner<::TargetValuesFeetScene> {
-public:
-    TargetValuesFeet()
-        : ZevSceneOwner(&ViewControllers::ZEV::GUIController::TargetValuesFeetScene) {}
-};
+class TargetValuesFeet : public ZevSceneOwner<::TargetValuesFeetScene> {};
 
 }  // namespace TargetValues

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "view/zev/ZevSceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
+#include "view/zev/ZevSceneOwner.h"
 
 // The tolerance table; its scene's state changes need nothing of it.
-class TolerancePanel : public ZevSceneOwner<::ToleranceScene> {
-public:
-    TolerancePanel() : ZevSceneOwner(&ViewControllers::ZEV::GUIController::ToleranceScene) {}
-};
+class TolerancePanel : public ZevSceneOwner<::ToleranceScene> {};

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "view/zev/ZevGUIController.h"
+#include "view/ScreenTable.h"
+#include "view/ViewCollection.h"
+#include "view/entry/NumpadController.h"
+#include "view/scenes/MeasurementScene.h"
 #include "zev/AlignmentController.h"
 #include "zev/ConfigurationController.h"
 #include "zev/FeetLockAlignmentController.h"
@@ -14,7 +17,8 @@
 #include "zev/TargetValuesFeet.h"
 #include "zev/TolerancePanel.h"
 
-// The horizontal workflow's screen controllers, as the scene composition holds them.
+// The horizontal workflow's screen controllers, as the scene composition holds them, and
+// their rows of the screen table.
 struct ZevScreens {
     ReviewController review;
     SoftFootController softFoot;
@@ -29,19 +33,28 @@ struct ZevScreens {
     ConfigurationController configuration;
     TolerancePanel tolerance;
 
-    // Hands the orchestrator its references to the screens.
-    void Attach(ViewControllers::ZEV::GUIController& gui) {
-        gui.ReviewController = &review;
-        gui.SoftfootController = &softFoot;
-        gui.SampleController = &sample;
-        gui.FeetLockAlignmentController = &feetLockAlignment;
-        gui._resultViewController = &result;
-        gui.ShimsController = &shims;
-        gui.AlignmentController = &alignment;
-        gui.FeetlockShimsController = &feetLockShims;
-        gui._targetValuesFeetController = &targetValuesFeet;
-        gui._targetValuesCouplingController = &targetValuesCoupling;
-        gui.ConfigurationController = &configuration;
-        gui.TolerancePanel = &tolerance;
+    // The horizontal screens' rows, in the order their scenes are built; the numeric entry
+    // (null where there is none) makes the distance-entry scene.
+    void Register(ViewControllers::ScreenTable& table, ViewControllers::NumpadController* numpad) {
+        using K = IGUIScenes::Scene;
+        using ViewControllers::ScreenRow;
+        table.Add(review.Row(QStringLiteral("Review"), K::Review));
+        table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot));
+        table.Add(ScreenRow::Of<::MeasurementScene>(
+            QStringLiteral("Measurement"), K::Measurement,
+            [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
+            ViewCollection::DISTANCE_VIEWS));
+        table.Add(sample.Row(QStringLiteral("Sample"), K::Sample, ViewCollection::SAMPLE_VIEWS));
+        table.Add(feetLockAlignment.Row(QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment));
+        table.Add(result.Row(QStringLiteral("Result"), K::Result));
+        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims));
+        table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment));
+        table.Add(feetLockShims.Row(QStringLiteral("FeetlockShims"), K::FeetlockShims));
+        table.Add(targetValuesFeet.Row(QStringLiteral("TargetValuesFeet"), K::TargetValuesFeet));
+        table.Add(targetValuesCoupling.Row(QStringLiteral("TargetValuesCoupling"),
+                                           K::TargetValuesCoupling));
+        table.Add(configuration.Row(QStringLiteral("Configuration"), K::Configuration));
+        // The handlers never go to the tolerance table by itself.
+        table.Add(tolerance.Row(QStringLiteral("Tolerance"), std::nullopt));
     }
 };

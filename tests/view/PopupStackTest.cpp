@@ -2,11 +2,15 @@
 // follow a popup state, and what their buttons write and dispatch.
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <functional>
 
 #include "core/model/PersistentUserPreferences.h"
 #include "tests/view/ViewFixture.h"
+#include "view/Overlay.h"
 #include "view/popups/ConfirmRemeasurePopup.h"
 #include "view/popups/ConfirmResetPopup.h"
 #include "view/popups/ConfirmShimsPopup.h"
@@ -393,3 +397,71 @@ TEST_F(CouplingChoice, ConfirmingNeverRevertsASettingChangedElsewhere) {
 }
 
 }  // namespace
+
+// ---- The popup layer -------------------------------------------------------------
+
+// The overlay's popup list drawn by the popup layer: a card per popup, from its own file.
+class PopupLayer : public viewtest::RecordedScene {
+protected:
+    void SetUp() override {
+        RecordedScene::SetUp();
+        overlay = std::make_unique<Overlay>(&model(), nullptr);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport ShaftAlign.View\n"
+            "PopupLayer { width: 1920; height: 1080 }",
+            QUrl());
+        layer.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(layer) << component.errorString().toStdString();
+    }
+
+    // The slot that holds the popup's card.
+    QQuickItem* slotOf(const Popup* popup) const {
+        for (QQuickItem* child : layer->childItems()) {
+            if (child->property("popup").value<QObject*>() == popup)
+                return child;
+        }
+        return nullptr;
+    }
+    QQuickItem* cardOf(const Popup* popup) const {
+        QQuickItem* slot = slotOf(popup);
+        return slot ? slot->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    std::unique_ptr<Overlay> overlay;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> layer;
+};
+
+TEST_F(PopupLayer, EveryPopupGetsItsOwnCardThatShowsExactlyWhileThePopupIsShown) {
+    const QList<Popup*>& popups = overlay->popups()->Popups();
+    ASSERT_EQ(popups.size(), 11);
+    for (Popup* popup : popups) {
+        // The card is the popup's own: it carries the popup's type name.
+        const QString name =
+            QString::fromLatin1(popup->metaObject()->className()).section(u':', -1);
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* card = cardOf(popup);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->objectName(), name);
+        EXPECT_FALSE(card->isVisible());
+        popup->Show();
+        EXPECT_TRUE(card->isVisible());
+        popup->Hide();
+        EXPECT_FALSE(card->isVisible());
+    }
+}
+
+TEST_F(PopupLayer, APopupShownLaterLiesAboveTheOnesShownBefore) {
+    Popup* battery = overlay->popups()->Popups().at(9);
+    Popup* remeasure = overlay->popups()->Popups().at(0);
+    battery->Show();
+    remeasure->Show();
+    EXPECT_GT(slotOf(remeasure)->z(), slotOf(battery)->z());
+    remeasure->Hide();
+    remeasure->Show();
+    battery->Hide();
+    battery->Show();
+    EXPECT_GT(slotOf(battery)->z(), slotOf(remeasure)->z());
+}

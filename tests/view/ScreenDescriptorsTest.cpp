@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/dispatch/NullScene.h"
 #include "core/formats/InputContext.h"
 #include "platform/Log.h"
 #include "view/AppScreen.h"
 #include "view/ScreenGeometry.h"
+#include "view/ScreenTable.h"
 #include "view/ViewCollection.h"
 #include "view/ViewLabel.h"
 
@@ -157,3 +159,42 @@ TEST_F(ViewLabels, PatternsPadRoundAndChooseTheirSection) {
 }
 
 }  // namespace
+
+namespace {
+
+class FirstScene : public NullScene {};
+class SecondScene : public NullScene {};
+
+}  // namespace
+
+TEST(ScreenTable, BuildsEachRowsSceneInRowOrderAndFindsItByNameKindAndType) {
+    using K = IGUIScenes::Scene;
+    using ViewControllers::ScreenRow;
+    std::vector<QString> built;
+    ViewControllers::ScreenTable table;
+    const auto make = [&built](const QString& name, ScenePtr scene) {
+        return [&built, name, scene] {
+            built.push_back(name);
+            return scene;
+        };
+    };
+    const auto first = std::make_shared<FirstScene>();
+    const auto second = std::make_shared<SecondScene>();
+    table.Add(ScreenRow::Of<SecondScene>(QStringLiteral("Second"), K::Shims,
+                                         make(QStringLiteral("Second"), second)));
+    table.Add(ScreenRow::Of<FirstScene>(QStringLiteral("First"), std::nullopt,
+                                        make(QStringLiteral("First"), first)));
+    EXPECT_EQ(table.SceneOf(K::Shims), nullptr);  // nothing before the build
+
+    table.Build();
+    EXPECT_EQ(built, (std::vector<QString>{QStringLiteral("Second"), QStringLiteral("First")}));
+    EXPECT_EQ(table.SceneNamed(u"First"), first);
+    EXPECT_EQ(table.SceneNamed(u"Third"), nullptr);
+    EXPECT_EQ(table.SceneOf(K::Shims), second);
+    EXPECT_EQ(table.SceneOf(K::Review), nullptr);
+    EXPECT_EQ(table.SceneAs<FirstScene>(), first);
+    // A kind tests the scene's type, not the instance.
+    EXPECT_TRUE(table.IsSceneOf(SecondScene(), K::Shims));
+    EXPECT_FALSE(table.IsSceneOf(*first, K::Shims));
+    EXPECT_FALSE(table.IsSceneOf(*second, K::Review));
+}

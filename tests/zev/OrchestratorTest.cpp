@@ -74,13 +74,12 @@ protected:
         app = std::make_unique<AppScene>(QStringLiteral("vy_zev"));
         view.Compose(*app, root.get(), mirror);
         gui = view.zevGUIController();
-        screens.Attach(*gui);
-        gui->MachineListController = &machineList;
-        gui->PdfReportController = &pdfReport;
         ViewControllers::NumpadController::SceneData numpadScenes;
         numpadScenes.makeMeasurementScene = &MeasurementScene::Make;
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, numpadScenes);
-        gui->NumpadController = numpad.get();
+        screens.Register(gui->Screens(), numpad.get());
+        machineList.Register(gui->Screens());
+        pdfReport.Register(gui->Screens());
     }
     void TearDown() override { SceneObjects::SetRoot(nullptr); }
 
@@ -91,50 +90,53 @@ protected:
 
     // Each scene of the orchestrator by its type's name.
     std::map<std::string, ScenePtr> scenes() const {
-        return {{"Review", gui->ReviewScene},
-                {"Softfoot", gui->SoftfootScene},
-                {"Measurement", gui->MeasurementScene},
-                {"Tolerance", gui->ToleranceScene},
-                {"Sample", gui->SampleScene},
-                {"Result", gui->ResultScene},
-                {"FeetLockAlignment", gui->FeetLockAlignmentScene},
-                {"Shims", gui->ShimsScene},
-                {"Alignment", gui->AlignmentScene},
-                {"FeetLockShims", gui->FeetlockShimsScene},
-                {"TargetValuesFeet", gui->TargetValuesFeetScene},
-                {"TargetValuesCoupling", gui->TargetValuesCouplingScene},
-                {"PdfReport", gui->PdfReportScene},
-                {"Configuration", gui->ConfigurationScene},
-                {"MachineList", gui->MachineListScene},
+        return {{"Review", gui->ReviewScene()},
+                {"Softfoot", gui->SoftfootScene()},
+                {"Measurement", gui->MeasurementScene()},
+                {"Tolerance", gui->ToleranceScene()},
+                {"Sample", gui->SampleScene()},
+                {"Result", gui->ResultScene()},
+                {"FeetLockAlignment", gui->FeetLockAlignmentScene()},
+                {"Shims", gui->ShimsScene()},
+                {"Alignment", gui->AlignmentScene()},
+                {"FeetLockShims", gui->FeetlockShimsScene()},
+                {"TargetValuesFeet", gui->TargetValuesFeetScene()},
+                {"TargetValuesCoupling", gui->TargetValuesCouplingScene()},
+                {"PdfReport", gui->PdfReportScene()},
+                {"Configuration", gui->ConfigurationScene()},
+                {"MachineList", gui->MachineListScene()},
                 {"Null", std::make_shared<NullScene>()}};
     }
 
     std::map<std::string, TransitionPtr> transitions() const {
-        return {{"Null2Review", gui->Null2Review},
-                {"Review2Softfoot", gui->Review2Softfoot},
-                {"Review2Measurement", gui->Review2Measurement},
-                {"Review2Sample", gui->Review2Sample},
-                {"TargetValuesFeet2MeasurementFs2Fs", gui->TargetValuesFeet2MeasurementFs2Fs},
-                {"TargetValuesFeet2MeasurementFs2F", gui->TargetValuesFeet2MeasurementFs2F},
-                {"Configuration2MeasurementFs2F", gui->Configuration2MeasurementFs2F},
-                {"Review2Config", gui->Review2Config},
-                {"Config2Review", gui->Config2Review},
-                {"Result2Config", gui->Result2Config},
-                {"Config2Result", gui->Config2Result},
-                {"Shims2Config", gui->Shims2Config},
-                {"Config2Shims", gui->Config2Shims},
-                {"Softfoot2Review", gui->Softfoot2Review},
-                {"Measurements2Review", gui->Measurements2Review},
-                {"Measurement2FeetLockShims", gui->Measurement2FeetLockShims},
-                {"Measurements2Config", gui->Measurements2Config},
-                {"Measurements2TargetValuesFeet", gui->Measurements2TargetValuesFeet},
-                {"Sample2Review", gui->Sample2Review},
-                {"Sample2Shims", gui->Sample2Shims},
-                {"Shims2Review", gui->Shims2Review},
-                {"Shims2Measurement", gui->Shims2Measurement},
-                {"Shims2FeetlockShims", gui->Shims2FeetlockShims},
-                {"FeetlockShims2Shims", gui->FeetlockShims2Shims},
-                {"FlipScreen", gui->FlipScreen}};
+        std::map<std::string, TransitionPtr> moves;
+        for (const char* name : {"Null2Review",
+                                 "Review2Softfoot",
+                                 "Review2Measurement",
+                                 "Review2Sample",
+                                 "TargetValuesFeet2MeasurementFs2Fs",
+                                 "TargetValuesFeet2MeasurementFs2F",
+                                 "Configuration2MeasurementFs2F",
+                                 "Review2Config",
+                                 "Config2Review",
+                                 "Result2Config",
+                                 "Config2Result",
+                                 "Shims2Config",
+                                 "Config2Shims",
+                                 "Softfoot2Review",
+                                 "Measurements2Review",
+                                 "Measurement2FeetLockShims",
+                                 "Measurements2Config",
+                                 "Measurements2TargetValuesFeet",
+                                 "Sample2Review",
+                                 "Sample2Shims",
+                                 "Shims2Review",
+                                 "Shims2Measurement",
+                                 "Shims2FeetlockShims",
+                                 "FeetlockShims2Shims",
+                                 "FlipScreen"})
+            moves[name] = gui->GetTransition(QString::fromLatin1(name));
+        return moves;
     }
 
     // The move that started last: the one whose tween is new.
@@ -166,18 +168,18 @@ protected:
 
 TEST_F(Orchestrator, StartUpEntersTheReviewSceneThroughNullToReview) {
     start();
-    ASSERT_TRUE(gui->ReviewScene);
-    EXPECT_EQ(app->model.activeScene(), gui->ReviewScene);
-    EXPECT_EQ(gui->PreviousScene, gui->ReviewScene);
-    EXPECT_EQ(gui->ReviewScene->GetSceneState(), S::Active);
-    EXPECT_EQ(gui->Null2Review->Duration, 0.0);
-    EXPECT_EQ(gui->ReviewScene->GetCurrentPerspective(), gui->ReviewScene->Main);
+    ASSERT_TRUE(gui->ReviewScene());
+    EXPECT_EQ(app->model.activeScene(), gui->ReviewScene());
+    EXPECT_EQ(gui->PreviousScene, gui->ReviewScene());
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Active);
+    EXPECT_EQ(gui->GetTransition(u"Null2Review")->Duration, 0.0);
+    EXPECT_EQ(gui->ReviewScene()->GetCurrentPerspective(), gui->ReviewScene()->Main);
     // The camera stands at the start viewpoint, turned to its target.
     const platform::Node* anchor = view.cameras()->MainCameraAnchor;
     const platform::Node* start = SceneObjects::Find(u"start");
     EXPECT_LT((anchor->position() - start->position()).length(), 1e-4f);
     const QVector3D toTarget =
-        (gui->ReviewScene->Main->CameraTarget->position() - anchor->position()).normalized();
+        (gui->ReviewScene()->Main->CameraTarget->position() - anchor->position()).normalized();
     EXPECT_GT(QVector3D::dotProduct(anchor->forward(), toTarget), 0.999f);
 }
 
@@ -185,9 +187,9 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
     start();
     for (const auto& [name, scene] : scenes())
         EXPECT_TRUE(scene) << name;
-    EXPECT_EQ(gui->MeasurementScene.get(), numpad->GetScene());
-    EXPECT_EQ(gui->ShimsScene, screens.shims.GetScene());
-    EXPECT_EQ(gui->MachineListScene, machineList.GetScene());
+    EXPECT_EQ(gui->MeasurementScene().get(), numpad->GetScene());
+    EXPECT_EQ(gui->ShimsScene(), screens.shims.GetScene());
+    EXPECT_EQ(gui->MachineListScene(), machineList.GetScene());
 
     // The command handlers find them by kind.
     using K = IGUIScenes::Scene;
@@ -212,11 +214,11 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
         EXPECT_FALSE(gui->IsSceneOf(NullScene(), kind)) << name;
     }
     EXPECT_TRUE(gui->IsSceneOf(ZEV::AlignmentScene(), K::Alignment));
-    EXPECT_FALSE(gui->IsSceneOf(*gui->ReviewScene, K::Sample));
+    EXPECT_FALSE(gui->IsSceneOf(*gui->ReviewScene(), K::Sample));
     EXPECT_EQ(gui->GetPerspective(IGUIScenes::Viewpoint::FootStationaryToFoot),
-              gui->MeasurementScene->FootStationaryToFoot);
+              gui->MeasurementScene()->FootStationaryToFoot);
     EXPECT_EQ(gui->GetPerspective(IGUIScenes::Viewpoint::SoftfootOverView),
-              gui->SoftfootScene->SoftfootOverView);
+              gui->SoftfootScene()->SoftfootOverView);
 }
 
 struct Row {
@@ -354,8 +356,8 @@ TEST_F(Orchestrator, EverySceneChangeTakesItsRowOfTheTable) {
                 prev->SetSceneState(S::Active);
             if (next != prev)
                 next->SetSceneState(S::Inactive);
-            gui->MeasurementScene->SetCurrentPerspective(
-                gui->MeasurementScene->StationaryToMovable);
+            gui->MeasurementScene()->SetCurrentPerspective(
+                gui->MeasurementScene()->StationaryToMovable);
             const auto before = tweens();
             platform::LogCapture log;
 
@@ -395,25 +397,28 @@ TEST_F(Orchestrator, EverySceneChangeTakesItsRowOfTheTable) {
 TEST_F(Orchestrator, MeasurementSceneIsEnteredByTheDistanceOnScreen) {
     start();
     const auto all = scenes();
-    auto& m = *gui->MeasurementScene;
+    auto& m = *gui->MeasurementScene();
     const struct {
         const char* previous;
         PerspectivePtr current;
         TransitionPtr expected;
     } cases[] = {
-        {"TargetValuesFeet", m.FootStationaryToFoot, gui->TargetValuesFeet2MeasurementFs2F},
+        {"TargetValuesFeet", m.FootStationaryToFoot,
+         gui->GetTransition(u"TargetValuesFeet2MeasurementFs2F")},
         {"TargetValuesFeet", m.FootStationaryToFootStationary,
-         gui->TargetValuesFeet2MeasurementFs2Fs},
-        {"Configuration", m.FootStationaryToFoot, gui->Configuration2MeasurementFs2F},
-        {"Configuration", m.FootStationaryToFootStationary, gui->TargetValuesFeet2MeasurementFs2Fs},
-        {"Configuration", m.CenterToMovable, gui->Config2Measurement},
+         gui->GetTransition(u"TargetValuesFeet2MeasurementFs2Fs")},
+        {"Configuration", m.FootStationaryToFoot,
+         gui->GetTransition(u"Configuration2MeasurementFs2F")},
+        {"Configuration", m.FootStationaryToFootStationary,
+         gui->GetTransition(u"TargetValuesFeet2MeasurementFs2Fs")},
+        {"Configuration", m.CenterToMovable, gui->GetTransition(u"Config2Measurement")},
         {"Configuration", m.FootToFoot, nullptr},
     };
     for (const auto& c : cases) {
         gui->PreviousScene = all.at(c.previous);
         m.SetCurrentPerspective(c.current);
         const auto before = tweens();
-        app->model.SetActiveScene(gui->MeasurementScene);
+        app->model.SetActiveScene(gui->MeasurementScene());
         const std::string used = movedWith(before);
         EXPECT_EQ(used.empty() ? nullptr : transitions().at(used), c.expected);
         run(1.6);
@@ -422,47 +427,47 @@ TEST_F(Orchestrator, MeasurementSceneIsEnteredByTheDistanceOnScreen) {
 
 TEST_F(Orchestrator, AnUnknownPairIsLoggedWithBothScenes) {
     start();
-    gui->PreviousScene = gui->ResultScene;
+    gui->PreviousScene = gui->ResultScene();
     platform::LogCapture log;
-    app->model.SetActiveScene(gui->SampleScene);
+    app->model.SetActiveScene(gui->SampleScene());
     EXPECT_TRUE(log.contains(
         QStringLiteral("No known previous scene. Prev: ResultScene, Active SampleScene")))
         << log.lines().join(u'\n').toStdString();
-    gui->PreviousScene = gui->ShimsScene;
-    app->model.SetActiveScene(gui->SampleScene);
+    gui->PreviousScene = gui->ShimsScene();
+    app->model.SetActiveScene(gui->SampleScene());
     EXPECT_TRUE(log.contains(
         QStringLiteral("No known previous scene. Prev: ZEV.ShimsScene, Active SampleScene")));
 }
 
 TEST_F(Orchestrator, ScreensLeaveAndReturnAlongTheirNamedMoves) {
     start();
-    app->model.SetActiveScene(gui->MeasurementScene);
-    EXPECT_EQ(gui->ReviewScene->GetSceneState(), S::Idle);
+    app->model.SetActiveScene(gui->MeasurementScene());
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Idle);
     run(1.5);
-    EXPECT_EQ(gui->MeasurementScene->GetSceneState(), S::Active);
-    EXPECT_EQ(gui->MeasurementScene->GetCurrentPerspective(),
-              gui->MeasurementScene->StationaryToMovable);
+    EXPECT_EQ(gui->MeasurementScene()->GetSceneState(), S::Active);
+    EXPECT_EQ(gui->MeasurementScene()->GetCurrentPerspective(),
+              gui->MeasurementScene()->StationaryToMovable);
 
-    app->model.SetActiveScene(gui->ReviewScene);
-    EXPECT_EQ(gui->MeasurementScene->GetSceneState(), S::Idle);
-    EXPECT_EQ(gui->MeasurementScene->GetCurrentPerspective(),
-              gui->MeasurementScene->StationaryToMovable);
+    app->model.SetActiveScene(gui->ReviewScene());
+    EXPECT_EQ(gui->MeasurementScene()->GetSceneState(), S::Idle);
+    EXPECT_EQ(gui->MeasurementScene()->GetCurrentPerspective(),
+              gui->MeasurementScene()->StationaryToMovable);
     run(1.5);
-    EXPECT_EQ(gui->ReviewScene->GetSceneState(), S::Active);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Active);
     EXPECT_LT(
         (view.cameras()->MainCameraAnchor->position() - SceneObjects::Find(u"start")->position())
             .length(),
         1e-3f);
 
     // Sample and back; the result screen may not open the sampling scene.
-    app->model.SetActiveScene(gui->SampleScene);
+    app->model.SetActiveScene(gui->SampleScene());
     run(1.5);
-    app->model.SetActiveScene(gui->ResultScene);
-    EXPECT_EQ(gui->ResultScene->GetSceneState(), S::Active);
+    app->model.SetActiveScene(gui->ResultScene());
+    EXPECT_EQ(gui->ResultScene()->GetSceneState(), S::Active);
     platform::LogCapture log;
-    app->model.SetActiveScene(gui->SampleScene);
+    app->model.SetActiveScene(gui->SampleScene());
     EXPECT_TRUE(logged(log));
-    EXPECT_EQ(gui->ResultScene->GetSceneState(), S::Active);
+    EXPECT_EQ(gui->ResultScene()->GetSceneState(), S::Active);
 }
 
 TEST_F(Orchestrator, FlipsPlayTheFlipMoveFullyOrOnFromTheSwipe) {
@@ -482,32 +487,32 @@ TEST_F(Orchestrator, FlipsPlayTheFlipMoveFullyOrOnFromTheSwipe) {
         app->model.ScreenFlipped = c.flippedTo;
         app->model.specialFlipScreenStartTime = c.fraction;
         gui->FLipScreen();
-        EXPECT_EQ(gui->ReviewScene->GetSceneState(), S::Entering);
-        EXPECT_NEAR(gui->FlipScreen->StartPercentage, c.from, 1e-6);
-        EXPECT_EQ(gui->FlipScreen->EndPercentage, c.to);
-        EXPECT_NEAR(gui->FlipScreen->anchorTween()->duration(), c.duration, 1e-6);
+        EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Entering);
+        EXPECT_NEAR(gui->GetTransition(u"FlipScreen")->StartPercentage, c.from, 1e-6);
+        EXPECT_EQ(gui->GetTransition(u"FlipScreen")->EndPercentage, c.to);
+        EXPECT_NEAR(gui->GetTransition(u"FlipScreen")->anchorTween()->duration(), c.duration, 1e-6);
         run(1.6);
-        EXPECT_EQ(gui->ReviewScene->GetSceneState(), S::Active);
+        EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Active);
     }
     // The moves now come from the turned sets.
     app->model.ScreenFlipped = true;
     gui->FlipScreenLimited();
-    EXPECT_EQ(gui->Review2Sample,
+    EXPECT_EQ(gui->GetTransition(u"Review2Sample"),
               SceneObjects::TransitionOf(SceneObjects::Find(u"Scene2Scene_Flipped/Review2Sample")));
     EXPECT_EQ(
-        gui->MeasurementScene->GetTransitions().front(),
+        gui->MeasurementScene()->GetTransitions().front(),
         SceneObjects::TransitionOf(SceneObjects::Find(u"Transitions/Measurement_Flipped/S2M_C2M")));
-    EXPECT_FALSE(gui->FlipScreen->ReverseTransition);
+    EXPECT_FALSE(gui->GetTransition(u"FlipScreen")->ReverseTransition);
 }
 
 TEST_F(Orchestrator, TheShimsFlipArrivesOnTheShimsScene) {
     start();
-    app->model.SetActiveScene(gui->ShimsScene);  // recorded from review: not entered
-    gui->PreviousScene = gui->ShimsScene;
+    app->model.SetActiveScene(gui->ShimsScene());  // recorded from review: not entered
+    gui->PreviousScene = gui->ShimsScene();
     app->model.ScreenFlipped = true;
     gui->FLipScreen();
     run(1.6);
-    EXPECT_EQ(gui->ShimsScene->GetSceneState(), S::Active);
+    EXPECT_EQ(gui->ShimsScene()->GetSceneState(), S::Active);
 }
 
 TEST_F(Orchestrator, LookAtCouplingTurnsTowardsTheOriginForOneSecond) {

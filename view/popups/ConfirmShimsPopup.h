@@ -7,7 +7,7 @@ namespace Popups {
 // Offered by the result screens when shims are asked for before the result is
 // saved. Shown with Show(); both choices only raise their event, whose
 // listeners decide (the popup does not hide itself).
-class ConfirmShimsPopup : public DismissablePopup {
+class ConfirmShimsPopup : public Popups::DismissablePopup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition")

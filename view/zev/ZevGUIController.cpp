@@ -1,7 +1,7 @@
 #include "view/zev/ZevGUIController.h"
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "view/SceneObjects.h"
 #include "view/Transition.h"
@@ -22,89 +22,100 @@ bool is(const ScenePtr& scene) {
 
 constexpr float kFlipSwipeDuration = 0.65f;
 
+// The named moves: each one's object under the root (the normal or the turned set), the
+// scene it leaves and the scene whose callbacks it is bound to. Looked up in this order;
+// "/Review2Measurements" serves three moves, all bound to the measurement scene.
+struct MoveRow {
+    const char* name;
+    const char* path;
+    const char* from;
+    const char* to;
+};
+const MoveRow kMoves[] = {
+    {"Null2Review", "/Null2Review", "Null", "Review"},
+    {"Review2Softfoot", "/Review2Softfoot", "Review", "Softfoot"},
+    {"Review2Measurement", "/Review2Measurements", "Review", "Measurement"},
+    {"Review2TargetValuesFeet", "/Review2Measurements", "Review", "Measurement"},
+    {"Config2Measurement", "/Review2Measurements", "Configuration", "Measurement"},
+    {"Review2Sample", "/Review2Sample", "Review", "Sample"},
+    {"TargetValuesFeet2Review", "/TargetValuesFeet2Review", "TargetValuesFeet", "Review"},
+    {"TargetValuesFeet2Result", "/TargetValuesFeet2Result", "TargetValuesFeet", "Result"},
+    {"TargetValuesFeet2MeasurementFs2Fs", "/TargetValuesFeet2MeasurementFs2Fs", "TargetValuesFeet",
+     "Measurement"},
+    {"TargetValuesFeet2MeasurementFs2F", "/TargetValuesFeet2MeasurementFs2F", "TargetValuesFeet",
+     "Measurement"},
+    {"Configuration2MeasurementFs2F", "/Config2MeasurementFs2F", "Configuration", "Measurement"},
+    {"Review2Config", "/Review2Config", "Review", "Configuration"},
+    {"Config2Review", "/Config2Review", "Configuration", "Review"},
+    {"Result2Config", "/Result2Config", "Result", "Configuration"},
+    {"Config2Result", "/Config2Result", "Configuration", "Result"},
+    {"Shims2Config", "/Shims2Config", "Shims", "Configuration"},
+    {"Config2Shims", "/Config2Shims", "Configuration", "Shims"},
+    {"Softfoot2Review", "/Softfoot2Review", "Softfoot", "Review"},
+    {"Measurements2Review", "/Measurements2Review", "Measurement", "Review"},
+    {"Measurement2TargetValuesFeet", "/Measurement2TargetValuesFeet", "Measurement",
+     "TargetValuesFeet"},
+    {"Measurement2FeetLockShims", "/MeasurementFs2F2FeetLockShims", "Measurement", "FeetlockShims"},
+    {"Measurements2Config", "/Measurements2Config", "Measurement", "Configuration"},
+    {"Measurements2TargetValuesFeet", "/Measurement2TargetValuesFeetX", "Measurement",
+     "TargetValuesFeet"},
+    {"Sample2Review", "/Sample2Review", "Sample", "Review"},
+    {"Sample2Shims", "/Sample2Shims", "Sample", "Shims"},
+    {"Shims2Review", "/Shims2Review", "Shims", "Review"},
+    {"Shims2Measurement", "/Shims2Measurement", "Shims", "Measurement"},
+    {"Shims2FeetlockShims", "/Shims2FeetlockShims", "Shims", "FeetlockShims"},
+    {"FeetlockShims2Shims", "/FeetlockShims2Shims", "FeetlockShims", "Shims"},
+};
+
+// The flip moves play on the scene on screen. They are set once from the scene data and
+// keep their objects when the screen turns; the shims flip is bound when it plays.
+const MoveRow kFlips[] = {
+    {"FlipScreen", "Flips/FlipScreen", "Review", "Review"},
+    {"FlipShims", "Flips/FlipShims", "Shims", nullptr},
+    {"FlipConfiguration", "Flips/FlipConfiguration", "Configuration", "Configuration"},
+};
+
 }  // namespace
 
-GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {}
+GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {
+    for (const MoveRow& flip : kFlips)
+        moves_.insert(
+            QString::fromLatin1(flip.name),
+            SceneObjects::TransitionOf(SceneObjects::Find(QString::fromLatin1(flip.path))));
+}
 
-GUIController* GUIController::Running() {
-    return dynamic_cast<GUIController*>(Context::GetGUIController());
+TransitionPtr GUIController::GetTransition(QStringView name) const {
+    return moves_.value(name.toString());
+}
+
+TransitionPtr GUIController::move(QStringView name) const {
+    Q_ASSERT(moves_.contains(name.toString()));
+    return GetTransition(name);
 }
 
 void GUIController::Create() {
     ViewControllers::GUIController::Create();
-    const auto build = [](ISceneOwner* owner) {
-        if (owner)
-            owner->InitializeScene();
-    };
-    build(ReviewController);
-    build(SoftfootController);
-    if (NumpadController)
-        MeasurementScene =
-            std::dynamic_pointer_cast<::MeasurementScene>(NumpadController->InitializeScene());
-    for (ISceneOwner* owner :
-         {SampleController, FeetLockAlignmentController, _resultViewController, ShimsController,
-          AlignmentController, FeetlockShimsController, _targetValuesFeetController,
-          _targetValuesCouplingController, PdfReportController, ConfigurationController,
-          MachineListController, TolerancePanel})
-        build(owner);
+    screens_.Build();
     InitializeTransitions(Root);
 }
 
 void GUIController::InitializeTransitions(const QString& root) {
-    const ScenePtr review = ReviewScene, softfoot = SoftfootScene, measurement = MeasurementScene,
-                   sample = SampleScene, result = ResultScene, shims = ShimsScene,
-                   feetlockShims = FeetlockShimsScene, targetFeet = TargetValuesFeetScene,
-                   configuration = ConfigurationScene;
-    struct Entry {
-        const char* path;
-        std::vector<TransitionPtr*> fields;
-        const ScenePtr* scene;
-    };
-    const Entry entries[] = {
-        {"/Null2Review", {&Null2Review}, &review},
-        {"/Review2Softfoot", {&Review2Softfoot}, &softfoot},
-        {"/Review2Measurements",
-         {&Review2Measurement, &Review2TargetValuesFeet, &Config2Measurement},
-         &measurement},
-        {"/Review2Sample", {&Review2Sample}, &sample},
-        {"/TargetValuesFeet2Review", {&TargetValuesFeet2Review}, &review},
-        {"/TargetValuesFeet2Result", {&TargetValuesFeet2Result}, &result},
-        {"/TargetValuesFeet2MeasurementFs2Fs", {&TargetValuesFeet2MeasurementFs2Fs}, &measurement},
-        {"/TargetValuesFeet2MeasurementFs2F", {&TargetValuesFeet2MeasurementFs2F}, &measurement},
-        {"/Config2MeasurementFs2F", {&Configuration2MeasurementFs2F}, &measurement},
-        {"/Review2Config", {&Review2Config}, &configuration},
-        {"/Config2Review", {&Config2Review}, &review},
-        {"/Result2Config", {&Result2Config}, &configuration},
-        {"/Config2Result", {&Config2Result}, &result},
-        {"/Shims2Config", {&Shims2Config}, &configuration},
-        {"/Config2Shims", {&Config2Shims}, &shims},
-        {"/Softfoot2Review", {&Softfoot2Review}, &review},
-        {"/Measurements2Review", {&Measurements2Review}, &review},
-        {"/Measurement2TargetValuesFeet", {&Measurement2TargetValuesFeet}, &targetFeet},
-        {"/MeasurementFs2F2FeetLockShims", {&Measurement2FeetLockShims}, &feetlockShims},
-        {"/Measurements2Config", {&Measurements2Config}, &configuration},
-        {"/Measurement2TargetValuesFeetX", {&Measurements2TargetValuesFeet}, &targetFeet},
-        {"/Sample2Review", {&Sample2Review}, &review},
-        {"/Sample2Shims", {&Sample2Shims}, &shims},
-        {"/Shims2Review", {&Shims2Review}, &review},
-        {"/Shims2Measurement", {&Shims2Measurement}, &measurement},
-        {"/Shims2FeetlockShims", {&Shims2FeetlockShims}, &feetlockShims},
-        {"/FeetlockShims2Shims", {&FeetlockShims2Shims}, &shims},
-    };
-    for (const Entry& e : entries) {
+    for (const MoveRow& row : kMoves) {
         const TransitionPtr t =
-            SceneObjects::TransitionOf(SceneObjects::Find(root + QLatin1String(e.path)));
-        for (TransitionPtr* field : e.fields)
-            *field = t;
-        if (t && *e.scene)
-            BindTransitionTo(*t, *e.scene);
+            SceneObjects::TransitionOf(SceneObjects::Find(root + QLatin1String(row.path)));
+        moves_.insert(QString::fromLatin1(row.name), t);
+        const ScenePtr to = screens_.SceneNamed(QString::fromLatin1(row.to));
+        if (t && to)
+            BindTransitionTo(*t, to);
     }
-    if (Null2Review)
-        Null2Review->Duration = 0.0;
-    if (FlipScreen && review)
-        BindTransitionTo(*FlipScreen, review);
-    if (FlipConfiguration && configuration)
-        BindTransitionTo(*FlipConfiguration, configuration);
+    if (const TransitionPtr null2Review = move(u"Null2Review"))
+        null2Review->Duration = 0.0;
+    for (const MoveRow& flip : kFlips) {
+        const TransitionPtr t = move(QString::fromLatin1(flip.name));
+        const ScenePtr to = flip.to ? screens_.SceneNamed(QString::fromLatin1(flip.to)) : nullptr;
+        if (t && to)
+            BindTransitionTo(*t, to);
+    }
 }
 
 void GUIController::change(const ScenePtr& scene, const TransitionPtr& transition,
@@ -141,16 +152,15 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
     const auto byMeasurementPerspective = [this](TransitionPtr fs2f, TransitionPtr fs2fs,
                                                  TransitionPtr mainDistances) {
         return [=, this]() -> TransitionPtr {
-            const PerspectivePtr p =
-                MeasurementScene ? MeasurementScene->GetCurrentPerspective() : nullptr;
-            if (!p || !MeasurementScene)
+            const auto measurement = MeasurementScene();
+            const PerspectivePtr p = measurement ? measurement->GetCurrentPerspective() : nullptr;
+            if (!p)
                 return nullptr;
-            if (p == MeasurementScene->FootStationaryToFoot)
+            if (p == measurement->FootStationaryToFoot)
                 return fs2f;
-            if (p == MeasurementScene->FootStationaryToFootStationary)
+            if (p == measurement->FootStationaryToFootStationary)
                 return fs2fs;
-            if (p == MeasurementScene->StationaryToMovable ||
-                p == MeasurementScene->CenterToMovable)
+            if (p == measurement->StationaryToMovable || p == measurement->CenterToMovable)
                 return mainDistances;
             return nullptr;
         };
@@ -158,66 +168,66 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
 
     if (is<::SoftfootScene>(scene)) {
         if (is<::ReviewScene>(prev))
-            return change(scene, Review2Softfoot);
+            return change(scene, move(u"Review2Softfoot"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         return logAndRecord(scene);
     }
     if (is<::ReviewScene>(scene)) {
         if (is<::SoftfootScene>(prev))
-            return change(scene, Softfoot2Review);
+            return change(scene, move(u"Softfoot2Review"));
         if (is<::MeasurementScene>(prev))
-            return change(scene, Measurements2Review);
+            return change(scene, move(u"Measurements2Review"));
         if (is<NullScene>(prev))
-            return change(scene, Null2Review, false);
+            return change(scene, move(u"Null2Review"), false);
         if (is<::SampleScene>(prev))
-            return change(scene, Sample2Review);
+            return change(scene, move(u"Sample2Review"));
         if (is<::ZEV::ShimsScene>(prev))
-            return change(scene, Shims2Review);
+            return change(scene, move(u"Shims2Review"));
         if (is<::FeetLockShimsScene>(prev) || is<::TargetValuesFeetScene>(prev) ||
             is<::FeetLockAlignmentScene>(prev) || is<::ResultScene>(prev))
-            return change(scene, Null2Review);
+            return change(scene, move(u"Null2Review"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         if (is<::ReviewScene>(prev))
-            return change(scene, FlipScreen);
+            return change(scene, move(u"FlipScreen"));
         if (is<::ConfigurationScene>(prev))
-            return change(scene, Config2Review);
+            return change(scene, move(u"Config2Review"));
         if (is<::MachineListScene>(prev))
             return change(scene, nullptr);
         return logAndRecord(scene);
     }
     if (is<::MeasurementScene>(scene)) {
         if (is<::ReviewScene>(prev))
-            return change(scene, Review2Measurement);
+            return change(scene, move(u"Review2Measurement"));
         if (is<::TargetValuesFeetScene>(prev))
-            return changeAfterExit(
-                scene, byMeasurementPerspective(TargetValuesFeet2MeasurementFs2F,
-                                                TargetValuesFeet2MeasurementFs2Fs, nullptr));
+            return changeAfterExit(scene, byMeasurementPerspective(
+                                              move(u"TargetValuesFeet2MeasurementFs2F"),
+                                              move(u"TargetValuesFeet2MeasurementFs2Fs"), nullptr));
         if (is<::TargetValuesCouplingScene>(prev))
             return change(scene, nullptr);
         if (is<::FeetLockAlignmentScene>(prev))
-            return change(scene, TargetValuesFeet2MeasurementFs2Fs);
+            return change(scene, move(u"TargetValuesFeet2MeasurementFs2Fs"));
         if (is<::FeetLockShimsScene>(prev))
-            return change(scene, Shims2Measurement);
+            return change(scene, move(u"Shims2Measurement"));
         if (is<::MeasurementScene>(prev))
             return record();
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         if (is<::ConfigurationScene>(prev))
             return changeAfterExit(
-                scene,
-                byMeasurementPerspective(Configuration2MeasurementFs2F,
-                                         TargetValuesFeet2MeasurementFs2Fs, Config2Measurement));
+                scene, byMeasurementPerspective(move(u"Configuration2MeasurementFs2F"),
+                                                move(u"TargetValuesFeet2MeasurementFs2Fs"),
+                                                move(u"Config2Measurement")));
         if (is<::ZEV::AlignmentScene>(prev) || is<::ZEV::ShimsScene>(prev))
-            return change(scene, Config2Measurement);
+            return change(scene, move(u"Config2Measurement"));
         return logAndRecord(scene);
     }
     if (is<::ToleranceScene>(scene))
         return change(scene, nullptr);
     if (is<::SampleScene>(scene)) {
         if (is<::ReviewScene>(prev))
-            return change(scene, Review2Sample);
+            return change(scene, move(u"Review2Sample"));
         return logAndRecord(scene);
     }
     if (is<::ResultScene>(scene)) {
@@ -225,11 +235,11 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
             is<::TargetValuesCouplingScene>(prev))
             return change(scene, nullptr);
         if (is<::FeetLockShimsScene>(prev))
-            return change(scene, TargetValuesFeet2MeasurementFs2Fs);
+            return change(scene, move(u"TargetValuesFeet2MeasurementFs2Fs"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         if (is<::ConfigurationScene>(prev))
-            return change(scene, Config2Result);
+            return change(scene, move(u"Config2Result"));
         return logAndRecord(scene);
     }
     if (is<::FeetLockAlignmentScene>(scene)) {
@@ -242,13 +252,13 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
         if (!prev)
             return record();
         if (is<::ResultScene>(prev))
-            return change(scene, Sample2Shims);
+            return change(scene, move(u"Sample2Shims"));
         if (is<::FeetLockShimsScene>(prev))
-            return change(scene, FeetlockShims2Shims);
+            return change(scene, move(u"FeetlockShims2Shims"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         if (is<::ConfigurationScene>(prev))
-            return change(scene, Config2Shims);
+            return change(scene, move(u"Config2Shims"));
         if (is<::MeasurementScene>(prev))
             return change(scene, nullptr);
         return record();
@@ -257,9 +267,9 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
         if (!prev)
             return record();
         if (is<::ZEV::ShimsScene>(prev))
-            return change(scene, Shims2Review);
+            return change(scene, move(u"Shims2Review"));
         if (is<::ConfigurationScene>(prev))
-            return change(scene, Config2Review);
+            return change(scene, move(u"Config2Review"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         return record();
@@ -268,20 +278,20 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
         if (is<::FeetLockShimsScene>(prev))
             return change(scene, nullptr);
         if (is<::ZEV::ShimsScene>(prev))
-            return change(scene, Shims2FeetlockShims);
+            return change(scene, move(u"Shims2FeetlockShims"));
         if (is<::MeasurementScene>(prev))
-            return change(scene, Measurement2FeetLockShims);
+            return change(scene, move(u"Measurement2FeetLockShims"));
         if (is<::PdfReportScene>(prev))
             return change(scene, nullptr);
         return logAndRecord(scene);
     }
     if (is<::TargetValuesFeetScene>(scene)) {
         if (is<::ReviewScene>(prev))
-            return change(scene, Review2TargetValuesFeet);
+            return change(scene, move(u"Review2TargetValuesFeet"));
         if (is<::ResultScene>(prev))
             return change(scene, nullptr);
         if (is<::MeasurementScene>(prev))
-            return change(scene, Measurements2TargetValuesFeet);
+            return change(scene, move(u"Measurements2TargetValuesFeet"));
         if (is<::PdfReportScene>(prev) || is<::ConfigurationScene>(prev))
             return change(scene, nullptr);
         return logAndRecord(scene);
@@ -296,17 +306,17 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
         return change(scene, nullptr);
     if (is<::ConfigurationScene>(scene)) {
         if (is<::MeasurementScene>(prev))
-            return change(scene, Measurements2Config);
+            return change(scene, move(u"Measurements2Config"));
         if (is<::ToleranceScene>(prev))
             return change(scene, nullptr);
         if (is<::ReviewScene>(prev))
-            return change(scene, Review2Config);
+            return change(scene, move(u"Review2Config"));
         if (is<::ResultScene>(prev))
-            return change(scene, Result2Config);
+            return change(scene, move(u"Result2Config"));
         if (is<::ZEV::ShimsScene>(prev))
-            return change(scene, Shims2Config);
+            return change(scene, move(u"Shims2Config"));
         if (is<::ZEV::AlignmentScene>(prev))
-            return change(scene, Review2Config);
+            return change(scene, move(u"Review2Config"));
         return change(scene, nullptr);
     }
     if (is<::MachineListScene>(scene))
@@ -314,88 +324,47 @@ void GUIController::HandleTransition(QObject*, ScenePtr scene) {
     if (is<NullScene>(scene) && !prev) {
         // Start-up: the empty scene hands over to the review scene.
         PreviousScene = scene;
-        Context::DoAction(Actions::ID::GoToScene, QVariant::fromValue<ScenePtr>(ReviewScene));
+        Context::DoAction(Actions::ID::GoToScene, QVariant::fromValue<ScenePtr>(ReviewScene()));
         return;
     }
     record();
 }
 
-namespace {
-
-// One kind of scene the command handlers ask for: its instance and its type test.
-struct SceneKind {
-    IGUIScenes::Scene kind;
-    ScenePtr (*instance)(const GUIController&);
-    bool (*isOf)(const IScene&);
-};
-
-template <class T, std::shared_ptr<T> GUIController::*Property>
-constexpr SceneKind sceneKind(IGUIScenes::Scene kind) {
-    return {kind, [](const GUIController& gui) -> ScenePtr { return gui.*Property; },
-            [](const IScene& scene) { return is<T>(&scene); }};
-}
-
-using K = IGUIScenes::Scene;
-const SceneKind kSceneKinds[] = {
-    sceneKind<::ReviewScene, &GUIController::ReviewScene>(K::Review),
-    sceneKind<::SoftfootScene, &GUIController::SoftfootScene>(K::Softfoot),
-    sceneKind<::MeasurementScene, &GUIController::MeasurementScene>(K::Measurement),
-    sceneKind<::SampleScene, &GUIController::SampleScene>(K::Sample),
-    sceneKind<::FeetLockAlignmentScene, &GUIController::FeetLockAlignmentScene>(
-        K::FeetLockAlignment),
-    sceneKind<::FeetLockShimsScene, &GUIController::FeetlockShimsScene>(K::FeetlockShims),
-    sceneKind<::ZEV::ShimsScene, &GUIController::ShimsScene>(K::Shims),
-    sceneKind<::ZEV::AlignmentScene, &GUIController::AlignmentScene>(K::Alignment),
-    sceneKind<::ResultScene, &GUIController::ResultScene>(K::Result),
-    sceneKind<::TargetValuesFeetScene, &GUIController::TargetValuesFeetScene>(K::TargetValuesFeet),
-    sceneKind<::TargetValuesCouplingScene, &GUIController::TargetValuesCouplingScene>(
-        K::TargetValuesCoupling),
-    sceneKind<::PdfReportScene, &GUIController::PdfReportScene>(K::PdfReport),
-    sceneKind<::ConfigurationScene, &GUIController::ConfigurationScene>(K::Configuration),
-    sceneKind<::MachineListScene, &GUIController::MachineListScene>(K::MachineList),
-};
-
-const SceneKind* findKind(IGUIScenes::Scene kind) {
-    for (const SceneKind& k : kSceneKinds) {
-        if (k.kind == kind)
-            return &k;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 ScenePtr GUIController::GetScene(Scene scene) const {
-    const SceneKind* k = findKind(scene);
-    return k ? k->instance(*this) : nullptr;
+    return screens_.SceneOf(scene);
 }
 
 PerspectivePtr GUIController::GetPerspective(Viewpoint viewpoint) const {
     switch (viewpoint) {
         case Viewpoint::FootStationaryToFoot:
-            return MeasurementScene ? MeasurementScene->FootStationaryToFoot : nullptr;
+            if (const auto measurement = MeasurementScene())
+                return measurement->FootStationaryToFoot;
+            return nullptr;
         case Viewpoint::FootStationaryToFootStationary:
-            return MeasurementScene ? MeasurementScene->FootStationaryToFootStationary : nullptr;
+            if (const auto measurement = MeasurementScene())
+                return measurement->FootStationaryToFootStationary;
+            return nullptr;
         case Viewpoint::SoftfootOverView:
-            return SoftfootScene ? SoftfootScene->SoftfootOverView : nullptr;
+            if (const auto softfoot = SoftfootScene())
+                return softfoot->SoftfootOverView;
+            return nullptr;
     }
     return nullptr;
 }
 
 bool GUIController::IsSceneOf(const IScene& scene, Scene kind) const {
-    const SceneKind* k = findKind(kind);
-    return k && k->isOf(scene);
+    return screens_.IsSceneOf(scene, kind);
 }
 
 void GUIController::rebuild(bool reversed) {
-    for (const TransitionPtr& t : {FlipScreen, FlipShims, FlipConfiguration}) {
-        if (t)
+    for (const MoveRow& flip : kFlips) {
+        if (const TransitionPtr t = move(QString::fromLatin1(flip.name)))
             t->ReverseTransition = reversed;
     }
     InitializeTransitions(reversed ? Root : FlippedRoot);
-    if (MeasurementScene)
-        MeasurementScene->InitializeTransitions(reversed ? QStringLiteral("Measurement")
-                                                         : QStringLiteral("Measurement_Flipped"));
+    if (const auto measurement = MeasurementScene())
+        measurement->InitializeTransitions(reversed ? QStringLiteral("Measurement")
+                                                    : QStringLiteral("Measurement_Flipped"));
 }
 
 void GUIController::FLipScreen() {
@@ -406,20 +375,20 @@ void GUIController::FLipScreen() {
     const ScenePtr scene = PreviousScene;
     if (!scene)
         return;
-    const TransitionPtr move = is<::ZEV::ShimsScene>(scene)      ? FlipShims
-                               : is<::ConfigurationScene>(scene) ? FlipConfiguration
-                                                                 : FlipScreen;
+    const TransitionPtr flip = is<::ZEV::ShimsScene>(scene)      ? move(u"FlipShims")
+                               : is<::ConfigurationScene>(scene) ? move(u"FlipConfiguration")
+                                                                 : move(u"FlipScreen");
     scene->ExitScene();
-    if (move)
-        BindTransitionTo(*move, scene);
+    if (flip)
+        BindTransitionTo(*flip, scene);
     const float fraction = model->specialFlipScreenStartTime;
     const bool flipped = model->ScreenFlipped;
     if (flipped && fraction > 0.4f)
-        scene->EnterSceneSpecialStartTimeAndDuration(move, fraction, kFlipSwipeDuration);
+        scene->EnterSceneSpecialStartTimeAndDuration(flip, fraction, kFlipSwipeDuration);
     else if (fraction == 0.0f)
-        scene->EnterScene(move);
+        scene->EnterScene(flip);
     else if (!flipped && fraction < 0.6f)
-        scene->EnterSceneSpecialStartTimeAndDuration(move, fraction, kFlipSwipeDuration);
+        scene->EnterSceneSpecialStartTimeAndDuration(flip, fraction, kFlipSwipeDuration);
 }
 
 void GUIController::FlipScreenLimited() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QStringView>
 #include <functional>
 #include <memory>
 
@@ -8,8 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "view/GUIController.h"
-#include "view/ISceneOwner.h"
-#include "view/entry/NumpadController.h"
+#include "view/ScreenTable.h"
 #include "view/scenes/FeetLockShimsScene.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/scenes/ReviewScene.h"
@@ -21,8 +22,8 @@
 
 namespace ViewControllers::ZEV {
 
-// The horizontal workflow's scene orchestrator. When it is created every screen
-// controller builds its scene, then the named scene-to-scene transitions are found under
+// The horizontal workflow's scene orchestrator. When it is created every row of its
+// screen table builds its scene, then the named scene-to-scene moves are found under
 // Root. On each change of the model's active scene it exits the previous scene, picks the
 // transition for the (new, previous) pair and enters the new scene with it; every
 // transition reports its start and completion to the scene it enters.
@@ -35,70 +36,53 @@ public:
 
     explicit GUIController(QObject* parent = nullptr);
 
-    // The running workflow's orchestrator when it is this one.
-    static GUIController* Running();
-    // Makes a scene and stores it in the property of the running orchestrator (if any).
-    template <class S, class... Args>
-    static std::shared_ptr<S> MakeScene(std::shared_ptr<S> GUIController::*property,
-                                        Args&&... args) {
-        auto scene = std::make_shared<S>(std::forward<Args>(args)...);
-        if (GUIController* gui = Running())
-            gui->*property = scene;
-        return scene;
-    }
-
-    // Scene data: the screen controllers.
-    ISceneOwner* ReviewController = nullptr;
-    ISceneOwner* SoftfootController = nullptr;
-    ViewControllers::NumpadController* NumpadController = nullptr;
-    ISceneOwner* SampleController = nullptr;
-    ISceneOwner* FeetLockAlignmentController = nullptr;
-    ISceneOwner* _resultViewController = nullptr;
-    ISceneOwner* ShimsController = nullptr;
-    ISceneOwner* AlignmentController = nullptr;
-    ISceneOwner* FeetlockShimsController = nullptr;
-    ISceneOwner* _targetValuesFeetController = nullptr;
-    ISceneOwner* _targetValuesCouplingController = nullptr;
-    ISceneOwner* PdfReportController = nullptr;
-    ISceneOwner* ConfigurationController = nullptr;
-    ISceneOwner* MachineListController = nullptr;
-    ISceneOwner* TolerancePanel = nullptr;
+    // The screens, one row each, added by the workflow folders before the scenes are built.
+    ViewControllers::ScreenTable& Screens() { return screens_; }
+    const ViewControllers::ScreenTable& Screens() const { return screens_; }
     // Scene data: the object LookAtCoupling turns.
     QPointer<platform::Node> transform;
 
-    // The scenes, filled by the screen controllers (the measurement scene from the
-    // numeric entry's answer).
-    std::shared_ptr<::ReviewScene> ReviewScene;
-    std::shared_ptr<::SoftfootScene> SoftfootScene;
-    std::shared_ptr<::MeasurementScene> MeasurementScene;
-    std::shared_ptr<::ToleranceScene> ToleranceScene;
-    std::shared_ptr<::SampleScene> SampleScene;
-    std::shared_ptr<::FeetLockAlignmentScene> FeetLockAlignmentScene;
-    std::shared_ptr<::FeetLockShimsScene> FeetlockShimsScene;
-    std::shared_ptr<::ZEV::ShimsScene> ShimsScene;
-    std::shared_ptr<::ZEV::AlignmentScene> AlignmentScene;
-    std::shared_ptr<::ResultScene> ResultScene;
-    std::shared_ptr<::TargetValuesFeetScene> TargetValuesFeetScene;
-    std::shared_ptr<::TargetValuesCouplingScene> TargetValuesCouplingScene;
-    std::shared_ptr<::PdfReportScene> PdfReportScene;
-    std::shared_ptr<::ConfigurationScene> ConfigurationScene;
-    std::shared_ptr<::MachineListScene> MachineListScene;
+    // The scenes, as the screen table built them (the measurement scene by the numeric
+    // entry's row); null before the build or without the row.
+    std::shared_ptr<::ReviewScene> ReviewScene() const { return sceneAs<::ReviewScene>(); }
+    std::shared_ptr<::SoftfootScene> SoftfootScene() const { return sceneAs<::SoftfootScene>(); }
+    std::shared_ptr<::MeasurementScene> MeasurementScene() const {
+        return sceneAs<::MeasurementScene>();
+    }
+    std::shared_ptr<::ToleranceScene> ToleranceScene() const { return sceneAs<::ToleranceScene>(); }
+    std::shared_ptr<::SampleScene> SampleScene() const { return sceneAs<::SampleScene>(); }
+    std::shared_ptr<::FeetLockAlignmentScene> FeetLockAlignmentScene() const {
+        return sceneAs<::FeetLockAlignmentScene>();
+    }
+    std::shared_ptr<::FeetLockShimsScene> FeetlockShimsScene() const {
+        return sceneAs<::FeetLockShimsScene>();
+    }
+    std::shared_ptr<::ZEV::ShimsScene> ShimsScene() const { return sceneAs<::ZEV::ShimsScene>(); }
+    std::shared_ptr<::ZEV::AlignmentScene> AlignmentScene() const {
+        return sceneAs<::ZEV::AlignmentScene>();
+    }
+    std::shared_ptr<::ResultScene> ResultScene() const { return sceneAs<::ResultScene>(); }
+    std::shared_ptr<::TargetValuesFeetScene> TargetValuesFeetScene() const {
+        return sceneAs<::TargetValuesFeetScene>();
+    }
+    std::shared_ptr<::TargetValuesCouplingScene> TargetValuesCouplingScene() const {
+        return sceneAs<::TargetValuesCouplingScene>();
+    }
+    std::shared_ptr<::PdfReportScene> PdfReportScene() const { return sceneAs<::PdfReportScene>(); }
+    std::shared_ptr<::ConfigurationScene> ConfigurationScene() const {
+        return sceneAs<::ConfigurationScene>();
+    }
+    std::shared_ptr<::MachineListScene> MachineListScene() const {
+        return sceneAs<::MachineListScene>();
+    }
 
-    // The named transitions (InitializeTransitions).
-    TransitionPtr Null2Review, Review2Softfoot, Review2Measurement, Review2TargetValuesFeet,
-        Review2Sample, Config2Measurement, TargetValuesFeet2Review, TargetValuesFeet2Result,
-        TargetValuesFeet2MeasurementFs2Fs, TargetValuesFeet2MeasurementFs2F,
-        Configuration2MeasurementFs2F, Review2Config, Config2Review, Result2Config, Config2Result,
-        Shims2Config, Config2Shims, Softfoot2Review, Measurements2Review,
-        Measurement2TargetValuesFeet, Measurement2FeetLockShims, Measurements2Config,
-        Measurements2TargetValuesFeet, Sample2Review, Sample2Shims, Shims2Review, Shims2Measurement,
-        Shims2FeetlockShims, FeetlockShims2Shims;
-    // Scene data: the flip moves.
-    TransitionPtr FlipScreen, FlipShims, FlipConfiguration;
+    // A named move (Null2Review, ..., and the flip moves FlipScreen, FlipShims and
+    // FlipConfiguration) as last looked up; null when the scene data has none.
+    TransitionPtr GetTransition(QStringView name) const;
 
-    // Every screen controller's scene in the fixed order, then the transitions under Root.
+    // Every screen's scene in table order, then the transitions under Root.
     void Create() override;
-    // Looks the named transitions up under root and binds each to its scene.
+    // Looks the named moves up under root and binds each to the scene it enters.
     void InitializeTransitions(const QString& root);
     void HandleTransition(QObject* sender, ScenePtr activeScene) override;
 
@@ -118,12 +102,21 @@ public:
     bool IsSceneOf(const IScene& scene, Scene kind) const override;
 
 private:
+    template <class S>
+    std::shared_ptr<S> sceneAs() const {
+        return screens_.template SceneAs<S>();
+    }
+    // The named move; the name must be one of the move table's.
+    TransitionPtr move(QStringView name) const;
     // The previous scene exits, the new one enters with the transition and is recorded.
     void change(const ScenePtr& scene, const TransitionPtr& transition, bool exitPrevious = true);
     // The same, with the transition chosen after the exit.
     void changeAfterExit(const ScenePtr& scene, const std::function<TransitionPtr()>& choose);
     void logAndRecord(const ScenePtr& scene);
     void rebuild(bool reversed);
+
+    ViewControllers::ScreenTable screens_;
+    QHash<QString, TransitionPtr> moves_;
 };
 
 }  // namespace ViewControllers::ZEV

@@ -6,36 +6,37 @@
 
 #include "platform/AnimationCurve.h"
 #include "view/ISceneOwner.h"
-#include "view/zev/ZevGUIController.h"
+#include "view/ScreenTable.h"
 
 // A horizontal screen controller's scene: made with the controller's easing curve and
-// state callback when the orchestrator builds its scenes, kept, and stored in the
-// orchestrator's property for it.
+// state callback when the orchestrator builds its scenes (from the controller's row of the
+// screen table), and kept.
 template <class S>
 class ZevSceneOwner : public ISceneOwner {
 public:
-    using Property = std::shared_ptr<S> ViewControllers::ZEV::GUIController::*;
-
-    explicit ZevSceneOwner(Property property) : property_(property) {}
-
     platform::AnimationCurve TransitionSpeed = platform::AnimationCurve::easeInOut(0, 0, 1, 1);
 
     ScenePtr InitializeScene() override {
         if constexpr (std::is_constructible_v<S, platform::AnimationCurve, std::function<void()>>)
-            scene_ = ViewControllers::ZEV::GUIController::MakeScene(
-                property_, TransitionSpeed, [this] { OnSceneStateChanged(); });
+            scene_ = std::make_shared<S>(TransitionSpeed, [this] { OnSceneStateChanged(); });
         else
-            scene_ = ViewControllers::ZEV::GUIController::MakeScene(property_);
+            scene_ = std::make_shared<S>();
         return scene_;
     }
     std::shared_ptr<S> GetScene() const { return scene_; }
+
+    // This screen's row: its scene is this controller's.
+    ViewControllers::ScreenRow Row(QString name, std::optional<IGUIScenes::Scene> kind,
+                                   QList<AppModel::ViewId> views = {}) {
+        return ViewControllers::ScreenRow::Of<S>(
+            std::move(name), kind, [this] { return InitializeScene(); }, std::move(views));
+    }
 
 protected:
     // The scene's state callback: the screen shows or hides its panels from the state.
     virtual void OnSceneStateChanged() {}
 
 private:
-    Property property_;
     std::shared_ptr<S> scene_;
 };
 
@@ -43,10 +44,7 @@ private:
 template <class S>
 class EnterExitSceneOwner : public ZevSceneOwner<S> {
 public:
-    explicit EnterExitSceneOwner(typename ZevSceneOwner<S>::Property property)
-        : ZevSceneOwner<S>(property) {
-        this->TransitionSpeed = platform::AnimationCurve::linear(0, 0, 1, 1);
-    }
+    EnterExitSceneOwner() { this->TransitionSpeed = platform::AnimationCurve::linear(0, 0, 1, 1); }
 
     virtual void OnEnter() {}
     virtual void OnExit() {}
