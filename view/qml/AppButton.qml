@@ -29,10 +29,10 @@ Button {
     onClicked: if (guidedState) guidedState.Click()
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        // No ids inside: an id would make the deferred contentItem immediate.
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
         Row {
-        id: row
         anchors.centerIn: parent
         spacing: 12
         Icon {
