@@ -42,22 +42,25 @@ ApplicationWindow {
         Q3D.Repeater3D {
             model: AppShell.mirror.models
             delegate: Q3D.Model {
+                id: mesh
+                required property var model
                 source: model.source
                 position: model.position
                 rotation: model.rotation
                 scale: model.scale
                 materials: Q3D.PrincipledMaterial {
-                    baseColor: model.color
-                    opacity: model.opacity
-                    metalness: model.metalness
-                    roughness: model.roughness
-                    alphaMode: model.opacity < 1 ? Q3D.PrincipledMaterial.Blend : Q3D.PrincipledMaterial.Opaque
+                    baseColor: mesh.model.color
+                    opacity: mesh.model.opacity
+                    metalness: mesh.model.metalness
+                    roughness: mesh.model.roughness
+                    alphaMode: mesh.model.opacity < 1 ? Q3D.PrincipledMaterial.Blend : Q3D.PrincipledMaterial.Opaque
                 }
             }
         }
         Q3D.Repeater3D {
             model: AppShell.mirror.directionalLights
             delegate: Q3D.DirectionalLight {
+                required property var model
                 rotation: model.rotation
                 color: model.color
                 brightness: model.brightness
@@ -67,6 +70,7 @@ ApplicationWindow {
         Q3D.Repeater3D {
             model: AppShell.mirror.pointLights
             delegate: Q3D.PointLight {
+                required property var model
                 position: model.position
                 color: model.color
                 brightness: model.brightness

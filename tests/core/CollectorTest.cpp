@@ -19,15 +19,14 @@ using ID = Actions::ID;
 class CollectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ContextConfiguration::RegisterGlobalNavigator([this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"));
-            nav->on(ID::RegisterMeasurementPoint, [this](const QVariant& data) {
-                registered.push_back(data.value<MeasurementPtr>());
-                if (onRegister)
-                    onRegister();
-                return ActionResult::VOID;
-            });
-            return nav;
+        fakes::RegisterGlobalNavigator({
+            {ID::RegisterMeasurementPoint,
+             [this](const QVariant& data) {
+                 registered.push_back(data.value<MeasurementPtr>());
+                 if (onRegister)
+                     onRegister();
+                 return ActionResult::VOID;
+             }},
         });
         running = std::make_unique<fakes::RunningScene>();
     }

@@ -10,14 +10,16 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <vector>
 
+#include "core/config/MethodDescriptions.h"
 #include "core/dispatch/ActionResult.h"
 #include "core/dispatch/Actions.h"
 #include "core/dispatch/AppScene.h"
-#include "core/ports/IGUIController.h"
+#include "core/dispatch/ContextConfiguration.h"
 #include "core/navigators/INavigator.h"
+#include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
-#include "core/config/MethodDescriptions.h"
 #include "platform/Preferences.h"
 
 // Readable test output for texts and lists of texts.
@@ -61,6 +63,38 @@ private:
     QStringList* journal_;
     CommandTable table_;
 };
+
+// One entry of a fake navigator's table.
+struct Entry {
+    Actions::ID id;
+    Handler handler;
+    std::shared_ptr<const CommandTable> nested = nullptr;
+};
+using Entries = std::vector<Entry>;
+
+// Registers a fake navigator with these entries as the shared table ("global"), or
+// as the table of one workflow scene (named after it: "zev" for "vy_zev"). Each
+// scene started afterwards gets a navigator of its own, as with the real ones;
+// with a journal it notes its table and dimension model there.
+inline void RegisterGlobalNavigator(Entries entries, QStringList* journal = nullptr) {
+    ContextConfiguration::RegisterGlobalNavigator([entries = std::move(entries), journal] {
+        auto nav = std::make_shared<Navigator>(QStringLiteral("global"), journal);
+        for (const Entry& e : entries)
+            nav->on(e.id, e.handler, e.nested);
+        return nav;
+    });
+}
+
+inline void RegisterApplicationNavigator(const QString& sceneName, Entries entries,
+                                         QStringList* journal = nullptr) {
+    ContextConfiguration::RegisterApplicationNavigator(
+        sceneName, [name = sceneName.mid(3), entries = std::move(entries), journal] {
+            auto nav = std::make_shared<Navigator>(name, journal);
+            for (const Entry& e : entries)
+                nav->on(e.id, e.handler, e.nested);
+            return nav;
+        });
+}
 
 // A handler that notes its name and data text and ends the chain.
 inline Handler noting(QStringList* journal, const QString& name) {

@@ -16,37 +16,34 @@ using ID = Actions::ID;
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        ContextConfiguration::RegisterGlobalNavigator([this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"));
-            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("global NextView")));
-            nav->on(ID::setMM, fakes::noting(&journal, QStringLiteral("global setMM")));
-            nav->on(ID::changeView, fakes::noting(&journal, QStringLiteral("global changeView")));
-            return nav;
+        fakes::RegisterGlobalNavigator({
+            {ID::NextView, fakes::noting(&journal, QStringLiteral("global NextView"))},
+            {ID::setMM, fakes::noting(&journal, QStringLiteral("global setMM"))},
+            {ID::changeView, fakes::noting(&journal, QStringLiteral("global changeView"))},
         });
         // The horizontal table reaches NextView only through its nested tables.
-        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [this] {
-            auto nested = std::make_shared<CommandTable>();
-            (*nested)[ID::NextView] =
-                Actions{fakes::noting(&journal, QStringLiteral("nested NextView")), nullptr};
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"));
-            nav->on(ID::ConfirmNumpad,
-                    fakes::chaining(&journal, QStringLiteral("zev ConfirmNumpad"), ID::NextView,
-                                    QStringLiteral("from numpad")),
-                    nested);
-            nav->on(ID::SoftFootStart,
-                    fakes::noting(&journal, QStringLiteral("zev SoftFootStart")));
-            nav->on(ID::Resample,
-                    fakes::chaining(&journal, QStringLiteral("zev Resample"), ID::setMM));
-            return nav;
-        });
-        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_diz"), [this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("diz"));
-            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("diz NextView")));
-            nav->on(ID::ConfirmNumpad,
-                    fakes::chaining(&journal, QStringLiteral("diz ConfirmNumpad"), ID::NextView));
-            nav->on(ID::setMM, fakes::noting(&journal, QStringLiteral("diz setMM")));
-            return nav;
-        });
+        auto nested = std::make_shared<CommandTable>();
+        (*nested)[ID::NextView] =
+            Actions{fakes::noting(&journal, QStringLiteral("nested NextView")), nullptr};
+        fakes::RegisterApplicationNavigator(
+            QStringLiteral("vy_zev"),
+            {
+                {ID::ConfirmNumpad,
+                 fakes::chaining(&journal, QStringLiteral("zev ConfirmNumpad"), ID::NextView,
+                                 QStringLiteral("from numpad")),
+                 nested},
+                {ID::SoftFootStart, fakes::noting(&journal, QStringLiteral("zev SoftFootStart"))},
+                {ID::Resample,
+                 fakes::chaining(&journal, QStringLiteral("zev Resample"), ID::setMM)},
+            });
+        fakes::RegisterApplicationNavigator(
+            QStringLiteral("vy_diz"),
+            {
+                {ID::NextView, fakes::noting(&journal, QStringLiteral("diz NextView"))},
+                {ID::ConfirmNumpad,
+                 fakes::chaining(&journal, QStringLiteral("diz ConfirmNumpad"), ID::NextView)},
+                {ID::setMM, fakes::noting(&journal, QStringLiteral("diz setMM"))},
+            });
     }
 
     // The journal lines of one dispatch in a freshly started scene.
@@ -113,33 +110,31 @@ TEST_F(Dispatch, AddNavigatorOverwritesAddsAndIgnoresANullSource) {
 }
 
 TEST_F(Dispatch, AHandlerDispatchingAgainRunsThatChainToItsEndFirst) {
-    ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [this] {
-        auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"));
-        nav->on(ID::RegisterMeasurementPoint, [this](const QVariant&) {
-            journal.append(QStringLiteral("register begins"));
-            Context::DoAction(ID::NextView, QStringLiteral("inner"));
-            journal.append(QStringLiteral("register ends"));
-            return ActionResult::VOID;
-        });
-        return nav;
-    });
+    fakes::RegisterApplicationNavigator(
+        QStringLiteral("vy_zev"), {{ID::RegisterMeasurementPoint, [this](const QVariant&) {
+                                        journal.append(QStringLiteral("register begins"));
+                                        Context::DoAction(ID::NextView, QStringLiteral("inner"));
+                                        journal.append(QStringLiteral("register ends"));
+                                        return ActionResult::VOID;
+                                    }}});
     EXPECT_EQ(dispatch(QStringLiteral("vy_zev"), ID::RegisterMeasurementPoint),
               (QStringList{"register begins", "global NextView inner", "register ends"}));
 }
 
 TEST_F(Dispatch, AFailingHandlerIsLoggedAndEndsOnlyItsOwnDispatch) {
-    ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [this] {
-        auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"));
-        nav->on(ID::Remeasure,
-                [](const QVariant&) -> ActionResult { throw std::runtime_error("no points"); });
-        nav->on(ID::Resample, [this](const QVariant&) {
-            journal.append(QStringLiteral("resample begins"));
-            Context::DoAction(ID::Remeasure);
-            journal.append(QStringLiteral("resample goes on"));
-            return ActionResult::VOID;
+    fakes::RegisterApplicationNavigator(
+        QStringLiteral("vy_zev"),
+        {
+            {ID::Remeasure,
+             [](const QVariant&) -> ActionResult { throw std::runtime_error("no points"); }},
+            {ID::Resample,
+             [this](const QVariant&) {
+                 journal.append(QStringLiteral("resample begins"));
+                 Context::DoAction(ID::Remeasure);
+                 journal.append(QStringLiteral("resample goes on"));
+                 return ActionResult::VOID;
+             }},
         });
-        return nav;
-    });
     platform::LogCapture log;
     EXPECT_EQ(dispatch(QStringLiteral("vy_zev"), ID::Resample),
               (QStringList{"resample begins", "resample goes on"}));

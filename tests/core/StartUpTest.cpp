@@ -10,8 +10,8 @@
 #include "core/formats/InputContext.h"
 #include "core/model/PersistanceObserver.h"
 #include "core/model/PersistentUserPreferences.h"
-#include "platform/ScreenSettings.h"
 #include "platform/Preferences.h"
+#include "platform/ScreenSettings.h"
 #include "tests/core/CoreFakes.h"
 
 namespace {
@@ -43,31 +43,32 @@ protected:
                                .arg(ScreenSettings::TargetFrameRate()));
         });
 
-        ContextConfiguration::RegisterGlobalNavigator([this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"), &journal);
-            nav->on(ID::changeView, [this](const QVariant& data) {
-                journal.append(QStringLiteral("changeView"));
-                Context::GetModel()->SetActiveView(data.value<ViewId>());
-                return ActionResult::VOID;
-            });
-            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("global NextView")));
-            return nav;
-        });
-        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"), &journal);
-            nav->on(ID::InitApplication, fakes::noting(&journal, QStringLiteral("zev init")));
-            return nav;
-        });
-        ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_diz"), [this] {
-            auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("diz"), &journal);
-            nav->on(ID::InitApplication, [this](const QVariant&) {
-                journal.append(QStringLiteral("diz init"));
-                Context::DoAction(ID::changeView, QVariant::fromValue(ViewId::START));
-                return ActionResult::VOID;
-            });
-            nav->on(ID::NextView, fakes::noting(&journal, QStringLiteral("diz NextView")));
-            return nav;
-        });
+        fakes::RegisterGlobalNavigator(
+            {
+                {ID::changeView,
+                 [this](const QVariant& data) {
+                     journal.append(QStringLiteral("changeView"));
+                     Context::GetModel()->SetActiveView(data.value<ViewId>());
+                     return ActionResult::VOID;
+                 }},
+                {ID::NextView, fakes::noting(&journal, QStringLiteral("global NextView"))},
+            },
+            &journal);
+        fakes::RegisterApplicationNavigator(
+            QStringLiteral("vy_zev"),
+            {{ID::InitApplication, fakes::noting(&journal, QStringLiteral("zev init"))}}, &journal);
+        fakes::RegisterApplicationNavigator(
+            QStringLiteral("vy_diz"),
+            {
+                {ID::InitApplication,
+                 [this](const QVariant&) {
+                     journal.append(QStringLiteral("diz init"));
+                     Context::DoAction(ID::changeView, QVariant::fromValue(ViewId::START));
+                     return ActionResult::VOID;
+                 }},
+                {ID::NextView, fakes::noting(&journal, QStringLiteral("diz NextView"))},
+            },
+            &journal);
     }
 
     std::unique_ptr<AppScene> compose(const QString& sceneName) {
@@ -132,14 +133,12 @@ TEST_F(StartUp, TheControllerHandsTheDimensionModelToTheWorkflowNavigator) {
 }
 
 TEST_F(StartUp, SceneChangesReachTheOrchestratorOnlyAfterInitApplication) {
-    ContextConfiguration::RegisterApplicationNavigator(QStringLiteral("vy_zev"), [] {
-        auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("zev"));
-        nav->on(ID::InitApplication, [](const QVariant&) {
-            Context::GetModel()->SetActiveScene(std::make_shared<NullScene>());
-            return ActionResult::VOID;
-        });
-        return nav;
-    });
+    fakes::RegisterApplicationNavigator(
+        QStringLiteral("vy_zev"),
+        {{ID::InitApplication, [](const QVariant&) {
+              Context::GetModel()->SetActiveScene(std::make_shared<NullScene>());
+              return ActionResult::VOID;
+          }}});
     auto scene = compose(QStringLiteral("vy_zev"));
     scene->Start();
     ASSERT_EQ(gui.scenes.size(), 1u);

@@ -9,6 +9,7 @@
 
 #include "core/config/MethodDescriptions.h"
 #include "core/live/BusyAngleCalculator.h"
+#include "core/live/SampleButtons.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/units/SimulatedRig.h"
 
@@ -29,27 +30,16 @@ protected:
     MeasurementMethod::MethodType type() { return rig.model().MeasurementMethod()->Type; }
 
     // The user has turned the shaft to the next position, and the sampling screen
-    // lets the button be pressed: no point pending, the laser on both units, off the
-    // angles already taken and, for the guided clock method, within 3 degrees of the
-    // position.
+    // lets the button be pressed (read as the screen's binding reads it).
     bool buttonPressable() {
-        AppModel& m = rig.model();
-        const float position = -90.0f + 90.0f * float(m.CurrentMeasurementPointIndex() + 1);
-        if (std::abs(rig.data.getMr() - position) > 1e-3f)
-            return false;
-        if (m.SamplesLeft() != -1 || !m.laserHit())
-            return false;
-        const MethodPtr method = m.MeasurementMethod();
-        if (!method->UseInclinometersForGuiding)
-            return true;
-        if (m.CurrentAngleBusy())
-            return false;
-        const float angle =
-            Calculators::ScreenFilter::ScreenFilterR(Calculators::ScreenFilter::mrFilterQueue());
-        return method->UseInclinometersForCalculations || std::abs(angle - position) <= 3.0f;
+        const float position =
+            -90.0f + 90.0f * float(rig.model().CurrentMeasurementPointIndex() + 1);
+        return std::abs(rig.data.getMr() - position) <= 1e-3f &&
+               buttons.property("nextPressable").toBool();
     }
 
     SimulatedRig rig;
+    SampleButtons buttons{&rig.model()};
 };
 
 TEST_P(EndToEnd, ThreePointsFromSimulatedUnits) {

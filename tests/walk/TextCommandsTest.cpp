@@ -25,15 +25,14 @@ TEST(TextCommands, ArgumentsBecomeTheirData) {
 
 TEST(TextCommands, ACommandByNameChangesWhatAPropertyReadShows) {
     fakes::Methods methods;
-    ContextConfiguration::RegisterGlobalNavigator([] {
-        auto nav = std::make_shared<fakes::Navigator>(QStringLiteral("global"));
-        nav->on(ID::changeView, [](const QVariant& data) {
-            AppModel* model = Context::GetModel();
-            model->SetPreviousView(model->activeView());
-            model->SetActiveView(data.value<ViewId>());
-            return ActionResult::VOID;
-        });
-        return nav;
+    fakes::RegisterGlobalNavigator({
+        {ID::changeView,
+         [](const QVariant& data) {
+             AppModel* model = Context::GetModel();
+             model->SetPreviousView(model->activeView());
+             model->SetActiveView(data.value<ViewId>());
+             return ActionResult::VOID;
+         }},
     });
     AppScene scene(QStringLiteral("vy_zev"));
     scene.Start();

@@ -28,11 +28,19 @@ Button {
     font.capitalization: Font.MixedCase
     onClicked: if (guidedState) guidedState.Click()
 
+    // The label's size, measured outside the content item: an id inside it would make
+    // the deferred contentItem immediate, and its children's own rectangle would
+    // bind back to the centring.
+    TextMetrics {
+        id: labelMetrics
+        font: root.font
+        text: root.text
+    }
+
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: (root.iconName !== "" ? 42 : 0) + labelMetrics.advanceWidth
+        implicitHeight: Math.max(root.iconName !== "" ? 30 : 0, labelMetrics.height)
         Row {
-        id: row
         anchors.centerIn: parent
         spacing: 12
         Icon {

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import ShaftAlign.View
-import QtQuick.Layouts
 
 // The numeric keypad both entry paths share: a display with the typed text and
 // its unit above a 4 x 4 grid of keys. It only forwards presses; what a key does
@@ -65,6 +65,7 @@ Rectangle {
             model: [["7", 0, 0], ["8", 1, 0], ["9", 2, 0], ["4", 0, 1], ["5", 1, 1], ["6", 2, 1],
                     ["1", 0, 2], ["2", 1, 2], ["3", 2, 2], ["0", 1, 3]]
             KeypadKey {
+                required property var modelData
                 objectName: "numpadKey" + modelData[0]
                 x: modelData[1] * root.step
                 y: modelData[2] * root.step

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import ShaftAlign.View
 
@@ -9,6 +10,7 @@ Row {
     Repeater {
         model: root.scrollbar ? root.scrollbar.dotCount : 0
         Rectangle {
+            required property int index
             width: 16
             height: 16
             radius: 8

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,7 +47,11 @@ Item {
                     anchors.fill: parent
                     Repeater {
                         model: overlay.panel ? overlay.panel.distanceLabels : []
-                        Label { text: modelData; Layout.fillWidth: true }
+                        Label {
+                            required property string modelData
+                            text: modelData
+                            Layout.fillWidth: true
+                        }
                     }
                     Button { text: "Set"; onClicked: overlay.panel.SetMeasurements() }
                 }

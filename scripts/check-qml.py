@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Runs qmllint over every QML file of every QML module in a build, with
+warnings as failures.
+
+The command lines are the build's own qmllint targets (one per
+qt_add_qml_module, gathered in all_qmllint), so each module is linted against
+the built modules and its own resources, and a new module is covered without
+listing it here. Unused imports count as warnings too.
+
+  scripts/check-qml.py [build-dir]       (default build/test)
+"""
+
+import os
+import shlex
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+
+# Files left out for now, by their path in the tree. The popup layer is being
+# split into one card file per popup; its new files are linted as they land.
+# This list must end up empty.
+EXCLUDED = {
+    "view/qml/PopupLayer.qml",
+    "view/qml/PopupCard.qml",
+    "view/qml/OverlayLayer.qml",
+}
+
+EXTRA = ["--unused-imports", "warning"]
+
+
+def lint_commands(build):
+    out = subprocess.run(["ninja", "-C", build, "-t", "commands", "all_qmllint"],
+                         capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit(f"qmllint: no all_qmllint target in {build} (configure and build it first)\n"
+                 f"{out.stderr.strip()}")
+    for line in out.stdout.splitlines():
+        # Each is "cd <module source dir> && <qmllint> <options> <files>".
+        cwd, _, command = line.partition(" && ")
+        args = shlex.split(command)
+        if not args or os.path.basename(args[0]) != "qmllint":
+            continue
+        yield shlex.split(cwd)[1], args
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/test"))
+    commands = list(lint_commands(build))
+    if not commands:
+        sys.exit(f"qmllint: the build in {build} has no QML module to lint")
+    failed = False
+    for cwd, args in commands:
+        kept = [a for a in args
+                if not (a.endswith(".qml") and os.path.relpath(a, ROOT) in EXCLUDED)]
+        if not any(a.endswith(".qml") for a in kept):
+            continue
+        run = subprocess.run(kept[:1] + EXTRA + kept[1:], cwd=cwd, capture_output=True, text=True)
+        if run.returncode != 0:
+            failed = True
+            sys.stderr.write(run.stdout + run.stderr)
+            print(f"qmllint: warnings in the module linted from {os.path.relpath(cwd, ROOT)}/",
+                  file=sys.stderr)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
