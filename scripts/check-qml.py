@@ -17,14 +17,6 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 
-# Files left out for now, by their path in the tree. The popup layer is being
-# split into one card file per popup; its new files are linted as they land.
-# This list must end up empty.
-EXCLUDED = {
-    "view/qml/PopupLayer.qml",
-    "view/qml/PopupCard.qml",
-    "view/qml/OverlayLayer.qml",
-}
 
 EXTRA = ["--unused-imports", "warning"]
 
@@ -51,11 +43,9 @@ def main():
         sys.exit(f"qmllint: the build in {build} has no QML module to lint")
     failed = False
     for cwd, args in commands:
-        kept = [a for a in args
-                if not (a.endswith(".qml") and os.path.relpath(a, ROOT) in EXCLUDED)]
-        if not any(a.endswith(".qml") for a in kept):
+        if not any(a.endswith(".qml") for a in args):
             continue
-        run = subprocess.run(kept[:1] + EXTRA + kept[1:], cwd=cwd, capture_output=True, text=True)
+        run = subprocess.run(args[:1] + EXTRA + args[1:], cwd=cwd, capture_output=True, text=True)
         if run.returncode != 0:
             failed = True
             sys.stderr.write(run.stdout + run.stderr)
