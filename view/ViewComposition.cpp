@@ -136,7 +136,7 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
                      [&mirror] { ScreenGeometry::SetSize(mirror.viewSize()); });
     if (cameras_->MainCamera)
         mirror.setCameraNode(cameras_->MainCamera);
-    scene.context.Cameras = cameras_.get();
+    scene.context.SetCameras(cameras_.get());
 
     if (ContextConfiguration().GetCurrentScene() !=
         QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
@@ -149,5 +149,6 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     gui_->FlipShims = SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipShims"));
     gui_->FlipConfiguration =
         SceneObjects::TransitionOf(SceneObjects::Find(u"Flips/FlipConfiguration"));
-    scene.context.guiController = gui_.get();
+    scene.context.SetGUIController(gui_.get());
+    scene.context.SetGUIScenes(gui_.get());
 }

@@ -11,13 +11,13 @@
 #include <memory>
 #include <ostream>
 
+#include "core/config/MethodDescriptions.h"
 #include "core/dispatch/ActionResult.h"
 #include "core/dispatch/Actions.h"
 #include "core/dispatch/AppScene.h"
-#include "core/ports/IGUIController.h"
 #include "core/navigators/INavigator.h"
+#include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
-#include "core/config/MethodDescriptions.h"
 #include "platform/Preferences.h"
 
 // Readable test output for texts and lists of texts.
@@ -167,8 +167,8 @@ private:
 // navigators registered before it make its tables.
 struct RunningScene {
     RunningScene() {
-        scene.context.guiController = &gui;
-        scene.context.ViewController = &views;
+        scene.context.SetGUIController(&gui);
+        scene.context.SetViews(&views);
         scene.Start();
     }
 

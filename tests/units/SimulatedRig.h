@@ -13,19 +13,18 @@
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/dispatch/ContextServices.h"
+#include "core/live/ScreenFilter.h"
+#include "core/navigators/Navigators.h"
 #include "core/ports/IGUIController.h"
 #include "core/ports/IViewController.h"
-#include "core/navigators/Navigators.h"
-#include "core/config/ProductVariant.h"
-#include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "units/AppModelUnitSink.h"
-#include "units/sim/DesktopBluetoothService.h"
 #include "units/SampleEnquer.h"
 #include "units/SensorList.h"
-#include "units/sim/Simulator.h"
 #include "units/SimulatorWalk.h"
 #include "units/UnitCommunication.h"
+#include "units/sim/DesktopBluetoothService.h"
+#include "units/sim/Simulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 
 namespace testsupport {
@@ -45,9 +44,10 @@ public:
     SimulatedRig() : scene((prepare(), QStringLiteral("vy_zev"))), sink(&scene.model) {
         Simulator::InstallAsDefault(&data);
         units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-        scene.context.connectionHandler = &units.connection;
-        scene.context.guiController = &orchestrator;
-        scene.context.ViewController = &views;
+        scene.context.SetServices(&services);
+        scene.context.SetConnectionHandler(&units.connection);
+        scene.context.SetGUIController(&orchestrator);
+        scene.context.SetViews(&views);
         scene.Start();
         units.Start();
     }
@@ -84,15 +84,20 @@ public:
     }
 
 private:
-    static void prepare() {
-        ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
-        ContextServices::SetInit(ContextServices::Service::LiveFilter,
-                                 &Calculators::ScreenFilter::Init);
-        Navigators::RegisterAll();
-        ProductVariant::SetIsZEV([] { return true; });
-    }
+    static void prepare() { Navigators::RegisterAll(); }
 
 public:
+    // The core's services with the sample queues and the live filter, as the app has them.
+    struct Services : ContextServices {
+        void Init(Service service) override {
+            if (service == Service::SampleQueues)
+                SampleEnquer::Init();
+            else if (service == Service::LiveFilter)
+                Calculators::ScreenFilter::Init();
+            else
+                ContextServices::Init(service);
+        }
+    } services;
     AppScene scene;
     AppModelUnitSink sink;
     ZEV::ZevDataSimulator data;

@@ -1,7 +1,7 @@
 #include "view/zev/ZevGUIController.h"
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "view/SceneObjects.h"
 #include "view/Transition.h"
@@ -24,10 +24,23 @@ constexpr float kFlipSwipeDuration = 0.65f;
 
 }  // namespace
 
-GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {}
+namespace {
+// The horizontal orchestrator alive now; the running one when the Context has it.
+GUIController* gLive = nullptr;
+}  // namespace
+
+GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {
+    gLive = this;
+}
+
+GUIController::~GUIController() {
+    if (gLive == this)
+        gLive = nullptr;
+}
 
 GUIController* GUIController::Running() {
-    return dynamic_cast<GUIController*>(Context::GetGUIController());
+    IGUIController* running = Context::GetGUIController();
+    return gLive && running == static_cast<IGUIController*>(gLive) ? gLive : nullptr;
 }
 
 void GUIController::Create() {

@@ -34,6 +34,7 @@ public:
     static inline const QString FlippedRoot = QStringLiteral("Scene2Scene_Flipped");
 
     explicit GUIController(QObject* parent = nullptr);
+    ~GUIController() override;
 
     // The running workflow's orchestrator when it is this one.
     static GUIController* Running();
