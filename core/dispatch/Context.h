@@ -34,9 +34,9 @@ public:
     // calculations and unit helpers read), then brings up the once-per-process
     // services in their fixed order.
     void Create();
-    // The start step: no screen sleep, 60 frames per second, the view registry,
-    // InitApplication through the merged table, and the scene orchestrator
-    // subscribed to scene changes and handed the empty scene.
+    // The start step: no screen sleep, 60 frames per second, InitApplication
+    // through the merged table, and the scene orchestrator subscribed to scene
+    // changes and handed the empty scene.
     void Start();
 
     // Null when no Context runs.

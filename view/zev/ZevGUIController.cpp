@@ -1,5 +1,7 @@
 #include "view/zev/ZevGUIController.h"
 
+#include <vector>
+
 #include "core/dispatch/Context.h"
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
@@ -25,22 +27,29 @@ constexpr float kFlipSwipeDuration = 0.65f;
 }  // namespace
 
 namespace {
-// The horizontal orchestrator alive now; the running one when the Context has it.
-GUIController* gLive = nullptr;
+// The horizontal orchestrators alive now; the running one is among them when the
+// Context has it.
+std::vector<GUIController*>& live() {
+    static std::vector<GUIController*> controllers;
+    return controllers;
+}
 }  // namespace
 
 GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {
-    gLive = this;
+    live().push_back(this);
 }
 
 GUIController::~GUIController() {
-    if (gLive == this)
-        gLive = nullptr;
+    std::erase(live(), this);
 }
 
 GUIController* GUIController::Running() {
-    IGUIController* running = Context::GetGUIController();
-    return gLive && running == static_cast<IGUIController*>(gLive) ? gLive : nullptr;
+    const IGUIController* running = Context::GetGUIController();
+    for (GUIController* gui : live()) {
+        if (static_cast<const IGUIController*>(gui) == running)
+            return gui;
+    }
+    return nullptr;
 }
 
 void GUIController::Create() {
