@@ -1,87 +1,93 @@
 #include "app/Composition.h"
 
-#include "app/DistanceViews.h"
-#include "core/dispatch/ContextConfiguration.h"
-#include "core/dispatch/ContextServices.h"
-#include "core/navigators/Navigators.h"
-#include "core/config/ProductVariant.h"
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
 #include "core/live/ScreenFilter.h"
-#include "units/sim/diz/DizDataSimulator.h"
+#include "core/navigators/Navigators.h"
 #include "units/SampleEnquer.h"
-#include "units/sim/Simulator.h"
 #include "units/UnitCommunication.h"
-#include "units/sim/zev/ZevDataSimulator.h"
+#include "units/sim/DataSimulator.h"
+#include "units/sim/Simulator.h"
 #include "view/Overlay.h"
-#include "view/entry/zev/NumpadController.h"
-#include "view/scenes/MeasurementScene.h"
+#include "view/entry/NumpadController.h"
+#include "view/sim/DataSimulatorController.h"
+#include "view/sim/SimulatorPanels.h"
 
-Composition::Composition(const QString& sceneName) : scene_(sceneName) {
-    Navigators::RegisterAll();
-    ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
-    ContextServices::SetInit(ContextServices::Service::LiveFilter,
-                             &Calculators::ScreenFilter::Init);
-    // One binary runs both workflows, so the running scene tells the product.
-    const bool zev = sceneName != ContextConfiguration::DIZ_SCENE_NAME;
-    ProductVariant::SetIsZEV([zev] { return zev; });
-    AppModel& model = scene_.model;
-    model.targetValuesFeet = &targetValuesFeet_;
-    model.targetValuesCoupling = &targetValuesCoupling_;
-    if (!zev) {
-        dizDimensions_ = std::make_unique<DizMachineDimensionsModel>();
-        scene_.controller.MachineDimensions = dizDimensions_.get();
-    } else {
-        zevDimensions_ = std::make_unique<ZevMachineDimensionsModel>();
-        scene_.controller.MachineDimensions = zevDimensions_.get();
-        coupling_ = std::make_unique<Coupling>(zevDimensions_.get());
-        feet_ = std::make_unique<Feet>(zevDimensions_.get());
-        spacerShaft_ = std::make_unique<SpacerShaft>(zevDimensions_.get());
-        alignment_ = std::make_unique<Alignment>(zevDimensions_.get());
-        feetLockShims_ = std::make_unique<DataHelpers::FeetLockShims>(zevDimensions_.get());
-        softFoot_ = std::make_unique<SoftFootCalculator>(zevDimensions_.get());
-        for (ResultComponent* c : {static_cast<ResultComponent*>(coupling_.get()),
-                                   static_cast<ResultComponent*>(feet_.get()),
-                                   static_cast<ResultComponent*>(alignment_.get())})
-            QObject::connect(&model, &AppModel::OnSpacerSHaftToggled, c,
-                             &ResultComponent::OnSpacerShaftToggled);
+void Composition::Services::Init(Service service) {
+    switch (service) {
+        case Service::SampleQueues:
+            SampleEnquer::Init();
+            break;
+        case Service::LiveFilter:
+            Calculators::ScreenFilter::Init();
+            break;
+        default:
+            ContextServices::Init(service);
     }
-    // On a desktop the units are simulated: the simulator is the Bluetooth service.
-    if (zev)
-        dataSimulator_ = std::make_unique<ZEV::ZevDataSimulator>();
-    else
-        dataSimulator_ = std::make_unique<DIZ::DizDataSimulator>();
-    Simulator::InstallAsDefault(dataSimulator_.get());
-    units_ = std::make_unique<UnitCommunication>();
-    scene_.context.connectionHandler = &units_->connection;
-
-    std::unique_ptr<ViewControllers::NumpadController> numpad;
-    if (zev) {
-        distanceViews_ = std::make_unique<DistanceViews>(&model, zevDimensions_.get());
-        scene_.context.ViewController = distanceViews_.get();
-        ViewControllers::NumpadController::SceneData numpadScenes;
-        numpadScenes.activeInputScreen = [views = distanceViews_.get()] {
-            return views->ActiveNumpadScreen();
-        };
-        numpadScenes.makeMeasurementScene = &MeasurementScene::Make;
-        numpad = std::make_unique<ViewControllers::ZEV::NumpadController>(
-            &model, zevDimensions_.get(), std::move(numpadScenes));
-    }
-    overlay_ = std::make_unique<Overlay>(&model, std::move(numpad));
 }
 
-Composition::~Composition() = default;
+Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
+                         platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
+    : sceneRoot_(sceneRoot),
+      mirror_(mirror),
+      showSimPanels_(showSimPanels),
+      scene_((Navigators::RegisterAll(), sceneName), dimensions) {
+    scene_.context.SetServices(&services_);
+    scene_.model.targetValuesFeet = &targetValuesFeet_;
+    scene_.model.targetValuesCoupling = &targetValuesCoupling_;
+}
 
-void Composition::Start() {
+Composition::~Composition() {
+    CloseWindow();
+}
+
+void Composition::CloseWindow() {
+    window_ = nullptr;
+    engine_.reset();
+    if (simulatorPanel_)
+        SimulatorPanels::instance()->setController(nullptr);
+    simulatorPanel_.reset();
+}
+
+void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
+    dataSimulator_ = std::move(simulator);
+    Simulator::InstallAsDefault(dataSimulator_.get());
+    units_ = std::make_unique<UnitCommunication>();
+    scene_.context.SetConnectionHandler(&units_->connection);
+}
+
+void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad) {
+    overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
+}
+
+void Composition::ComposeView() {
+    view_.Compose(scene_, &sceneRoot_, mirror_);
+}
+
+bool Composition::Start() {
     scene_.Start();
     units_->Start();
-    if (zevDimensions_) {
-        coupling_->Start();
-        feet_->Start();
-        spacerShaft_->Start();
-        alignment_->Start();
-        feetLockShims_->Start();
-        // After the sample queues, so the raw queues hold the newest reading first.
-        softFoot_->Start();
-    }
+    StartWorkflow();
     // Once the model holds the stored preferences (the first-run unit choice).
     overlay_->Start();
+    // The simulated units' control panels: built always, shown when asked for.
+    simulatorPanel_ = MakeSimulatorPanel();
+    SimulatorPanels::instance()->setController(simulatorPanel_.get());
+    SimulatorPanels::instance()->setActive(showSimPanels_);
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(
+        engine_.get(), &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
+        [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
+    engine_->load(QUrl(QStringLiteral("qrc:/ShaftAlign/App/Main.qml")));
+    if (engine_->rootObjects().isEmpty())
+        return false;
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    if (!window_)
+        return false;
+    view_.AttachWindow(window_);
+    return true;
 }

@@ -3,59 +3,93 @@
 #include <QString>
 #include <memory>
 
-#include "calc/Coupling.h"
-#include "calc/diz/DizMachineDimensionsModel.h"
-#include "calc/Feet.h"
-#include "calc/SpacerShaft.h"
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
-#include "core/live/Alignment.h"
 #include "core/dispatch/AppScene.h"
-#include "core/live/FeetLock.h"
-#include "core/live/SoftFootCalculator.h"
+#include "core/dispatch/ContextServices.h"
+#include "view/ViewComposition.h"
 
 class DataSimulator;
-class DistanceViews;
-class UnitCommunication;
+class DataSimulatorController;
+class MachineDimensionsModel;
 class Overlay;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class SceneMirror;
+class UnitCommunication;
+namespace ViewControllers {
+class NumpadController;
+}
+namespace platform {
+class Node;
+}
 
-// The objects of the one workflow scene this process runs, made and wired in the
-// order the start-up needs. Later subsystems add their parts here.
+// What both workflows' compositions share: the core scene with its services and
+// target-value records, the simulated units, the overlay, the presentation and the
+// window. A workflow's composition (ZevComposition, DizComposition) makes its own
+// parts in its constructor, calling the shared steps in the order the start-up needs.
 class Composition {
 public:
-    explicit Composition(const QString& sceneName);
-    ~Composition();
+    virtual ~Composition();
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;
 
-    // Runs the scene's fixed start order once every reference is set.
-    void Start();
+    // Runs the scene's fixed start order, shows the simulator panels' controller and
+    // opens the window. False when the window could not be made.
+    bool Start();
 
-    bool isZev() const { return zevDimensions_ != nullptr; }
     AppScene& scene() { return scene_; }
     AppModel& model() { return scene_.model; }
     // The horizontal dimension model, or null in the vertical workflow.
-    ZevMachineDimensionsModel* zevDimensions() { return zevDimensions_.get(); }
-    DizMachineDimensionsModel* dizDimensions() { return dizDimensions_.get(); }
+    virtual ZevMachineDimensionsModel* zevDimensions() { return nullptr; }
     // The simulated units this desktop build measures with.
     DataSimulator* dataSimulator() { return dataSimulator_.get(); }
+    // The app's window once Start() has opened it.
+    QQuickWindow* window() const { return window_; }
+
+protected:
+    // sceneRoot and mirror must outlive this; dimensions becomes the controller's.
+    Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
+                platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels);
+
+    // The desktop's simulated units as the Bluetooth service, and unit communication.
+    void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
+    // Popups, keypad (numpad may be null) and keyboards over the 3D view.
+    void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad);
+    // The camera rig and, in the horizontal workflow, the orchestrator.
+    void ComposeView();
+
+    // Closes the window and drops the simulator panel: a workflow's composition does it
+    // first when it goes, while the screens the window shows still stand.
+    void CloseWindow();
+    ViewComposition& view() { return view_; }
+    Overlay& overlay() { return *overlay_; }
+
+    // The workflow's own start steps, after the scene and the units, before the overlay.
+    virtual void StartWorkflow() {}
+    // The simulated units' control panel of the workflow, made once the scene runs.
+    virtual std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() = 0;
 
 private:
+    // The core's services with the sample queues and the live filter.
+    struct Services : ContextServices {
+        void Init(Service service) override;
+    };
+
+    platform::Node& sceneRoot_;
+    SceneMirror& mirror_;
+    bool showSimPanels_;
+    Services services_;
     AppScene scene_;
     Models::TargetValuesFeet targetValuesFeet_;
     Models::TargetValuesCoupling targetValuesCoupling_;
-    std::unique_ptr<ZevMachineDimensionsModel> zevDimensions_;
-    std::unique_ptr<DizMachineDimensionsModel> dizDimensions_;
-    std::unique_ptr<Coupling> coupling_;
-    std::unique_ptr<Feet> feet_;
-    std::unique_ptr<SpacerShaft> spacerShaft_;
-    std::unique_ptr<Alignment> alignment_;
-    std::unique_ptr<DataHelpers::FeetLockShims> feetLockShims_;
-    std::unique_ptr<SoftFootCalculator> softFoot_;
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;
-    std::unique_ptr<DistanceViews> distanceViews_;
-    // Popups, keypad and keyboards over the 3D view.
     std::unique_ptr<Overlay> overlay_;
+    // The presentation goes before the core scene it shows.
+    ViewComposition view_;
+    std::unique_ptr<DataSimulatorController> simulatorPanel_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
 };

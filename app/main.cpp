@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <algorithm>
@@ -13,21 +12,14 @@
 #include <memory>
 
 #include "app/AppShell.h"
-#include "app/Composition.h"
+#include "app/DizComposition.h"
+#include "app/ZevComposition.h"
+#include "core/dispatch/ContextConfiguration.h"
 #include "platform/Assets.h"
-#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
-#include "report/PdfReportController.h"
-#include "storage/MachineListController.h"
-#include "view/Overlay.h"
-#include "view/ViewComposition.h"
-#include "view/sim/SimulatorPanels.h"
-#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
-#include "view/sim/zev/ZevDataSimulatorController.h"
 #include "walk/WalkRunner.h"
 #include "walk/WalkSteps.h"
-#include "zev/ZevScreens.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 
@@ -108,52 +100,19 @@ int main(int argc, char* argv[]) {
         return 3;
     }
     shell.mirror()->setRoot(scene.get());
-    Composition composition(options.scene);
-    // The presentation: camera rig, scene orchestrator and the screens' scenes.
-    ViewComposition view;
-    view.Compose(composition.scene(), scene.get(), *shell.mirror());
-    ZevScreens zevScreens;
-    MachineListController machineList;
-    PdfReportController pdfReport;
-    if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController()) {
-        zevScreens.Register(gui->Screens(),
-                            Overlay::instance() ? Overlay::instance()->numpad() : nullptr);
-        machineList.Register(gui->Screens());
-        pdfReport.Register(gui->Screens());
-    }
-    composition.Start();
-    // The simulated units' control panels: built always, shown when asked for.
-    std::unique_ptr<DataSimulatorController> simController;
-    if (composition.zevDimensions()) {
-        auto zev = std::make_unique<ZevDataSimulatorController>(
-            composition.dataSimulator(), composition.zevDimensions(), &composition.model());
-        if (ViewControllers::ZEV::GUIController* gui = view.zevGUIController())
-            zev->resultScene = [gui] { return gui->GetScene(IGUIScenes::Scene::Result); };
-        simController = std::move(zev);
-    } else {
-        simController = std::make_unique<DIZDataSimulatorControllerScript>(
-            composition.dataSimulator(), composition.dizDimensions(), &composition.model());
-    }
-    SimulatorPanels::instance()->setController(simController.get());
-    SimulatorPanels::instance()->setActive(options.simPanels);
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/ShaftAlign/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    std::unique_ptr<Composition> composition;
+    if (options.scene == QLatin1String(ContextConfiguration::DIZ_SCENE_NAME))
+        composition = std::make_unique<DizComposition>(*scene, *shell.mirror(), options.simPanels);
+    else
+        composition = std::make_unique<ZevComposition>(*scene, *shell.mirror(), options.simPanels);
+    if (!composition->Start())
         return 3;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!window)
-        return 3;
-    view.AttachWindow(window);
+    QQuickWindow* window = composition->window();
 
     if (!options.walk.isEmpty()) {
         walk::WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
                                 [&shell](double dt) { shell.frame(dt); });
-        walk::AddAppSteps(runner, composition.zevDimensions());
+        walk::AddAppSteps(runner, composition->zevDimensions());
         return runner.run();
     }
 

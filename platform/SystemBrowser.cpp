@@ -6,8 +6,8 @@
 
 namespace {
 
-std::function<bool(const QUrl&)>& opener() {
-    static platform::StaticValue<std::function<bool(const QUrl&)>> value;
+SystemBrowser::Opener*& opener() {
+    static platform::StaticValue<SystemBrowser::Opener*> value;
     return value.value;
 }
 
@@ -17,12 +17,12 @@ namespace SystemBrowser {
 
 bool Open(const QUrl& url) {
     if (opener())
-        return opener()(url);
+        return opener()->Open(url);
     return QDesktopServices::openUrl(url);
 }
 
-void SetOpener(std::function<bool(const QUrl&)> fn) {
-    opener() = std::move(fn);
+void SetOpener(Opener* o) {
+    opener() = o;
 }
 
 }  // namespace SystemBrowser

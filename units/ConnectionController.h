@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/model/AppModel.h"
+#include "core/ports/IConnectionHandler.h"
 
 class BluetoothQueue;
 
@@ -12,7 +13,7 @@ class BluetoothQueue;
 // or redundant, connects the selected S and M units on sockets 1 and 2 and
 // disconnects units that are no longer selected. In talkative-Bluetooth mode the
 // connection operations go through the send queue.
-class ConnectionController : public QObject {
+class ConnectionController : public QObject, public IConnectionHandler {
     Q_OBJECT
 public:
     using CommState = AppModel::CommState;
@@ -30,8 +31,8 @@ public:
 
     void TryMakeSelectable(AppModel& model);
     void TryFilterUnits(AppModel& model);
-    void TryConnect(int socket);
-    void TryDisconnect(int socket);
+    void TryConnect(int socket) override;
+    void TryDisconnect(int socket) override;
     void ConnectSensor(const SensorPtr& sensor);
     void DisconnectSensor(const SensorPtr& sensor);
     void RefreshStatuses(AppModel& model);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model/AppModel.h"
 #include "core/config/BuildConfiguration.h"
-#include "core/dispatch/Context.h"
-#include "core/ports/IViewController.h"
 #include "core/config/ResourceManager.h"
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
+#include "core/ports/IViewController.h"
 #include "platform/Log.h"
 #include "view/AppScreen.h"
 #include "view/CameraTarget.h"
@@ -24,16 +24,21 @@ constexpr int kDesktopGraphicsMB = 1024;
 constexpr int kMinGraphicsMB = 300;
 constexpr int kMinSystemMB = 1200;
 
-Cameras::DeviceMemory desktopMemory() {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGE_SIZE);
-    const long long bytes = pages > 0 && pageSize > 0 ? (long long)pages * pageSize : 0;
-    return {kDesktopGraphicsMB, int(bytes / (1024 * 1024))};
-}
+// The desktop this app runs on as a stand-in for a device.
+class Desktop : public Cameras::Device {
+public:
+    Cameras::DeviceMemory Memory() const override {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGE_SIZE);
+        const long long bytes = pages > 0 && pageSize > 0 ? (long long)pages * pageSize : 0;
+        return {kDesktopGraphicsMB, int(bytes / (1024 * 1024))};
+    }
+    QString ProductName() const override {
+        return ResourceManager().GetOrLoadBuildConfiguration()->ProductName();
+    }
+};
 
-QString buildProductName() {
-    return ResourceManager().GetOrLoadBuildConfiguration()->ProductName();
-}
+const Desktop kDesktop;
 
 void setActive(const std::vector<platform::Node*>& nodes, bool active) {
     for (platform::Node* n : nodes) {
@@ -74,8 +79,8 @@ bool isEntryScreen(const AppScreen* screen) {
 
 }  // namespace
 
-Cameras::Cameras(QObject* parent)
-    : QObject(parent), deviceMemory(desktopMemory), productName(buildProductName) {
+Cameras::Cameras(const Device* device, MachineModel* machineModel, QObject* parent)
+    : QObject(parent), device_(device ? device : &kDesktop), machineModel_(machineModel) {
     lateUpdate_ = platform::FrameLoop::instance().onLateUpdate([this] { LateUpdate(); }, this);
 }
 
@@ -84,10 +89,10 @@ Cameras::~Cameras() = default;
 void Cameras::Start() {
     started_ = true;
     if (TopAlignmentCamera) {
-        const DeviceMemory memory = deviceMemory ? deviceMemory() : DeviceMemory{};
+        const DeviceMemory memory = device_->Memory();
         platform::Log::info(lcView(), QStringLiteral("graphics: %1 MB").arg(memory.graphicsMB));
         platform::Log::info(lcView(), QStringLiteral("system memory: %1 MB").arg(memory.systemMB));
-        const bool vertical = productName && productName().contains(u"ertical");
+        const bool vertical = device_->ProductName().contains(u"ertical");
         if (!vertical && !(memory.graphicsMB >= kMinGraphicsMB && memory.systemMB >= kMinSystemMB))
             useLowResolutionTextures();
     }
@@ -338,8 +343,8 @@ std::optional<Sprite> Cameras::GenerateSpriteFromCamera(
     if (method &&
         (method->Type == MeasurementMethod::MULTIPOINT ||
          method->Type == MeasurementMethod::MULTIPOINTXPRESS) &&
-        hideGhostUnits)
-        hideGhostUnits();
+        machineModel_)
+        machineModel_->HideGhostUnits();
     return sprite;
 }
 

@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QString>
 #include <QVector3D>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/ports/ICameraRig.h"
 #include "platform/FrameLoop.h"
 #include "platform/Node.h"
 #include "platform/Spline.h"
@@ -25,7 +25,7 @@ class OffAxisProjection;
 // off-axis projection, which shifts the picture to leave room for the keypad. The rig
 // also holds the live-alignment screen's cameras and renders cameras into pictures for
 // results, guides and reports.
-class Cameras : public QObject {
+class Cameras : public QObject, public ICameraRig {
     Q_OBJECT
 
 public:
@@ -34,7 +34,26 @@ public:
         int systemMB = 0;
     };
 
-    explicit Cameras(QObject* parent = nullptr);
+    // What the rig asks of the device it runs on.
+    class Device {
+    public:
+        virtual ~Device() = default;
+        // The device's memory in MB.
+        virtual DeviceMemory Memory() const = 0;
+        // The app's product name; the vertical product keeps the full-size textures.
+        virtual QString ProductName() const = 0;
+    };
+    // The machine model, which hides its ghost units after a multipoint picture.
+    class MachineModel {
+    public:
+        virtual ~MachineModel() = default;
+        virtual void HideGhostUnits() = 0;
+    };
+
+    // Without a device the rig runs on the desktop: its graphics memory is not known and
+    // counts as ample, and the product is the build's. Both must outlive the rig.
+    explicit Cameras(const Device* device = nullptr, MachineModel* machineModel = nullptr,
+                     QObject* parent = nullptr);
     ~Cameras() override;
 
     // --- Scene data ---
@@ -93,13 +112,6 @@ public:
 
     // --- Platform ---
     CameraRenderer* renderer = nullptr;
-    // The device's memory in MB; on a desktop the graphics memory is not known and
-    // counts as ample.
-    std::function<DeviceMemory()> deviceMemory;
-    // The app's product name; the vertical product keeps the full-size textures.
-    std::function<QString()> productName;
-    // The machine model hides its ghost units after a multipoint picture.
-    std::function<void()> hideGhostUnits;
 
     // The start step: the device check, the main camera's projection and the first
     // anchor and target. Runs itself before the first frame's turn when not called.
@@ -107,10 +119,10 @@ public:
     // The per-frame turn and projection switch (subscribed to the late update).
     void LateUpdate();
 
-    void SetTransitionTime(double duration);
-    void SetCameraTarget(platform::Node* target) { CurrentCameraTarget = target; }
+    void SetTransitionTime(double duration) override;
+    void SetCameraTarget(platform::Node* target) override { CurrentCameraTarget = target; }
     void SetCameraAnchor(platform::Node* anchor) { CurrentCameraAnchor = anchor; }
-    platform::Node* GetCameraAnchor() const { return CurrentCameraAnchor; }
+    platform::Node* GetCameraAnchor() const override { return CurrentCameraAnchor; }
     // The up direction at time of duration: from the camera's own to the target's.
     static QVector3D CalculateUpVector(double time, double duration, const QVector3D& cameraUp,
                                        const QVector3D& targetUp);
@@ -157,6 +169,8 @@ private:
     void applyOffAxis(platform::Node* camera, const QVector3D& eye, double blendTime);
     QImage render(platform::Node* camera, QSize size) const;
 
+    const Device* device_;
+    MachineModel* machineModel_;
     bool started_ = false;
     std::vector<std::pair<QPointer<platform::Node>, RenderTexturePtr>> targetTextures_;
     platform::Connection lateUpdate_;

@@ -6,13 +6,16 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 
 namespace ViewControllers {
 
 GUIController::GUIController(QObject* parent) : QObject(parent) {}
+
+GUIController::GUIController(Permissions* permissions, QObject* parent)
+    : QObject(parent), permissions_(permissions) {}
 
 void GUIController::Create() {
     created_ = true;
@@ -21,10 +24,10 @@ void GUIController::Create() {
 
 void GUIController::Start() {
     started_ = true;
-    if (!requestPermission)
+    if (!permissions_)
         return;
-    requestPermission(QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"));
-    requestPermission(QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE"));
+    permissions_->RequestPermission(QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"));
+    permissions_->RequestPermission(QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE"));
 }
 
 void GUIController::EnsureStarted() {

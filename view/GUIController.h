@@ -2,10 +2,9 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
-#include "core/ports/IGUIController.h"
 #include "core/dispatch/IScene.h"
+#include "core/ports/IGUIController.h"
 
 namespace ViewControllers {
 
@@ -20,7 +19,16 @@ public:
     static constexpr int BenchmarkWidth = 355;
     static constexpr int ExtraWidth = 2;
 
+    // The platform's runtime permissions; a desktop grants them all.
+    class Permissions {
+    public:
+        virtual ~Permissions() = default;
+        virtual void RequestPermission(const QString& permission) = 0;
+    };
+
     explicit GUIController(QObject* parent = nullptr);
+    // permissions: where the start step asks; nowhere when null. It must outlive this.
+    explicit GUIController(Permissions* permissions, QObject* parent = nullptr);
 
     // The creation step: the workflow's scenes. Runs once, before the first scene change
     // when not called before.
@@ -36,14 +44,13 @@ public:
 
     // The scene that was active before the current change; none at start.
     ScenePtr PreviousScene;
-    // Asks the platform for a runtime permission; a desktop grants them all.
-    std::function<void(const QString&)> requestPermission;
 
 protected:
     // Creation and start, once each.
     void EnsureStarted();
 
 private:
+    Permissions* permissions_ = nullptr;
     bool created_ = false;
     bool started_ = false;
 };

@@ -5,7 +5,7 @@
 #include "view/SceneObjects.h"
 #include "view/Transition.h"
 
-void Scene::Initialize(platform::AnimationCurve curve, Cameras* cameraHandler,
+void Scene::Initialize(platform::AnimationCurve curve, ICameraRig* cameraHandler,
                        std::function<void()> onStateChangeCallback) {
     animationCurve_ = std::move(curve);
     cameraHandler_ = cameraHandler;
@@ -122,9 +122,9 @@ bool Scene::jumpsWith(const Transition* transition) {
 platform::Node* Scene::handOver(const Transition& transition, double rotationTime) {
     if (!cameraHandler_)
         return nullptr;
-    cameraHandler_->CurrentCameraTarget = transition.ToPerspective->CameraTarget;
+    cameraHandler_->SetCameraTarget(transition.ToPerspective->CameraTarget);
     cameraHandler_->SetTransitionTime(rotationTime);
-    return cameraHandler_->CurrentCameraAnchor;
+    return cameraHandler_->GetCameraAnchor();
 }
 
 void Scene::StartTransition(TransitionPtr transition) {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/dispatch/IScene.h"
+#include "core/ports/ICameraRig.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Node.h"
-
-class Cameras;
 
 // One logical screen of the 3D view: its camera perspectives in order (one may stand in
 // the list more than once; lookups find its first place) and the camera moves between
@@ -24,7 +23,7 @@ public:
 
     // Keeps the curve, the rig (may be null) and the callback, starts empty lists and
     // forces Inactive (the callback runs only when the state was another one).
-    void Initialize(platform::AnimationCurve curve, Cameras* cameraHandler,
+    void Initialize(platform::AnimationCurve curve, ICameraRig* cameraHandler,
                     std::function<void()> onStateChangeCallback);
     void AddPerspective(PerspectivePtr perspective);
     // A missing transition is ignored.
@@ -32,7 +31,7 @@ public:
 
     PerspectivePtr GetCurrentPerspective() const;
     const platform::AnimationCurve& GetAnimationCurve() const { return animationCurve_; }
-    Cameras* GetCameraHandler() const { return cameraHandler_; }
+    ICameraRig* GetCameraHandler() const { return cameraHandler_; }
     const std::vector<TransitionPtr>& GetTransitions() const { return transitions_; }
     // Both make the perspective's first place current; one not in the list leaves none.
     // SetNewPerspective makes the old current one previous; SetCurrentPerspective leaves
@@ -86,7 +85,7 @@ private:
     void enterWith(const TransitionPtr& transition, const std::function<void()>& start);
 
     platform::AnimationCurve animationCurve_;
-    Cameras* cameraHandler_ = nullptr;
+    ICameraRig* cameraHandler_ = nullptr;
     std::function<void()> OnStateCangeCallback;
     std::vector<TransitionPtr> transitions_;
     std::vector<PerspectivePtr> perspectives_;

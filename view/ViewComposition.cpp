@@ -135,12 +135,13 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
                      [&mirror] { ScreenGeometry::SetSize(mirror.viewSize()); });
     if (cameras_->MainCamera)
         mirror.setCameraNode(cameras_->MainCamera);
-    scene.context.Cameras = cameras_.get();
+    scene.context.SetCameras(cameras_.get());
 
     if (ContextConfiguration().GetCurrentScene() !=
         QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
         return;
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
     gui_->transform = SceneObjects::Find(u"GUIController");
-    scene.context.guiController = gui_.get();
+    scene.context.SetGUIController(gui_.get());
+    scene.context.SetGUIScenes(gui_.get());
 }

@@ -1,24 +1,12 @@
 #include "core/config/ProductVariant.h"
 
-#include "platform/StaticValue.h"
-
-namespace {
-
-std::function<bool()>& test() {
-    static platform::StaticValue<std::function<bool()>> t;
-    return t.value;
-}
-
-}  // namespace
+#include "core/dispatch/ContextConfiguration.h"
 
 namespace ProductVariant {
 
 bool IsZEV() {
-    return test() ? test()() : true;
-}
-
-void SetIsZEV(std::function<bool()> t) {
-    test() = std::move(t);
+    return ContextConfiguration().GetCurrentScene() !=
+           QLatin1String(ContextConfiguration::DIZ_SCENE_NAME);
 }
 
 }  // namespace ProductVariant

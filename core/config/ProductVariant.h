@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-
-// Which product runs: the horizontal one (the default) or the vertical one. The
-// build configuration decides; the app installs that test when it is composed.
+// Which product runs: the horizontal one or the vertical one. One binary runs both
+// workflows, so the running scene tells the product; without a scene it is the
+// horizontal one.
 namespace ProductVariant {
 
 bool IsZEV();
-void SetIsZEV(std::function<bool()> test);
 
 }  // namespace ProductVariant

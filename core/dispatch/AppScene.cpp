@@ -1,9 +1,10 @@
 #include "core/dispatch/AppScene.h"
 
-AppScene::AppScene(const QString& sceneName) {
+AppScene::AppScene(const QString& sceneName, MachineDimensionsModel* dimensions) {
     ContextConfiguration::SetCurrentScene(sceneName);
     context.Model = &model;
     context.Controller = &controller;
+    controller.MachineDimensions = dimensions;
 }
 
 void AppScene::Start() {

@@ -3,17 +3,17 @@
 #include <QString>
 
 #include "core/dispatch/AppController.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 
 // The core objects of one workflow scene ("vy_zev" or "vy_diz") and the fixed
-// order in which they come up. The composition sets the scene's other references
-// (Context's orchestrator, view registry, camera rig and connection controller,
-// the controller's dimension model, the model's target-value records) before
-// Start().
+// order in which they come up. The composition hands the Context its ports
+// (orchestrator, view registry, camera rig, connection controller, services) and
+// the model its target-value records before Start().
 class AppScene {
 public:
-    explicit AppScene(const QString& sceneName);
+    // dimensions: the scene's dimension model for the controller (none: null).
+    explicit AppScene(const QString& sceneName, MachineDimensionsModel* dimensions = nullptr);
     AppScene(const AppScene&) = delete;
     AppScene& operator=(const AppScene&) = delete;
 

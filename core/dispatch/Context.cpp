@@ -4,15 +4,14 @@
 #include <QThread>
 
 #include "core/dispatch/AppController.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/ContextServices.h"
-#include "core/ports/IGUIController.h"
-#include "core/ports/IViewController.h"
+#include "core/dispatch/NullScene.h"
 #include "core/formats/InputContext.h"
 #include "core/live/ModelResultInputs.h"
-#include "core/dispatch/NullScene.h"
-#include "platform/ScreenSettings.h"
+#include "core/model/AppModel.h"
+#include "core/ports/IGUIController.h"
 #include "platform/Log.h"
+#include "platform/ScreenSettings.h"
 #include "platform/Statics.h"
 
 Context* Context::instance = nullptr;
@@ -55,13 +54,17 @@ void Context::Create() {
         resultInputs_ = std::make_unique<ModelResultInputs>(*Model);
         ResultInputs::setCurrent(resultInputs_.get());
     }
-    ContextServices::InitAll();
+    if (services_) {
+        ContextServices::InitAll(*services_);
+    } else {
+        ContextServices own;
+        ContextServices::InitAll(own);
+    }
 }
 
 void Context::Start() {
     ScreenSettings::SetSleepTimeout(ScreenSettings::NeverSleep);
     ScreenSettings::SetTargetFrameRate(kTargetFrameRate);
-    viewController = dynamic_cast<IViewController*>(ViewController);
 
     if (Controller) {
         const auto id = Actions::ID::InitApplication;
@@ -72,11 +75,11 @@ void Context::Start() {
 
     // InitApplication ran before this subscription: a scene change made there
     // would not reach the orchestrator.
-    if (!guiController || !Model)
+    if (!guiController_ || !Model)
         return;
     connect(Model, &AppModel::OnSceneChanged, this,
-            [this](const ScenePtr& scene) { guiController->HandleTransition(Model, scene); });
-    guiController->HandleTransition(this, std::make_shared<NullScene>());
+            [this](const ScenePtr& scene) { guiController_->HandleTransition(Model, scene); });
+    guiController_->HandleTransition(this, std::make_shared<NullScene>());
 }
 
 AppModel* Context::GetModel() {
@@ -84,23 +87,31 @@ AppModel* Context::GetModel() {
 }
 
 IViewController* Context::GetViews() {
-    return instance ? instance->viewController : nullptr;
+    return instance ? instance->viewController_ : nullptr;
 }
 
 AppController* Context::GetController() {
     return instance ? instance->Controller : nullptr;
 }
 
-Cameras* Context::GetCameras() {
-    return instance ? instance->Cameras : nullptr;
+ICameraRig* Context::GetCameras() {
+    return instance ? instance->cameras_ : nullptr;
 }
 
 IGUIController* Context::GetGUIController() {
-    return instance ? instance->guiController : nullptr;
+    return instance ? instance->guiController_ : nullptr;
 }
 
-ConnectionController* Context::GetConnectionHandler() {
-    return instance ? instance->connectionHandler : nullptr;
+IGUIScenes* Context::GetGUIScenes() {
+    return instance ? instance->guiScenes_ : nullptr;
+}
+
+IConnectionHandler* Context::GetConnectionHandler() {
+    return instance ? instance->connectionHandler_ : nullptr;
+}
+
+IWorkflowScreens* Context::GetWorkflowScreens() {
+    return instance ? instance->workflowScreens_ : nullptr;
 }
 
 UnitSystem Context::UnitSystem() {

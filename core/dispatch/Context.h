@@ -9,15 +9,20 @@
 
 class AppController;
 class AppModel;
-class Cameras;
-class ConnectionController;
+class ICameraRig;
+class IConnectionHandler;
+class IContextServices;
 class IGUIController;
+class IGUIScenes;
 class IViewController;
+class IWorkflowScreens;
 class ModelResultInputs;
 
 // The composition root of the running workflow scene and the static locator
 // through which every other part reaches the scene's objects. There is one per
-// scene; the references are set when the scene is composed.
+// scene. The layers above reach in through ports: the composition hands each one
+// to its slot before the scene starts, and a slot goes with its Context (the
+// statics reset forgets the running one).
 class Context : public QObject {
     Q_OBJECT
 
@@ -29,18 +34,22 @@ public:
     // calculations and unit helpers read), then brings up the once-per-process
     // services in their fixed order.
     void Create();
-    // The start step: no screen sleep, 60 frames per second, the view registry,
-    // InitApplication through the merged table, and the scene orchestrator
-    // subscribed to scene changes and handed the empty scene.
+    // The start step: no screen sleep, 60 frames per second, InitApplication
+    // through the merged table, and the scene orchestrator subscribed to scene
+    // changes and handed the empty scene.
     void Start();
 
     // Null when no Context runs.
     static AppModel* GetModel();
     static IViewController* GetViews();
     static AppController* GetController();
-    static ::Cameras* GetCameras();
+    static ICameraRig* GetCameras();
     static IGUIController* GetGUIController();
-    static ConnectionController* GetConnectionHandler();
+    // The orchestrator's scenes, for the command handlers.
+    static IGUIScenes* GetGUIScenes();
+    static IConnectionHandler* GetConnectionHandler();
+    // The horizontal workflow's screens the handlers call; null without them.
+    static IWorkflowScreens* GetWorkflowScreens();
     // The model's unit system (metric when no scene runs).
     static ::UnitSystem UnitSystem();
 
@@ -50,17 +59,27 @@ public:
 
     static Context* instance;
 
-    // Scene data.
+    // Scene data of the core's own scene (AppScene).
     AppModel* Model = nullptr;
     AppController* Controller = nullptr;
-    ::Cameras* Cameras = nullptr;
-    IGUIController* guiController = nullptr;
-    ConnectionController* connectionHandler = nullptr;
-    // The view registry as placed in the scene, and the same seen through its
-    // interface (filled at start).
-    QObject* ViewController = nullptr;
-    IViewController* viewController = nullptr;
+
+    // The ports, set before Create(). Each may stay empty; its accessor then gives null.
+    void SetCameras(ICameraRig* cameras) { cameras_ = cameras; }
+    void SetGUIController(IGUIController* gui) { guiController_ = gui; }
+    void SetGUIScenes(IGUIScenes* scenes) { guiScenes_ = scenes; }
+    void SetConnectionHandler(IConnectionHandler* handler) { connectionHandler_ = handler; }
+    void SetViews(IViewController* views) { viewController_ = views; }
+    void SetWorkflowScreens(IWorkflowScreens* screens) { workflowScreens_ = screens; }
+    // The services Create() brings up; the core's own ones without it.
+    void SetServices(IContextServices* services) { services_ = services; }
 
 private:
+    ICameraRig* cameras_ = nullptr;
+    IGUIController* guiController_ = nullptr;
+    IGUIScenes* guiScenes_ = nullptr;
+    IConnectionHandler* connectionHandler_ = nullptr;
+    IViewController* viewController_ = nullptr;
+    IWorkflowScreens* workflowScreens_ = nullptr;
+    IContextServices* services_ = nullptr;
     std::unique_ptr<ModelResultInputs> resultInputs_;
 };

@@ -5,7 +5,6 @@
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
 #include "core/dispatch/ContextConfiguration.h"
-#include "core/ports/IGUIController.h"
 #include "core/ports/IInputScreen.h"
 #include "core/ports/IViewController.h"
 #include "platform/Log.h"
@@ -39,7 +38,26 @@ bool RequireHorizontalWorkflow(Actions::ID command) {
 }
 
 IGUIScenes* Scenes() {
-    return dynamic_cast<IGUIScenes*>(Context::GetGUIController());
+    return Context::GetGUIScenes();
+}
+
+namespace {
+
+class NoScreens : public IWorkflowScreens {
+public:
+    void ClearMultiPointMeasurements() override {}
+    void OpenMultipleFeetResult() override {}
+    void ShowMachineModel(int) override {}
+    void SetConfigurationReturnScene(ScenePtr) override {}
+    void SetMachineListReturnScene(ScenePtr) override {}
+};
+
+}  // namespace
+
+IWorkflowScreens& WorkflowScreens() {
+    static NoScreens none;
+    IWorkflowScreens* screens = Context::GetWorkflowScreens();
+    return screens ? *screens : none;
 }
 
 ScenePtr SceneOf(IGUIScenes::Scene kind) {

@@ -7,6 +7,7 @@
 #include "core/dispatch/Actions.h"
 #include "core/model/AppModel.h"
 #include "core/ports/IGUIScenes.h"
+#include "core/ports/IWorkflowScreens.h"
 
 class IInputScreen;
 
@@ -27,6 +28,8 @@ bool RequireHorizontalWorkflow(Actions::ID command);
 
 // The Context's GUI controller seen as its scenes; null when it has none.
 IGUIScenes* Scenes();
+// The Context's workflow screens; one that ignores every call when the scene has none.
+IWorkflowScreens& WorkflowScreens();
 // The scene of that kind, or null (also without a GUI controller).
 ScenePtr SceneOf(IGUIScenes::Scene kind);
 // Whether the scene is of that kind's type; false for a null scene.

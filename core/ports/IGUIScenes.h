@@ -3,9 +3,8 @@
 #include "core/dispatch/IScene.h"
 
 // The scenes of a workflow's scene orchestrator as the command handlers reach them.
-// The horizontal and the vertical orchestrator (the Context's GUI controller) both
-// implement it next to IGUIController; the handlers find it with
-// dynamic_cast<IGUIScenes*>(Context::GetGUIController()).
+// The workflow's orchestrator implements it next to IGUIController; the handlers
+// reach it through Context::GetGUIScenes().
 class IGUIScenes {
 public:
     // The scenes the handlers go to. The vertical workflow has Measurement, Shims,

@@ -6,8 +6,9 @@
 #include <QSignalSpy>
 #include <QStringList>
 
-#include "core/model/AppModel.h"
 #include "core/config/ProductVariant.h"
+#include "core/dispatch/ContextConfiguration.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "tests/core/CoreFakes.h"
 
@@ -208,7 +209,8 @@ TEST(AppModelState, MeasurementPointsAreACopyOfTheSlots) {
 class MethodRules : public ::testing::Test {
 protected:
     void create(bool horizontalProduct) {
-        ProductVariant::SetIsZEV([horizontalProduct] { return horizontalProduct; });
+        ContextConfiguration::SetCurrentScene(horizontalProduct ? QStringLiteral("vy_zev")
+                                                                : QStringLiteral("vy_diz"));
         model.Create();
     }
 

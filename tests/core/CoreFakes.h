@@ -201,8 +201,8 @@ private:
 // navigators registered before it make its tables.
 struct RunningScene {
     RunningScene() {
-        scene.context.guiController = &gui;
-        scene.context.ViewController = &views;
+        scene.context.SetGUIController(&gui);
+        scene.context.SetViews(&views);
         scene.Start();
     }
 

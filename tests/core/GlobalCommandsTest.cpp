@@ -4,10 +4,10 @@
 
 #include <QSignalSpy>
 
-#include "core/sensors/DeviceType.h"
-#include "platform/SystemBrowser.h"
 #include "core/formats/UnitDecimalLength.h"
+#include "core/sensors/DeviceType.h"
 #include "platform/Log.h"
+#include "platform/SystemBrowser.h"
 #include "tests/core/NavigatorFixture.h"
 
 namespace {
@@ -224,13 +224,16 @@ TEST_F(GlobalCommands, TheFirstRunChoiceOfUnits) {
 }
 
 TEST_F(GlobalCommands, TheInfoButtonOpensTheBuildsWebSite) {
-    QList<QUrl> opened;
-    SystemBrowser::SetOpener([&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    });
+    struct Recorder : SystemBrowser::Opener {
+        bool Open(const QUrl& url) override {
+            opened.append(url);
+            return true;
+        }
+        QList<QUrl> opened;
+    } recorder;
+    SystemBrowser::SetOpener(&recorder);
     zev.Do(ID::OpenInfoUrl);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://shaftalign.org/"))});
+    EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://shaftalign.org/"))});
 }
 
 TEST_F(GlobalCommands, DistanceEntriesByNameAndTheResets) {

@@ -8,21 +8,29 @@
 #include <memory>
 
 #include "calc/MeasurementMethod.h"
-#include "core/model/AppModel.h"
+#include "core/config/ListExtensions.h"
 #include "core/dispatch/Context.h"
 #include "core/dispatch/ContextServices.h"
-#include "core/config/ListExtensions.h"
 #include "core/live/ScreenFilter.h"
+#include "core/model/AppModel.h"
 
 namespace testsupport {
 
 struct LiveScene {
+    // The core's services with the live filter.
+    struct Services : ContextServices {
+        void Init(Service service) override {
+            if (service == Service::LiveFilter)
+                Calculators::ScreenFilter::Init();
+            else
+                ContextServices::Init(service);
+        }
+    } services;
     AppModel model;
     Context context;
 
     LiveScene() {
-        ContextServices::SetInit(ContextServices::Service::LiveFilter,
-                                 &Calculators::ScreenFilter::Init);
+        context.SetServices(&services);
         context.Model = &model;
         context.Create();
         UseMethod(MeasurementMethod::TRIPOINT, true);

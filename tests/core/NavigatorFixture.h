@@ -12,19 +12,19 @@
 #include <map>
 #include <memory>
 
-#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/CommandData.h"
+#include "core/dispatch/NullScene.h"
+#include "core/navigators/Navigators.h"
 #include "core/ports/IGUIController.h"
 #include "core/ports/IGUIScenes.h"
 #include "core/ports/IInputScreen.h"
 #include "core/ports/IViewController.h"
-#include "core/navigators/Navigators.h"
-#include "core/dispatch/NullScene.h"
-#include "core/navigators/WorkflowScreens.h"
+#include "core/ports/IWorkflowScreens.h"
 #include "tests/core/CoreFakes.h"
 
 namespace navfakes {
@@ -177,6 +177,32 @@ public:
     std::map<ViewId, std::unique_ptr<InputScreen>> inputs;
 };
 
+// The workflow screens above the core: each call is noted.
+class Screens : public IWorkflowScreens {
+public:
+    Screens(QStringList* journal, QString (*sceneName)(const ScenePtr&))
+        : journal_(journal), sceneName_(sceneName) {}
+    void ClearMultiPointMeasurements() override {
+        journal_->append(QStringLiteral("screens: multipoint list cleared"));
+    }
+    void OpenMultipleFeetResult() override {
+        journal_->append(QStringLiteral("screens: multiple-feet result"));
+    }
+    void ShowMachineModel(int i) override {
+        journal_->append(QStringLiteral("screens: machine model %1").arg(i));
+    }
+    void SetConfigurationReturnScene(ScenePtr s) override {
+        journal_->append(QStringLiteral("screens: configuration returns to ") + sceneName_(s));
+    }
+    void SetMachineListReturnScene(ScenePtr s) override {
+        journal_->append(QStringLiteral("screens: machine list returns to ") + sceneName_(s));
+    }
+
+private:
+    QStringList* journal_;
+    QString (*sceneName_)(const ScenePtr&);
+};
+
 }  // namespace navfakes
 
 // A started workflow scene ("vy_zev" or "vy_diz") with the real command tables.
@@ -190,28 +216,10 @@ public:
         orchestrator = vertical ? navfakes::Orchestrator::vertical(&journal)
                                 : navfakes::Orchestrator::horizontal(&journal);
         Navigators::RegisterAll();
-        WorkflowScreens::Install({
-            .clearMultiPointMeasurements =
-                [this] { journal.append(QStringLiteral("screens: multipoint list cleared")); },
-            .openMultipleFeetResult =
-                [this] { journal.append(QStringLiteral("screens: multiple-feet result")); },
-            .showMachineModel =
-                [this](int i) {
-                    journal.append(QStringLiteral("screens: machine model %1").arg(i));
-                },
-            .setConfigurationReturnScene =
-                [this](ScenePtr s) {
-                    journal.append(QStringLiteral("screens: configuration returns to ") +
-                                   sceneName(s));
-                },
-            .setMachineListReturnScene =
-                [this](ScenePtr s) {
-                    journal.append(QStringLiteral("screens: machine list returns to ") +
-                                   sceneName(s));
-                },
-        });
-        scene.context.guiController = orchestrator.get();
-        scene.context.ViewController = &views;
+        scene.context.SetWorkflowScreens(&screens);
+        scene.context.SetGUIController(orchestrator.get());
+        scene.context.SetGUIScenes(orchestrator.get());
+        scene.context.SetViews(&views);
         scene.controller.MachineDimensions = vertical ? static_cast<MachineDimensionsModel*>(&diz)
                                                       : static_cast<MachineDimensionsModel*>(&zev);
         scene.model.targetValuesCoupling = &coupling;
@@ -263,6 +271,7 @@ public:
     }
 
     QStringList journal;
+    navfakes::Screens screens{&journal, &Workflow::sceneName};
     fakes::Methods methods;
     std::unique_ptr<navfakes::Orchestrator> orchestrator;
     navfakes::Views views;

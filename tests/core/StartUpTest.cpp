@@ -2,6 +2,7 @@
 // the command tables chosen by the scene's name, and the preferences it leaves.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -26,16 +27,6 @@ protected:
         auto store = std::make_unique<fakes::JournalPreferences>(&journal);
         prefs = store.get();
         platform::Preferences::setInstance(std::move(store));
-
-        using S = ContextServices::Service;
-        const std::pair<S, QString> services[] = {
-            {S::MeasurementCollector, QStringLiteral("collector")},
-            {S::SampleQueues, QStringLiteral("sample queues")},
-            {S::LiveFilter, QStringLiteral("live filter")},
-            {S::BusyAngleCalculator, QStringLiteral("busy-angle watcher")},
-        };
-        for (const auto& [service, name] : services)
-            ContextServices::SetInit(service, [this, name = name] { journal.append(name); });
 
         ScreenSettings::SetChangeHandler([this] {
             journal.append(QStringLiteral("screen sleep %1, frame rate %2")
@@ -73,12 +64,32 @@ protected:
 
     std::unique_ptr<AppScene> compose(const QString& sceneName) {
         auto scene = std::make_unique<AppScene>(sceneName);
-        scene->context.guiController = &gui;
-        scene->context.ViewController = &views;
+        scene->context.SetServices(&services);
+        scene->context.SetGUIController(&gui);
+        scene->context.SetViews(&views);
         return scene;
     }
 
+    // Each service notes its start; the preference observer is the real one.
+    struct JournalServices : ContextServices {
+        explicit JournalServices(QStringList* journal) : journal(journal) {}
+        void Init(Service service) override {
+            static const QMap<Service, QString> names = {
+                {Service::MeasurementCollector, QStringLiteral("collector")},
+                {Service::SampleQueues, QStringLiteral("sample queues")},
+                {Service::LiveFilter, QStringLiteral("live filter")},
+                {Service::BusyAngleCalculator, QStringLiteral("busy-angle watcher")},
+            };
+            if (names.contains(service))
+                journal->append(names[service]);
+            else
+                ContextServices::Init(service);
+        }
+        QStringList* journal;
+    };
+
     QStringList journal;
+    JournalServices services{&journal};
     fakes::JournalPreferences* prefs = nullptr;
     fakes::Methods methods;
     fakes::GuiController gui{&journal};

@@ -51,9 +51,10 @@ public:
         else
             Simulator::InstallAsDefault(&data);
         units.receiver.osDescription = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-        scene.context.connectionHandler = &units.connection;
-        scene.context.guiController = &orchestrator;
-        scene.context.ViewController = &views;
+        scene.context.SetServices(&services);
+        scene.context.SetConnectionHandler(&units.connection);
+        scene.context.SetGUIController(&orchestrator);
+        scene.context.SetViews(&views);
         scene.Start();
         units.Start();
     }
@@ -90,15 +91,20 @@ public:
     }
 
 private:
-    static void prepare() {
-        ContextServices::SetInit(ContextServices::Service::SampleQueues, &SampleEnquer::Init);
-        ContextServices::SetInit(ContextServices::Service::LiveFilter,
-                                 &Calculators::ScreenFilter::Init);
-        Navigators::RegisterAll();
-        ProductVariant::SetIsZEV([] { return true; });
-    }
+    static void prepare() { Navigators::RegisterAll(); }
 
 public:
+    // The core's services with the sample queues and the live filter, as the app has them.
+    struct Services : ContextServices {
+        void Init(Service service) override {
+            if (service == Service::SampleQueues)
+                SampleEnquer::Init();
+            else if (service == Service::LiveFilter)
+                Calculators::ScreenFilter::Init();
+            else
+                ContextServices::Init(service);
+        }
+    } services;
     AppScene scene;
     ZEV::ZevDataSimulator data;
     Orchestrator orchestrator;

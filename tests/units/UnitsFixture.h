@@ -50,8 +50,9 @@ protected:
     UnitsFixture()
         : plugin(FakeBluetoothPlugin::install()),
           scene((Navigators::RegisterAll(), QStringLiteral("vy_zev"))) {
-        scene.context.guiController = &scenes;
-        scene.context.ViewController = &views;
+        scene.context.SetGUIController(&scenes);
+        scene.context.SetGUIScenes(&scenes);
+        scene.context.SetViews(&views);
         scene.Start();
         model.SetActiveView(AppModel::ViewId::REVIEW);
         useMethod(MeasurementMethod::TRIPOINT);

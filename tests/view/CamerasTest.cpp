@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ViewFixtures.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "core/ports/IViewController.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -61,7 +61,7 @@ protected:
         ViewComposition::BindCameras(rig, root.get());
         rig.renderer = &renderer;
         context.Model = &model;
-        context.viewController = &views;
+        context.SetViews(&views);
         Context::instance = &context;
         const auto add = [this](ViewId id, auto screen) { views.screens[id] = screen; };
         add(ViewId::START, std::make_shared<MenuScreen>(ViewId::START, nullptr));
@@ -76,8 +76,13 @@ protected:
     void frame() { platform::FrameLoop::instance().tick(0.02); }
     std::optional<QMatrix4x4> projection() const { return rig.mainCam()->customProjection; }
 
+    // The machine model's ghost units, hidden after multipoint pictures.
+    struct Ghosts : Cameras::MachineModel {
+        void HideGhostUnits() override { ++hidden; }
+        int hidden = 0;
+    } ghosts;
     std::unique_ptr<platform::Node> root;
-    Cameras rig;
+    Cameras rig{nullptr, &ghosts};
     CountingRenderer renderer;
     AppModel model;
     Views views;
@@ -209,12 +214,16 @@ TEST_F(CameraRig, SmallDevicesRenderTheAlignmentViewsAtLowResolution) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Cameras device;
+        struct CaseDevice : Cameras::Device {
+            explicit CaseDevice(const Case& c) : c(c) {}
+            Cameras::DeviceMemory Memory() const override { return {c.graphicsMB, c.systemMB}; }
+            QString ProductName() const override { return c.product; }
+            const Case& c;
+        } caseDevice(c);
+        Cameras device(&caseDevice);
         ViewComposition::BindCameras(device, root.get());
         auto image = std::make_shared<RawImage>(RawImage{device.TopAlignmentTexture});
         device.renderImages = {image};
-        device.deviceMemory = [&c] { return Cameras::DeviceMemory{c.graphicsMB, c.systemMB}; };
-        device.productName = [&c] { return c.product; };
         platform::LogCapture log;
         device.Start();
         EXPECT_TRUE(log.contains(QStringLiteral("graphics: %1 MB").arg(c.graphicsMB)));
@@ -291,8 +300,7 @@ TEST_F(CameraRig, SpritesFromACameraShowAndHideTheirObjectsAroundThePicture) {
         hiddenDuring = hidden->active();
     };
     rig.renderer = &spy;
-    int ghostsHidden = 0;
-    rig.hideGhostUnits = [&] { ++ghostsHidden; };
+    const int& ghostsHidden = ghosts.hidden;
 
     const auto sprite =
         rig.GenerateSpriteFromCamera(rig.SideAlignmentCamera, {100, 100}, {hidden}, {shown});

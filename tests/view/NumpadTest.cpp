@@ -77,20 +77,8 @@ protected:
 
         model().targetValuesCoupling = &coupling;
         model().targetValuesFeet = &feet;
-        ViewControllers::NumpadController::SceneData data;
-        data.activeInputScreen = [this]() -> std::optional<NumpadScreen> {
-            const auto it = screens.constFind(model().activeView());
-            if (it == screens.constEnd())
-                return std::nullopt;
-            return *it;
-        };
-        data.makeMeasurementScene = [this](const platform::AnimationCurve&,
-                                           std::function<void()> onStateChange) {
-            measurement->onStateChange = std::move(onStateChange);
-            return measurement;
-        };
-        numpad = std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dims,
-                                                                          std::move(data));
+        numpad =
+            std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dims, &sceneData);
         numpad->InitializeScene();
         numpad->Start();
     }
@@ -107,6 +95,22 @@ protected:
     Models::TargetValuesFeet feet;
     std::shared_ptr<FakeMeasurementScene> measurement = std::make_shared<FakeMeasurementScene>();
     ScenePtr targetScene = std::make_shared<NullScene>();
+    // The workflow's input screens and the fake measurement scene.
+    struct SceneData : ViewControllers::NumpadController::SceneData {
+        explicit SceneData(Numpad* test) : test(test) {}
+        std::optional<NumpadScreen> ActiveInputScreen() const override {
+            const auto it = test->screens.constFind(test->model().activeView());
+            if (it == test->screens.constEnd())
+                return std::nullopt;
+            return *it;
+        }
+        std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
+            const platform::AnimationCurve&, std::function<void()> onStateChange) const override {
+            test->measurement->onStateChange = std::move(onStateChange);
+            return test->measurement;
+        }
+        Numpad* test;
+    } sceneData{this};
     std::unique_ptr<ViewControllers::ZEV::NumpadController> numpad;
 };
 

@@ -14,8 +14,8 @@
 #include "tests/core/CoreFakes.h"
 #include "units/sim/diz/DizDataSimulator.h"
 #include "units/sim/zev/ZevDataSimulator.h"
-#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 #include "view/sim/SimulatorPanels.h"
+#include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
@@ -66,9 +66,17 @@ protected:
 TEST_F(SimulatorPanelTest, HorizontalSetResultFillsThePointsAndGoesToTheResult) {
     ZEV::ZevDataSimulator data;
     ZevMachineDimensionsModel dims;
-    ZevDataSimulatorController panel(&data, &dims, &model());
-    const ScenePtr result = std::make_shared<NullScene>();
-    panel.resultScene = [result] { return result; };
+    // The orchestrator with only its result scene.
+    struct ResultOnly : IGUIScenes {
+        ScenePtr GetScene(Scene kind) const override {
+            return kind == Scene::Result ? result : nullptr;
+        }
+        PerspectivePtr GetPerspective(Viewpoint) const override { return nullptr; }
+        bool IsSceneOf(const IScene&, Scene) const override { return false; }
+        ScenePtr result = std::make_shared<NullScene>();
+    } orchestrator;
+    const ScenePtr result = orchestrator.result;
+    ZevDataSimulatorController panel(&data, &dims, &model(), &orchestrator);
     panel.SetResult();
     EXPECT_EQ(points({&Measurement::MY, &Measurement::MX, &Measurement::MR, &Measurement::SY,
                       &Measurement::SX, &Measurement::SR}),

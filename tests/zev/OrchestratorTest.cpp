@@ -49,6 +49,14 @@ bool logged(const platform::LogCapture& log) {
     return false;
 }
 
+// The keypad's measurement scene, as the composition makes it.
+struct MeasurementSceneData : ViewControllers::NumpadController::SceneData {
+    std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
+        const platform::AnimationCurve& curve, std::function<void()> onStateChange) const override {
+        return MeasurementScene::Make(curve, std::move(onStateChange));
+    }
+};
+
 // The keypad's scene without the keypad's own view logic.
 class SceneOnlyNumpad : public ViewControllers::NumpadController {
 public:
@@ -74,9 +82,7 @@ protected:
         app = std::make_unique<AppScene>(QStringLiteral("vy_zev"));
         view.Compose(*app, root.get(), mirror);
         gui = view.zevGUIController();
-        ViewControllers::NumpadController::SceneData numpadScenes;
-        numpadScenes.makeMeasurementScene = &MeasurementScene::Make;
-        numpad = std::make_unique<SceneOnlyNumpad>(&app->model, numpadScenes);
+        numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
         screens.Register(gui->Screens(), numpad.get());
         machineList.Register(gui->Screens());
         pdfReport.Register(gui->Screens());
@@ -162,6 +168,7 @@ protected:
     ZevScreens screens;
     MachineListController machineList;
     PdfReportController pdfReport;
+    MeasurementSceneData numpadScenes;
     std::unique_ptr<ViewControllers::NumpadController> numpad;
     GUIController* gui = nullptr;
 };

@@ -2,19 +2,33 @@
 
 #include <memory>
 
+#include "platform/StaticValue.h"
 #include "units/Bluetooth.h"
 #include "units/sim/DesktopBluetoothService.h"
+
+namespace {
+
+// The simulator this process installed last; it counts only while it is still the
+// Bluetooth service.
+DesktopBluetoothService*& installed() {
+    static platform::StaticValue<DesktopBluetoothService*> service;
+    return service.value;
+}
+
+}  // namespace
 
 DesktopBluetoothService& Simulator::InstallAsDefault(DataSimulator* dataSimulator) {
     auto service = std::make_unique<DesktopBluetoothService>();
     service->SetRoutineRunner(dataSimulator);
-    DesktopBluetoothService& installed = *service;
+    DesktopBluetoothService& made = *service;
     Bluetooth::setService(std::move(service));
-    return installed;
+    installed() = &made;
+    return made;
 }
 
 DesktopBluetoothService* Simulator::Installed() {
-    return dynamic_cast<DesktopBluetoothService*>(&Bluetooth::service());
+    BluetoothService* current = &Bluetooth::service();
+    return installed() && current == installed() ? installed() : nullptr;
 }
 
 DataSimulator* Simulator::Data() {

@@ -39,8 +39,8 @@ bool isIn(const V (&views)[N], V view) {
 
 }  // namespace
 
-NumpadController::NumpadController(AppModel* model, SceneData sceneData, QObject* parent)
-    : QObject(parent), model_(model), sceneData_(std::move(sceneData)) {}
+NumpadController::NumpadController(AppModel* model, const SceneData* sceneData, QObject* parent)
+    : QObject(parent), model_(model), sceneData_(sceneData) {}
 
 NumpadController::~NumpadController() = default;
 
@@ -52,9 +52,9 @@ void NumpadController::Start() {
 }
 
 ScenePtr NumpadController::InitializeScene() {
-    if (!sceneData_.makeMeasurementScene)
+    if (!sceneData_)
         return nullptr;
-    measurementScene_ = sceneData_.makeMeasurementScene(TransitionSpeed, [this] { UpdateUI(); });
+    measurementScene_ = sceneData_->MakeMeasurementScene(TransitionSpeed, [this] { UpdateUI(); });
     return measurementScene_ ? measurementScene_->Scene() : nullptr;
 }
 
@@ -65,9 +65,9 @@ void NumpadController::UpdateUI() {
 }
 
 std::optional<NumpadScreen> NumpadController::ActiveInputScreen() const {
-    if (!sceneData_.activeInputScreen)
+    if (!sceneData_)
         return std::nullopt;
-    return sceneData_.activeInputScreen();
+    return sceneData_->ActiveInputScreen();
 }
 
 bool NumpadController::InMeasurementScene() const {

@@ -41,16 +41,21 @@ class NumpadController : public QObject {
 
 public:
     // What the keypad needs of the workflow's scene data.
-    struct SceneData {
-        // The active view's descriptor when it is an input screen.
-        std::function<std::optional<NumpadScreen>()> activeInputScreen;
-        // Builds the measurement scene with its easing curve and state callback.
-        std::function<std::shared_ptr<IMeasurementScene>(const platform::AnimationCurve&,
-                                                         std::function<void()> onStateChange)>
-            makeMeasurementScene;
+    class SceneData {
+    public:
+        virtual ~SceneData() = default;
+        // The active view's descriptor when it is an input screen; none by default.
+        virtual std::optional<NumpadScreen> ActiveInputScreen() const { return std::nullopt; }
+        // Builds the measurement scene with its easing curve and state callback; none by
+        // default.
+        virtual std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
+            const platform::AnimationCurve&, std::function<void()> /*onStateChange*/) const {
+            return nullptr;
+        }
     };
 
-    NumpadController(AppModel* model, SceneData sceneData, QObject* parent = nullptr);
+    // sceneData may be null (no input screens, no measurement scene); it must outlive this.
+    NumpadController(AppModel* model, const SceneData* sceneData, QObject* parent = nullptr);
     ~NumpadController() override;
 
     // The start step: follows the active view and the typed text.
@@ -119,7 +124,7 @@ private:
     void SetPanel(bool panel, bool checkmark);
 
     QPointer<AppModel> model_;
-    SceneData sceneData_;
+    const SceneData* sceneData_;
     std::shared_ptr<IMeasurementScene> measurementScene_;
     bool panel_ = false;
     QString text_;

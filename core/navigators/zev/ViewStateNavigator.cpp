@@ -3,7 +3,6 @@
 #include <QMetaEnum>
 
 #include "core/navigators/Navigation.h"
-#include "core/navigators/WorkflowScreens.h"
 #include "platform/Log.h"
 
 using ViewId = AppModel::ViewId;
@@ -40,7 +39,7 @@ ViewId editExit(AppModel& model) {
 // The extra foot-pair entry was left: back to the machine of two foot pairs.
 ViewId extraFeetCancel(AppModel& model) {
     model.returningFromNumpad = false;
-    WorkflowScreens::ShowMachineModel(kTwoFootPairMachine);
+    Navigation::WorkflowScreens().ShowMachineModel(kTwoFootPairMachine);
     model.MultiFeetAmount = 2;
     return ViewId::ALIGNMENT;
 }
@@ -49,14 +48,14 @@ ViewId extraFeetCancel(AppModel& model) {
 ViewId extraFeetEnd(AppModel& model) {
     if (model.returnToAlignementFromNumpad) {
         model.returnToAlignementFromNumpad = false;
-        WorkflowScreens::OpenMultipleFeetResult();
+        Navigation::WorkflowScreens().OpenMultipleFeetResult();
         return ViewId::ALIGNMENT;
     }
     if (model.returnToShimsFromNumpad) {
         model.returnToShimsFromNumpad = false;
         return ViewId::SHIMS;
     }
-    WorkflowScreens::OpenMultipleFeetResult();
+    Navigation::WorkflowScreens().OpenMultipleFeetResult();
     return ViewId::ALIGNMENT;
 }
 
@@ -133,7 +132,7 @@ ViewId ViewStateNavigator::GetNextView(ViewId activeView) {
             return model.ConfigurationGoingOn ? ViewId::CONFIGURATION : ViewId::REVIEW;
         case ViewId::REVIEW:
             model.multiPointIndex = 0;
-            WorkflowScreens::ClearMultiPointMeasurements();
+            Navigation::WorkflowScreens().ClearMultiPointMeasurements();
             return ViewId::DIALS9_OCLOCK;
         case ViewId::DIALS9_OCLOCK:
             return isMultipointOrSweep(model) ? ViewId::RESULT : ViewId::DIALS12_OCLOCK;
@@ -145,7 +144,7 @@ ViewId ViewStateNavigator::GetNextView(ViewId activeView) {
             return ViewId::SHIMS;
         case ViewId::SHIMS:
             if (model.MultiFeetAmount >= 3)
-                WorkflowScreens::OpenMultipleFeetResult();
+                Navigation::WorkflowScreens().OpenMultipleFeetResult();
             return ViewId::ALIGNMENT;
         case ViewId::FS2_FS:
             return ViewId::FS2_F;

@@ -8,13 +8,12 @@
 #include "core/dispatch/AppController.h"
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
-#include "core/navigators/GlobalNavigator.h"
-#include "core/ports/IInputScreen.h"
 #include "core/formats/InvariantNumber.h"
+#include "core/formats/ValueFormats.h"
+#include "core/navigators/GlobalNavigator.h"
 #include "core/navigators/Navigation.h"
 #include "core/navigators/zev/SoftFootNavigator.h"
-#include "core/formats/ValueFormats.h"
-#include "core/navigators/WorkflowScreens.h"
+#include "core/ports/IInputScreen.h"
 #include "platform/Log.h"
 
 using ID = Actions::ID;
@@ -356,7 +355,7 @@ ActionResult ZevNavigator::NavigateFromPdfCreator(const QVariant&) {
 }
 
 ActionResult ZevNavigator::GoToConfiguration(const QVariant& data) {
-    WorkflowScreens::SetConfigurationReturnScene(CommandData::Scene(data));
+    Navigation::WorkflowScreens().SetConfigurationReturnScene(CommandData::Scene(data));
     Navigation::DoAction(ID::saveReturnView);
     Navigation::GoToScene(Navigation::SceneOf(Scene::Configuration));
     Navigation::Model().SetActiveView(ViewId::CONFIGURATION);
@@ -364,7 +363,7 @@ ActionResult ZevNavigator::GoToConfiguration(const QVariant& data) {
 }
 
 ActionResult ZevNavigator::GoToMachineList(const QVariant& data) {
-    WorkflowScreens::SetMachineListReturnScene(CommandData::Scene(data));
+    Navigation::WorkflowScreens().SetMachineListReturnScene(CommandData::Scene(data));
     Navigation::GoToScene(Navigation::SceneOf(Scene::MachineList));
     return ActionResult::VOID;
 }

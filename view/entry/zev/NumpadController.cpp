@@ -42,8 +42,8 @@ float FootTarget(const Models::TargetValuesFeet& feet, V view) {
 }  // namespace
 
 NumpadController::NumpadController(AppModel* model, ZevMachineDimensionsModel* dimensions,
-                                   SceneData sceneData, QObject* parent)
-    : ViewControllers::NumpadController(model, std::move(sceneData), parent),
+                                   const SceneData* sceneData, QObject* parent)
+    : ViewControllers::NumpadController(model, sceneData, parent),
       machineDimensionsModel(dimensions) {}
 
 void NumpadController::GoToIfElsewhere(const QString& perspective) {

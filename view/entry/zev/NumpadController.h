@@ -14,8 +14,8 @@ class NumpadController : public ViewControllers::NumpadController {
     Q_OBJECT
 
 public:
-    NumpadController(AppModel* model, ZevMachineDimensionsModel* dimensions, SceneData sceneData,
-                     QObject* parent = nullptr);
+    NumpadController(AppModel* model, ZevMachineDimensionsModel* dimensions,
+                     const SceneData* sceneData, QObject* parent = nullptr);
 
     ZevMachineDimensionsModel* machineDimensionsModel;
 

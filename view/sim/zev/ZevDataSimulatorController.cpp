@@ -5,8 +5,9 @@
 
 ZevDataSimulatorController::ZevDataSimulatorController(DataSimulator* simulator,
                                                        ZevMachineDimensionsModel* dimensions,
-                                                       AppModel* model, QObject* parent)
-    : DataSimulatorController(simulator, dimensions, model, parent) {}
+                                                       AppModel* model, const IGUIScenes* scenes,
+                                                       QObject* parent)
+    : DataSimulatorController(simulator, dimensions, model, parent), scenes_(scenes) {}
 
 void ZevDataSimulatorController::StoreDistances() {
     auto* dims = static_cast<ZevMachineDimensionsModel*>(dimensions_);
@@ -31,7 +32,7 @@ void ZevDataSimulatorController::SetSampleData(bool setScene) {
     SetMeasurementPoint(before);
     if (setScene) {
         Context::DoAction(Actions::ID::changeView, QVariant::fromValue(AppModel::ViewId::RESULT));
-        const ScenePtr scene = resultScene ? resultScene() : nullptr;
+        const ScenePtr scene = scenes_ ? scenes_->GetScene(IGUIScenes::Scene::Result) : nullptr;
         if (scene)
             Context::DoAction(Actions::ID::GoToScene, QVariant::fromValue(scene));
         else

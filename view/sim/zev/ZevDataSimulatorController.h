@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/IScene.h"
+#include "core/ports/IGUIScenes.h"
 #include "view/sim/DataSimulatorController.h"
 
 // The horizontal scene's simulator panel: its distances are S2M, C2M, M2F and
@@ -14,11 +13,10 @@ class ZevDataSimulatorController : public DataSimulatorController {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene composition")
 public:
+    // scenes: the horizontal orchestrator's, whose result scene "Set result" goes to.
     ZevDataSimulatorController(DataSimulator* simulator, ZevMachineDimensionsModel* dimensions,
-                               AppModel* model, QObject* parent = nullptr);
-
-    // The horizontal GUI controller's result scene, set by the composition.
-    std::function<ScenePtr()> resultScene;
+                               AppModel* model, const IGUIScenes* scenes = nullptr,
+                               QObject* parent = nullptr);
 
     void UpdateChosenTolerance(int i) override;
     void SetResult() override { SetSampleData(true); }
@@ -26,4 +24,7 @@ public:
 
 protected:
     void StoreDistances() override;
+
+private:
+    const IGUIScenes* scenes_;
 };

@@ -1,0 +1,75 @@
+#include "app/ZevComposition.h"
+
+#include "app/DistanceViews.h"
+#include "core/dispatch/ContextConfiguration.h"
+#include "units/sim/zev/ZevDataSimulator.h"
+#include "view/Overlay.h"
+#include "view/entry/zev/NumpadController.h"
+#include "view/scenes/MeasurementScene.h"
+#include "view/sim/zev/ZevDataSimulatorController.h"
+
+// What the keypad needs of the horizontal scene: the distance views' active entry
+// screen and the measurement scene.
+class DistanceNumpadScenes : public ViewControllers::NumpadController::SceneData {
+public:
+    explicit DistanceNumpadScenes(DistanceViews* views) : views_(views) {}
+    std::optional<ViewControllers::NumpadScreen> ActiveInputScreen() const override {
+        return views_->ActiveNumpadScreen();
+    }
+    std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
+        const platform::AnimationCurve& curve, std::function<void()> onStateChange) const override {
+        return MeasurementScene::Make(curve, std::move(onStateChange));
+    }
+
+private:
+    DistanceViews* views_;
+};
+
+ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
+    : Composition(QString::fromLatin1(ContextConfiguration::ZEV_SCENE_NAME), &dimensions, sceneRoot,
+                  mirror, showSimPanels),
+      coupling_(&dimensions),
+      feet_(&dimensions),
+      spacerShaft_(&dimensions),
+      alignment_(&dimensions),
+      feetLockShims_(&dimensions),
+      softFoot_(&dimensions) {
+    for (ResultComponent* c :
+         {static_cast<ResultComponent*>(&coupling_), static_cast<ResultComponent*>(&feet_),
+          static_cast<ResultComponent*>(&alignment_)})
+        QObject::connect(&model(), &AppModel::OnSpacerSHaftToggled, c,
+                         &ResultComponent::OnSpacerShaftToggled);
+    ComposeUnits(std::make_unique<ZEV::ZevDataSimulator>());
+
+    distanceViews_ = std::make_unique<DistanceViews>(&model(), &dimensions);
+    scene().context.SetViews(distanceViews_.get());
+    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(distanceViews_.get());
+    ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
+                                                                            numpadScenes_.get()));
+
+    ComposeView();
+    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
+        screens_.Register(gui->Screens(), overlay().numpad());
+        machineList_.Register(gui->Screens());
+        pdfReport_.Register(gui->Screens());
+    }
+}
+
+ZevComposition::~ZevComposition() {
+    CloseWindow();
+}
+
+void ZevComposition::StartWorkflow() {
+    coupling_.Start();
+    feet_.Start();
+    spacerShaft_.Start();
+    alignment_.Start();
+    feetLockShims_.Start();
+    // After the sample queues, so the raw queues hold the newest reading first.
+    softFoot_.Start();
+}
+
+std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {
+    return std::make_unique<ZevDataSimulatorController>(dataSimulator(), &dimensions, &model(),
+                                                        view().zevGUIController());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Composition.h"
+#include "calc/Coupling.h"
+#include "calc/Feet.h"
+#include "calc/SpacerShaft.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/live/Alignment.h"
+#include "core/live/FeetLock.h"
+#include "core/live/SoftFootCalculator.h"
+#include "report/PdfReportController.h"
+#include "storage/MachineListController.h"
+#include "zev/ZevScreens.h"
+
+class DistanceViews;
+class DistanceNumpadScenes;
+
+namespace zevcomposition {
+// Made before the shared parts: the core scene's controller takes the dimension model.
+struct Dimensions {
+    ZevMachineDimensionsModel dimensions;
+};
+}  // namespace zevcomposition
+
+// The horizontal workflow ("vy_zev"): its dimension model and live calculations, the
+// distance views with the keypad, the orchestrator's screens, the machine list and the
+// report, and the simulator panel that goes on to the result.
+class ZevComposition : private zevcomposition::Dimensions, public Composition {
+public:
+    // sceneRoot and mirror must outlive this.
+    ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels);
+    ~ZevComposition() override;
+
+    ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
+
+protected:
+    void StartWorkflow() override;
+    std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() override;
+
+private:
+    Coupling coupling_;
+    Feet feet_;
+    SpacerShaft spacerShaft_;
+    Alignment alignment_;
+    DataHelpers::FeetLockShims feetLockShims_;
+    SoftFootCalculator softFoot_;
+    std::unique_ptr<DistanceViews> distanceViews_;
+    std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
+    ZevScreens screens_;
+    MachineListController machineList_;
+    PdfReportController pdfReport_;
+};
