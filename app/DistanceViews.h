@@ -8,6 +8,7 @@
 
 #include "core/ports/IInputScreen.h"
 #include "core/ports/IViewController.h"
+#include "view/AppScreen.h"
 #include "view/entry/NumpadScreen.h"
 
 class ZevMachineDimensionsModel;

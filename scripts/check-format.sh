@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a tracked C++ file differs from what clang-format 14 makes of it with
-# the repository's .clang-format; one line per such file. Files listed in
-# scripts/format-pending.txt are let through while they still need formatting; a
-# listed file that is formatted (or gone) fails too, so the list only shrinks.
+# the repository's .clang-format; one line per such file.
 #   scripts/check-format.sh [file...]     (default: every tracked *.h and *.cpp)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,19 +20,10 @@ if ! findings="$("$format" --style=file --dry-run -Werror --ferror-limit=1 "${fi
         exit 1
     fi
 fi
-pending=""
-if [[ $# -eq 0 && -f scripts/format-pending.txt ]]; then
-    pending="$(grep -vE '^\s*(#|$)' scripts/format-pending.txt | sort -u || true)"
-fi
 failed=0
 while read -r f; do
     [[ -z "$f" ]] && continue
     echo "format: $f is not formatted (clang-format -i $f)" >&2
     failed=1
-done < <(comm -23 <(echo "$bad") <(echo "$pending"))
-while read -r f; do
-    [[ -z "$f" ]] && continue
-    echo "format: $f is formatted now; remove it from scripts/format-pending.txt" >&2
-    failed=1
-done < <(comm -13 <(echo "$bad") <(echo "$pending"))
+done <<<"$bad"
 exit "$failed"

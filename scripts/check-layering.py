@@ -6,9 +6,7 @@ Two rules, over the files git tracks:
   - a forward declaration, in a core header, of a type that a higher folder
     defines (core knows its callers only through the interfaces in core/ports/).
 
-Each violation is one line on stderr, "layering: <what>". A violation listed in
-scripts/layering-allowed.txt is tolerated; an entry there that no longer matches
-fails too, so the list only shrinks.
+Each violation is one line on stderr, "layering: <what>".
 
   scripts/check-layering.py [repo-root]
 """
@@ -179,24 +177,9 @@ def main():
             if above and not any(RANK[f] <= RANK["core"] for f in homes[name]):
                 violations.append(f"{path} forward-declares {name} ({', '.join(above)})")
 
-    allowed_file = os.path.join(root, "scripts", "layering-allowed.txt")
-    allowed = []
-    if os.path.exists(allowed_file):
-        with open(allowed_file, encoding="utf-8") as f:
-            allowed = [line.strip() for line in f
-                       if line.strip() and not line.lstrip().startswith("#")]
-
-    failed = False
     for v in violations:
-        if v not in allowed:
-            print(f"layering: {v}", file=sys.stderr)
-            failed = True
-    for a in allowed:
-        if a not in violations:
-            print(f"layering: allowed but no longer found, remove it from "
-                  f"scripts/layering-allowed.txt: {a}", file=sys.stderr)
-            failed = True
-    return 1 if failed else 0
+        print(f"layering: {v}", file=sys.stderr)
+    return 1 if violations else 0
 
 
 if __name__ == "__main__":

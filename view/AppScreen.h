@@ -6,17 +6,18 @@
 #include <memory>
 
 #include "core/model/AppModel.h"
+#include "core/ports/IAppScreen.h"
 #include "core/ports/IInputScreen.h"
 #include "view/CameraTarget.h"
 
 // The descriptor of one logical view: its id and camera target, and for entry views the
 // limits, unit rules and the setter that stores a confirmed value. Descriptors are equal
 // when their view ids are.
-class AppScreen {
+class AppScreen : public IAppScreen {
 public:
     AppScreen(AppModel::ViewId id, std::shared_ptr<CameraTarget> target,
               int targetOffsetPercent = 0);
-    virtual ~AppScreen() = default;
+    ~AppScreen() override = default;
 
     AppModel::ViewId id;
     std::shared_ptr<CameraTarget> target;
@@ -25,7 +26,7 @@ public:
     static constexpr QVector3D defaultPosition{31.4f, 36.0f, -65.1f};
 
     // The object the camera looks at on this view; null without a target.
-    platform::Node* Target() const { return target ? target->transform() : nullptr; }
+    platform::Node* Target() const override { return target ? target->transform() : nullptr; }
 
     bool Equals(const AppScreen* other) const { return other && other->id == id; }
     // "[DisplayScreen: id=S2_M, Type=DistanceInputScreen"

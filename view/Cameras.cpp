@@ -72,7 +72,7 @@ bool parallel(const QVector3D& a, const QVector3D& b) {
     return QVector3D::crossProduct(a.normalized(), b.normalized()).lengthSquared() < 1e-10f;
 }
 
-bool isEntryScreen(const AppScreen* screen) {
+bool isEntryScreen(const IAppScreen* screen) {
     return dynamic_cast<const DistanceInputScreen*>(screen) ||
            dynamic_cast<const BoltInputScreen*>(screen);
 }
@@ -103,7 +103,7 @@ void Cameras::Start() {
     CurrentCameraAnchor = MainCameraAnchor;
     // Without a screen target (no registry yet) the transitions' target stays.
     IViewController* views = Context::GetViews();
-    const AppScreen* screen = views ? views->GetActive() : nullptr;
+    const IAppScreen* screen = views ? views->GetActive() : nullptr;
     if (platform::Node* target = screen ? screen->Target() : nullptr)
         CurrentCameraTarget = target;
 }
@@ -138,7 +138,7 @@ void Cameras::LateUpdate() {
     if (!started_)
         Start();
     IViewController* views = Context::GetViews();
-    AppScreen* active = views ? views->GetActive() : nullptr;
+    const IAppScreen* active = views ? views->GetActive() : nullptr;
 
     std::optional<QQuaternion> rotation;
     const float weight =

@@ -1,9 +1,9 @@
 #include "view/Scene.h"
 
+#include "core/dispatch/Transition.h"
 #include "platform/Log.h"
 #include "view/Cameras.h"
 #include "view/SceneObjects.h"
-#include "view/Transition.h"
 
 void Scene::Initialize(platform::AnimationCurve curve, ICameraRig* cameraHandler,
                        std::function<void()> onStateChangeCallback) {

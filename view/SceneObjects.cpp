@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/dispatch/Transition.h"
 #include "platform/Statics.h"
 #include "view/CameraTarget.h"
 #include "view/MatrixBlender.h"
 #include "view/OffAxisProjection.h"
-#include "view/Transition.h"
 
 namespace SceneObjects {
 

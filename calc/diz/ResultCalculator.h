@@ -3,8 +3,8 @@
 #include <QList>
 #include <QPointer>
 
-#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/Measurement.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 
 namespace DataHelpers::DIZ {
 

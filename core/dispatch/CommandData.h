@@ -4,8 +4,8 @@
 #include <QVariant>
 #include <optional>
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/IScene.h"
+#include "core/model/AppModel.h"
 
 // Reading and making the data objects of commands. A command's data is a QVariant
 // whose type each command fixes; these readers give nothing for any other type.

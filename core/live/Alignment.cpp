@@ -7,13 +7,13 @@
 #include "calc/Coupling.h"
 #include "calc/TargetValues.h"
 #include "calc/Tolerance.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
-#include "core/sensors/DeviceGeneration.h"
-#include "core/live/FeetLock.h"
-#include "platform/StaticValue.h"
-#include "core/live/ScreenFilter.h"
 #include "core/formats/ValueFormats.h"
+#include "core/live/FeetLock.h"
+#include "core/live/ScreenFilter.h"
+#include "core/model/AppModel.h"
+#include "core/sensors/DeviceGeneration.h"
+#include "platform/StaticValue.h"
 
 using Targets = DataHelpers::TargetValues;
 using Calculators::ScreenFilter;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "calc/Measurement.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "core/model/SensorData.h"
 #include "platform/StaticValue.h"
 

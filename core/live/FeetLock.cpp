@@ -4,8 +4,8 @@
 #include "calc/Feet.h"
 #include "calc/ResultInputs.h"
 #include "calc/Tolerance.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/StaticValue.h"
 
 namespace {

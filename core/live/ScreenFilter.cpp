@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/model/AppModel.h"
-#include "core/dispatch/Context.h"
 #include "core/config/ListExtensions.h"
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/StaticValue.h"
 
 namespace Calculators {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/live/Alignment.h"
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/live/Alignment.h"
 #include "core/live/ScreenFilter.h"
+#include "core/model/AppModel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/model/AppModel.h"
 
-#include "core/live/Alignment.h"
-#include "core/dispatch/Context.h"
-#include "core/model/PersistentUserPreferences.h"
 #include "core/config/ProductVariant.h"
+#include "core/dispatch/Context.h"
+#include "core/live/Alignment.h"
+#include "core/model/PersistentUserPreferences.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void AppModel::OnTransitionCompleteInvoke(IScene* scene) {
     Q_EMIT OnTransitionComplete(scene);
 }
 
-void AppModel::SetStackedPopups(QList<Popup*> popups) {
+void AppModel::SetStackedPopups(QList<IPopup*> popups) {
     stackedPopups_ = std::move(popups);
     Q_EMIT OnActivePopupsChanged(PopupsActive());
 }

@@ -9,18 +9,18 @@
 
 #include "calc/Measurement.h"
 #include "calc/ResultInputs.h"
-#include "core/model/Battery.h"
-#include "core/dispatch/IScene.h"
-#include "core/sensors/ISensor.h"
 #include "core/config/MethodDescriptions.h"
+#include "core/dispatch/IScene.h"
 #include "core/dispatch/NullScene.h"
-#include "core/model/ObservableProperty.h"
-#include "core/sensors/SensorConfiguration.h"
-#include "core/model/SensorData.h"
-#include "core/sensors/SensorStatus.h"
 #include "core/formats/UnitSystem.h"
+#include "core/model/Battery.h"
+#include "core/model/ObservableProperty.h"
+#include "core/model/SensorData.h"
+#include "core/ports/IPopup.h"
+#include "core/sensors/ISensor.h"
+#include "core/sensors/SensorConfiguration.h"
+#include "core/sensors/SensorStatus.h"
 
-class Popup;
 namespace Models {
 class TargetValuesFeet;
 class TargetValuesCoupling;
@@ -225,8 +225,8 @@ public:
     Q_PROPERTY(bool popupsActive READ PopupsActive NOTIFY OnActivePopupsChanged)
 
 public:
-    QList<Popup*> StackedPopups() const { return stackedPopups_; }
-    void SetStackedPopups(QList<Popup*> popups);
+    QList<IPopup*> StackedPopups() const { return stackedPopups_; }
+    void SetStackedPopups(QList<IPopup*> popups);
     bool PopupsActive() const { return !stackedPopups_.isEmpty(); }
 Q_SIGNALS:
     void OnActivePopupsChanged(bool popupsActive);
@@ -445,7 +445,7 @@ private:
     // The reference of the two-axis rules; NaN without one.
     float TwoAxisReferenceAngle() const;
 
-    QList<Popup*> stackedPopups_;
+    QList<IPopup*> stackedPopups_;
     MethodPtr measurementMethod_;
     bool useInclinometer_ = true;
     int batteryM_ = 55;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "core/model/PersistentUserPreferences.h"
-#include "platform/StaticValue.h"
 #include "platform/Log.h"
+#include "platform/StaticValue.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <QUrl>
 
 #include "core/config/BuildConfiguration.h"
-#include "core/dispatch/CommandData.h"
-#include "core/sensors/DeviceType.h"
-#include "core/navigators/Navigation.h"
 #include "core/config/ResourceManager.h"
-#include "core/sensors/SensorImpl.h"
-#include "platform/SystemBrowser.h"
+#include "core/dispatch/CommandData.h"
 #include "core/formats/UnitDecimalLength.h"
 #include "core/formats/ValidatableInput.h"
+#include "core/navigators/Navigation.h"
 #include "core/navigators/zev/ViewStateNavigator.h"
+#include "core/sensors/DeviceType.h"
+#include "core/sensors/SensorImpl.h"
 #include "platform/Log.h"
+#include "platform/SystemBrowser.h"
 
 using ID = Actions::ID;
 using ViewId = AppModel::ViewId;

@@ -1,8 +1,8 @@
 #include "core/navigators/Navigators.h"
 
 #include "core/dispatch/ContextConfiguration.h"
-#include "core/navigators/diz/DizNavigator.h"
 #include "core/navigators/GlobalNavigator.h"
+#include "core/navigators/diz/DizNavigator.h"
 #include "core/navigators/zev/ZevNavigator.h"
 
 namespace Navigators {

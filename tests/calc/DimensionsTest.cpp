@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/MUnitGeneration.h"
+#include "calc/diz/DizMachineDimensionsModel.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 
 namespace {

@@ -134,9 +134,9 @@ private:
 
 class ViewRegistry : public QObject, public IViewController {
 public:
-    AppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
-    AppScreen* GetActive() override { return nullptr; }
-    AppScreen* GetPrevious() override { return nullptr; }
+    IAppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
+    IAppScreen* GetActive() override { return nullptr; }
+    IAppScreen* GetPrevious() override { return nullptr; }
     void changeToView(AppModel::ViewId) override {}
 };
 

@@ -36,9 +36,9 @@ public:
         void HandleTransition(QObject*, ScenePtr) override {}
     };
     struct Views : QObject, IViewController {
-        AppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
-        AppScreen* GetActive() override { return nullptr; }
-        AppScreen* GetPrevious() override { return nullptr; }
+        IAppScreen* GetScreen(AppModel::ViewId) override { return nullptr; }
+        IAppScreen* GetActive() override { return nullptr; }
+        IAppScreen* GetPrevious() override { return nullptr; }
         void changeToView(AppModel::ViewId) override {}
     };
 

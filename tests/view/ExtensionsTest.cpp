@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "view/ColorExtensions.h"
 #include "core/config/ListExtensions.h"
+#include "core/config/Utilities.h"
 #include "core/sensors/LocalExtensions.h"
+#include "view/ColorExtensions.h"
 #include "view/ShimBoxExtensions.h"
 #include "view/TransformExtensions.h"
-#include "core/config/Utilities.h"
 
 TEST(ListExtensions, EnqueueDequeueNewestFirst) {
     QList<float> q;

@@ -56,13 +56,13 @@ protected:
 TEST_F(PopupStack, PopupsStackInShowOrderAndTheDimmerStaysUpUntilTheLastGoes) {
     EXPECT_TRUE(first.Show());
     EXPECT_TRUE(second.Show());
-    EXPECT_EQ(model.StackedPopups(), (QList<Popup*>{&first, &second}));
+    EXPECT_EQ(model.StackedPopups(), (QList<IPopup*>{&first, &second}));
     EXPECT_TRUE(first.IsShown() && second.IsShown() && dimmer.active());
     EXPECT_EQ(first.StackIndex(), 0);
     EXPECT_EQ(second.StackIndex(), 1);
 
     EXPECT_FALSE(first.Hide());
-    EXPECT_EQ(model.StackedPopups(), QList<Popup*>{&second});
+    EXPECT_EQ(model.StackedPopups(), QList<IPopup*>{&second});
     EXPECT_FALSE(first.IsShown());
     EXPECT_EQ(first.StackIndex(), -1);
     EXPECT_EQ(second.StackIndex(), 0);
@@ -80,7 +80,7 @@ TEST_F(PopupStack, ShowingAShownPopupChangesNothingAndDoesNotShowItAgain) {
     EXPECT_TRUE(first.Show());
     EXPECT_TRUE(first.ShowOrHide(State::ACTIVE));
     EXPECT_EQ(first.shows, 1);
-    EXPECT_EQ(model.StackedPopups(), QList<Popup*>{&first});
+    EXPECT_EQ(model.StackedPopups(), QList<IPopup*>{&first});
     EXPECT_EQ(events.count(), 1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(PopupStack, HidingAPopupThatIsNotShownRaisesNothing) {
     first.Show();
     events.clear();
     EXPECT_FALSE(second.Hide());
-    EXPECT_EQ(model.StackedPopups(), QList<Popup*>{&first});
+    EXPECT_EQ(model.StackedPopups(), QList<IPopup*>{&first});
     EXPECT_TRUE(dimmer.active());
     EXPECT_EQ(events.count(), 0);
 
@@ -115,7 +115,7 @@ TEST_F(PopupStack, APopupThatGoesWhileShownLeavesTheStack) {
         shortLived.Show();
         EXPECT_EQ(model.StackedPopups().size(), 2);
     }
-    EXPECT_EQ(model.StackedPopups(), QList<Popup*>{&first});
+    EXPECT_EQ(model.StackedPopups(), QList<IPopup*>{&first});
     EXPECT_TRUE(dimmer.active());
 }
 
@@ -256,7 +256,7 @@ TEST_F(PopupButtons, DismissingTheFailedSweepLeavesTheBatteryWarningAlone) {
     sweep.Dismiss();
     EXPECT_EQ(model().FailedSweepPopup(), State::DISMISSED);
     EXPECT_EQ(model().LowBatteryPopup(), State::ACTIVE);
-    EXPECT_EQ(model().StackedPopups(), QList<Popup*>{&battery});
+    EXPECT_EQ(model().StackedPopups(), QList<IPopup*>{&battery});
     EXPECT_TRUE(dimmer.active());
 
     battery.Dismiss();

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "ViewFixtures.h"
+#include "core/dispatch/Transition.h"
 #include "platform/Log.h"
 #include "view/Cameras.h"
 #include "view/Scene.h"
-#include "view/Transition.h"
 
 using viewtest::points;
 using viewtest::run;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/dispatch/IScene.h"
+#include "core/dispatch/Transition.h"
 #include "platform/FrameLoop.h"
 #include "platform/Node.h"
 #include "view/SceneObjects.h"
-#include "view/Transition.h"
 
 namespace viewtest {
 

@@ -3,14 +3,14 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/dispatch/Transition.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "view/Cameras.h"
 #include "view/OffAxisProjection.h"
 #include "view/SceneObjects.h"
-#include "view/Transition.h"
 #include "view/ViewComposition.h"
 #include "view/scenes/FeetLockShimsScene.h"
 #include "view/scenes/MeasurementScene.h"

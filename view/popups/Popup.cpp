@@ -19,7 +19,7 @@ bool Popup::IsStacked() const {
 bool Popup::Show() {
     if (IsStacked())
         return true;
-    QList<Popup*> stack = model_->StackedPopups();
+    QList<IPopup*> stack = model_->StackedPopups();
     stack.append(this);
     SetShown(true);
     dimmer_->SetActive(true);
@@ -29,7 +29,7 @@ bool Popup::Show() {
 }
 
 bool Popup::Hide() {
-    QList<Popup*> stack = model_ ? model_->StackedPopups() : QList<Popup*>{};
+    QList<IPopup*> stack = model_ ? model_->StackedPopups() : QList<IPopup*>{};
     if (stack.removeOne(this)) {
         SetShown(false);
         model_->SetStackedPopups(stack);

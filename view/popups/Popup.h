@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "core/model/AppModel.h"
+#include "core/ports/IPopup.h"
 
 class ScreenDimmer;
 
@@ -16,7 +17,7 @@ class ScreenDimmer;
 // wants the popup sets that state, and the popup shows or hides itself from the
 // state's event. A popup never changes screens itself; its buttons set the
 // state back and dispatch the command the choice stands for.
-class Popup : public QObject {
+class Popup : public QObject, public IPopup {
     Q_OBJECT
     // Not "Popup": the controls module has one.
     QML_NAMED_ELEMENT(OverlayPopup)
@@ -41,7 +42,7 @@ public:
     // ACTIVE shows (true); INACTIVE and DISMISSED hide (false).
     bool ShowOrHide(AppModel::PopupState state);
 
-    bool IsShown() const { return shown_; }
+    bool IsShown() const override { return shown_; }
     bool IsStacked() const;
     int StackIndex() const { return stackIndex_; }
 

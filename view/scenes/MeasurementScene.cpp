@@ -1,7 +1,7 @@
 #include "view/scenes/MeasurementScene.h"
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "platform/Log.h"
 #include "view/SceneObjects.h"
 

@@ -1,7 +1,7 @@
 #include "view/scenes/ReviewScene.h"
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 #include "view/SceneObjects.h"
 
 ReviewScene::ReviewScene(platform::AnimationCurve curve,

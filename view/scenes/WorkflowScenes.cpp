@@ -1,8 +1,8 @@
 #include "view/scenes/WorkflowScenes.h"
 
 #include "core/dispatch/Context.h"
+#include "core/dispatch/Transition.h"
 #include "view/SceneObjects.h"
-#include "view/Transition.h"
 
 void WorkflowScene::Initialize(platform::AnimationCurve curve,
                                std::function<void()> onStateChangeCallback) {

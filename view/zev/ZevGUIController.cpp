@@ -1,10 +1,10 @@
 #include "view/zev/ZevGUIController.h"
 
 #include "core/dispatch/Context.h"
+#include "core/dispatch/Transition.h"
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "view/SceneObjects.h"
-#include "view/Transition.h"
 
 namespace ViewControllers::ZEV {
 

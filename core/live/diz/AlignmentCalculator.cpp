@@ -1,7 +1,7 @@
 #include "core/live/diz/AlignmentCalculator.h"
 
-#include "core/model/AppModel.h"
 #include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
 
 namespace DataHelpers::DIZ {
 

@@ -4,12 +4,12 @@
 
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
-#include "core/navigators/diz/DizViewStateNavigator.h"
-#include "core/ports/IInputScreen.h"
+#include "core/dispatch/NullScene.h"
 #include "core/formats/InvariantNumber.h"
 #include "core/navigators/Navigation.h"
-#include "core/dispatch/NullScene.h"
+#include "core/navigators/diz/DizViewStateNavigator.h"
 #include "core/navigators/zev/ZevNavigator.h"
+#include "core/ports/IInputScreen.h"
 
 namespace DIZ {
 

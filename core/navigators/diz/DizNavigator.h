@@ -6,8 +6,8 @@
 
 #include "calc/diz/DizMachineDimensionsModel.h"
 #include "core/dispatch/ActionResult.h"
-#include "core/navigators/INavigator.h"
 #include "core/dispatch/IScene.h"
+#include "core/navigators/INavigator.h"
 
 class IInputScreen;
 

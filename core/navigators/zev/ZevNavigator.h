@@ -9,8 +9,8 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/ActionResult.h"
 #include "core/model/AppModel.h"
-#include "core/ports/IGUIScenes.h"
 #include "core/navigators/INavigator.h"
+#include "core/ports/IGUIScenes.h"
 
 class IInputScreen;
 

@@ -1,4 +1,4 @@
-#include "view/Transition.h"
+#include "core/dispatch/Transition.h"
 
 #include <QPointer>
 
