@@ -19,15 +19,6 @@ std::unique_ptr<SensorListEvents>& eventsHolder() {
     return holder.value;
 }
 
-// The generation tests of the lower layers look at the active M unit through here.
-const bool wired = [] {
-    DeviceGeneration::SetActiveMUnitLookup([] {
-        const SensorPtr m = SensorList::GetSensorFromDeviceType(DeviceType::M);
-        return m ? m->GetName() : QString();
-    });
-    return true;
-}();
-
 SensorPtrList modelList() {
     const AppModel* model = Context::GetModel();
     return model ? model->DiscoveredSensors() : SensorPtrList();
@@ -74,7 +65,6 @@ void addToBluetoothLog(const QString& line) {
 }  // namespace
 
 SensorListEvents& SensorList::events() {
-    (void)wired;
     auto& holder = eventsHolder();
     if (!holder) {
         holder = std::make_unique<SensorListEvents>();

@@ -6,7 +6,6 @@
 #include "core/dispatch/AppController.h"
 #include "core/dispatch/ContextServices.h"
 #include "core/dispatch/NullScene.h"
-#include "core/formats/InputContext.h"
 #include "core/live/ModelResultInputs.h"
 #include "core/model/AppModel.h"
 #include "core/ports/IGUIController.h"
@@ -33,23 +32,12 @@ Context::~Context() {
     if (instance != this)
         return;
     instance = nullptr;
-    InputContext::Reset();
     if (resultInputs_ && &ResultInputs::current() == resultInputs_.get())
         ResultInputs::setCurrent(nullptr);
 }
 
 void Context::Create() {
     instance = this;
-    // The unit helpers and the numpad rules read the running model. Whether the
-    // active scene is a target-value scene is the orchestrator's to tell.
-    InputContext::Install({
-        .isMetric = [] { return AppModel::IsMetric(); },
-        .activeView =
-            [] {
-                const AppModel* model = GetModel();
-                return static_cast<int>(model ? model->activeView() : AppModel::ViewId::UNDEFINED);
-            },
-    });
     if (Model) {
         resultInputs_ = std::make_unique<ModelResultInputs>(*Model);
         ResultInputs::setCurrent(resultInputs_.get());

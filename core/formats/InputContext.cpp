@@ -1,52 +1,28 @@
 #include "core/formats/InputContext.h"
 
-#include <utility>
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
+#include "core/ports/IGUIScenes.h"
 
-#include "platform/Statics.h"
+namespace InputContext {
 
-namespace {
-
-InputContext defaults() {
-    return {
-        .isMetric = [] { return true; },
-        .activeView = [] { return 0; },
-        .isTargetValueScene = [] { return false; },
-    };
+bool IsMetric() {
+    return AppModel::IsMetric();
 }
 
-InputContext& current() {
-    static InputContext context = [] {
-        platform::registerStaticReset([] { InputContext::Reset(); });
-        return defaults();
-    }();
-    return context;
+int ActiveView() {
+    const AppModel* model = Context::GetModel();
+    return static_cast<int>(model ? model->activeView() : AppModel::ViewId::UNDEFINED);
 }
 
-}  // namespace
-
-void InputContext::Install(InputContext context) {
-    InputContext d = defaults();
-    if (!context.isMetric)
-        context.isMetric = std::move(d.isMetric);
-    if (!context.activeView)
-        context.activeView = std::move(d.activeView);
-    if (!context.isTargetValueScene)
-        context.isTargetValueScene = std::move(d.isTargetValueScene);
-    current() = std::move(context);
+bool IsTargetValueScene() {
+    const AppModel* model = Context::GetModel();
+    const IGUIScenes* scenes = Context::GetGUIScenes();
+    const ScenePtr scene = model ? model->activeScene() : nullptr;
+    if (!scene || !scenes)
+        return false;
+    return scenes->IsSceneOf(*scene, IGUIScenes::Scene::TargetValuesCoupling) ||
+           scenes->IsSceneOf(*scene, IGUIScenes::Scene::TargetValuesFeet);
 }
 
-void InputContext::Reset() {
-    current() = defaults();
-}
-
-bool InputContext::IsMetric() {
-    return current().isMetric();
-}
-
-int InputContext::ActiveView() {
-    return current().activeView();
-}
-
-bool InputContext::IsTargetValueScene() {
-    return current().isTargetValueScene();
-}
+}  // namespace InputContext

@@ -1,5 +1,7 @@
 #include "core/formats/ValueFormats.h"
 
+#include "core/config/ProductVariant.h"
+
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -182,14 +184,6 @@ QString patternOf(const Rule& rule, bool isMetric) {
 
 // ---- settings ----------------------------------------------------------------
 
-FormatSettings& settings() {
-    static FormatSettings s = [] {
-        platform::registerStaticReset([] { settings() = FormatSettings{}; });
-        return FormatSettings{};
-    }();
-    return s;
-}
-
 bool modelIsMetric() {
     return ResultInputs::current().IsMetric();
 }
@@ -214,19 +208,6 @@ float defaultPerDistance() {
 [[maybe_unused]] const bool kToleranceTextsInstalled = (InstallToleranceTexts(), true);
 
 }  // namespace
-
-// ---- FormatSettings --------------------------------------------------------------
-
-void FormatSettings::Install(FormatSettings s) {
-    settings() = std::move(s);
-}
-
-bool FormatSettings::IsZEV() {
-    if (settings().isZEV)
-        return settings().isZEV();
-    ResourceManager resources;
-    return Build::ProductIdExtensions::IsZEV(resources.GetOrLoadBuildConfiguration()->ProductId);
-}
 
 // ---- the shared members ------------------------------------------------------
 
@@ -335,7 +316,7 @@ QString OffsetErrorFormat::ToStringNoDecimal(double val, bool isMetric) {
 // ---- AngleErrorFormat --------------------------------------------------------------
 
 float AngleErrorFormat::AnglePerMetricDistance() {
-    if (!FormatSettings::IsZEV())
+    if (!ProductVariant::IsZEV())
         return defaultPerDistance();
     PerDistance& p = perDistance();
     if (!p.initialized) {

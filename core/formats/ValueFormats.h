@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 #include "core/formats/UnitDecimalLength.h"
 
@@ -15,7 +14,7 @@
 //
 // The unit system and the custom coupling diameter are read from the
 // calculation inputs (ResultInputs, which the model installs); whether the
-// horizontal product runs comes from FormatSettings.
+// horizontal workflow runs is the running scene's (ProductVariant).
 
 // The common interface of the formats, for code that holds "some format".
 class ILabel {
@@ -31,15 +30,6 @@ public:
     QString ToString(double val, bool isMetric) const override {
         return Format::ToString(val, isMetric);
     }
-};
-
-// What the formats read of the product. Members left empty keep the default:
-// the build configuration's product decides.
-struct FormatSettings {
-    std::function<bool()> isZEV = {};
-
-    static void Install(FormatSettings settings);
-    static bool IsZEV();
 };
 
 // What every format does by its own rule (conversion, decimals, pattern,

@@ -7,6 +7,7 @@
 #include "core/dispatch/Context.h"
 #include "core/model/AppModel.h"
 #include "core/model/SensorData.h"
+#include "core/ports/IGUIScenes.h"
 #include "platform/StaticValue.h"
 
 namespace {
@@ -16,9 +17,12 @@ std::unique_ptr<BusyAngleCalculator>& holder() {
     return instance.value;
 }
 
-BusyAngleCalculator::SceneTest& liveAlignmentScene() {
-    static platform::StaticValue<BusyAngleCalculator::SceneTest> test;
-    return test.value;
+// The active scene is the horizontal live-alignment scene, as the running
+// orchestrator tells (never without one).
+bool liveAlignmentScene(const AppModel& model) {
+    const IGUIScenes* scenes = Context::GetGUIScenes();
+    const ScenePtr scene = model.activeScene();
+    return scenes && scene && scenes->IsSceneOf(*scene, IGUIScenes::Scene::Alignment);
 }
 
 // The angle folded into 0 up to 360 degrees, whatever its sign and size.
@@ -41,10 +45,6 @@ void BusyAngleCalculator::Init() {
 
 BusyAngleCalculator* BusyAngleCalculator::instance() {
     return holder().get();
-}
-
-void BusyAngleCalculator::SetLiveAlignmentSceneTest(SceneTest test) {
-    liveAlignmentScene() = std::move(test);
 }
 
 void BusyAngleCalculator::Calculate(float r) {
@@ -75,7 +75,7 @@ bool BusyAngleCalculator::isBusyAngle(float rot, int measPoint) {
     const MethodPtr method = model->MeasurementMethod();
     if (!method || !method->UseInclinometersForGuiding)
         return false;
-    if (!model->UseInclinometer() && liveAlignmentScene() && liveAlignmentScene()())
+    if (!model->UseInclinometer() && liveAlignmentScene(*model))
         return false;
     const float guide = Measurement::GetGuideAngle(measPoint);
     if (std::isnan(guide) || std::isnan(rot))

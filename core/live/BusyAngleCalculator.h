@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 // Flags the M unit's rotation as busy while it lies within 30 degrees of the guide
 // angle of a point already measured, for methods that guide by inclinometer; the
@@ -22,11 +21,6 @@ public:
     // Busy against any point from the first up to the current one.
     static bool BusyAngle(float rot);
     static bool isBusyAngle(float rot, int measPoint);
-
-    // Tells whether the active scene is the horizontal live-alignment scene (the
-    // scenes live higher up); without one it never is.
-    using SceneTest = std::function<bool()>;
-    static void SetLiveAlignmentSceneTest(SceneTest test);
 
 private:
     BusyAngleCalculator() = default;

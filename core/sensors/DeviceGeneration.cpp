@@ -1,22 +1,30 @@
 #include "core/sensors/DeviceGeneration.h"
 
+#include "core/dispatch/Context.h"
+#include "core/model/AppModel.h"
+#include "core/sensors/DeviceType.h"
 #include "platform/Preferences.h"
 
 namespace {
-DeviceGeneration::ActiveMUnitName& lookup() {
-    static DeviceGeneration::ActiveMUnitName fn;
-    return fn;
+
+// The advertised name of the running model's active M unit (chosen and connected);
+// empty when there is none.
+QString activeMUnitName() {
+    const AppModel* model = Context::GetModel();
+    if (!model)
+        return {};
+    for (const SensorPtr& sensor : model->DiscoveredSensors()) {
+        if (sensor && sensor->HasStatus(SensorStatus::SELECTED | SensorStatus::CONNECTED) &&
+            sensor->GetDeviceType() == DeviceType::M)
+            return sensor->GetName();
+    }
+    return {};
 }
+
 }  // namespace
 
-void DeviceGeneration::SetActiveMUnitLookup(ActiveMUnitName fn) {
-    lookup() = std::move(fn);
-}
-
 bool DeviceGeneration::ActiveMNameContains(const char* part) {
-    if (!lookup())
-        return false;
-    const QString name = lookup()();
+    const QString name = activeMUnitName();
     return !name.isEmpty() && name.contains(QLatin1String(part));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 // The generation of the unit model in use, told by the active M unit's advertised
 // name, and the generation remembered from the last M unit that connected.
@@ -24,11 +23,6 @@ public:
     static bool CashedSensorIsGX8();
     static bool CashedSensorIsGX9();
     static bool CashedSensorIsGX10();
-
-    // The unit registry (a higher layer) tells the advertised name of the active M
-    // unit, empty when there is none. Without a lookup there is no active unit.
-    using ActiveMUnitName = std::function<QString()>;
-    static void SetActiveMUnitLookup(ActiveMUnitName lookup);
 
 private:
     static bool ActiveMNameContains(const char* part);

@@ -3,6 +3,9 @@
 // busy flag near the guide angles of the points taken.
 #include <gtest/gtest.h>
 
+#include "core/dispatch/NullScene.h"
+#include "core/ports/IGUIScenes.h"
+
 #include <QSignalSpy>
 #include <cmath>
 
@@ -186,13 +189,24 @@ TEST_F(CollectorTest, BusyOnlyForGuidingMethodsAndNotInLiveAlignmentWithoutIncli
     model().SetMeasurementMethod(methods.get(QStringLiteral("ClockWithInclinometers")));
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
 
-    bool liveAlignment = true;
-    BusyAngleCalculator::SetLiveAlignmentSceneTest([&liveAlignment] { return liveAlignment; });
+    // Whether the active scene is the live-alignment one is the orchestrator's to tell.
+    struct AlignmentScenes : IGUIScenes {
+        bool liveAlignment = true;
+        ScenePtr GetScene(Scene) const override { return nullptr; }
+        PerspectivePtr GetPerspective(Viewpoint) const override { return nullptr; }
+        bool IsSceneOf(const IScene&, Scene kind) const override {
+            return liveAlignment && kind == Scene::Alignment;
+        }
+    } scenes;
+    running->scene.context.SetGUIScenes(&scenes);
+    model().SetActiveScene(std::make_shared<NullScene>());
+    bool& liveAlignment = scenes.liveAlignment;
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
     model().SetUseInclinometerWithoutNotify(false, true);
     EXPECT_FALSE(BusyAngleCalculator::BusyAngle(-85.0f));
     liveAlignment = false;
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
+    running->scene.context.SetGUIScenes(nullptr);
 }
 
 TEST_F(CollectorTest, TheBusyEventFiresOnlyWhenTheJudgementChanges) {

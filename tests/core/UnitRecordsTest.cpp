@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/sensors/SensorImpl.h"
+#include "tests/core/RunningModel.h"
+
 #include "core/model/Battery.h"
 #include "core/sensors/DeviceGeneration.h"
 #include "core/sensors/DeviceType.h"
@@ -212,8 +215,15 @@ TEST(BatteryTest, LevelsAndThreshold) {
 }
 
 TEST(DeviceGenerationTest, TestsTheActiveMUnitAndCachesIt) {
-    QString active;
-    DeviceGeneration::SetActiveMUnitLookup([&active] { return active; });
+    // The active M unit is the running model's chosen and connected M unit.
+    testsupport::RunningModel running;
+    const auto activate = [&running](const QString& name) {
+        SensorPtrList units;
+        if (!name.isEmpty())
+            units << std::make_shared<SensorImpl>(name, 1, DeviceType::M,
+                                                  SensorStatus::SELECTED | SensorStatus::CONNECTED);
+        running.model.SetDiscoveredSensors(units);
+    };
     const struct {
         const char* name;
         bool gx7, gx8, gx9, gx10, gxvy;
@@ -228,7 +238,7 @@ TEST(DeviceGenerationTest, TestsTheActiveMUnitAndCachesIt) {
     };
     auto& prefs = platform::Preferences::instance();
     for (const auto& c : cases) {
-        active = QString::fromLatin1(c.name);
+        activate(QString::fromLatin1(c.name));
         EXPECT_EQ(DeviceGeneration::IsGX7(), c.gx7) << c.name;
         EXPECT_EQ(DeviceGeneration::IsGX8(), c.gx8) << c.name;
         EXPECT_EQ(DeviceGeneration::IsGX9(), c.gx9) << c.name;
@@ -241,13 +251,16 @@ TEST(DeviceGenerationTest, TestsTheActiveMUnitAndCachesIt) {
     EXPECT_FALSE(DeviceGeneration::CashedSensorIsGX9());
 
     // Another name leaves the cache alone; no active unit fails every test.
-    active = QStringLiteral("QX-BT-80001");
+    activate(QStringLiteral("QX-BT-80001"));
     DeviceGeneration::SetCashedSensorType();
     EXPECT_TRUE(DeviceGeneration::CashedSensorIsGXVY());
-    active.clear();
+    activate(QString());
     EXPECT_FALSE(DeviceGeneration::IsGX7());
     EXPECT_FALSE(DeviceGeneration::IsGX9());
-    DeviceGeneration::SetActiveMUnitLookup({});
+    // A unit only found, not connected, is no active unit.
+    running.model.SetDiscoveredSensors({std::make_shared<SensorImpl>(
+        QStringLiteral("QX-M9-10009"), -1, DeviceType::M, SensorStatus::SELECTED)});
+    EXPECT_FALSE(DeviceGeneration::IsGX9());
 }
 
 }  // namespace

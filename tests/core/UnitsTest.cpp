@@ -10,16 +10,14 @@
 #include "core/formats/UnitDecimalLength.h"
 #include "core/formats/UnitSystem.h"
 #include "platform/Statics.h"
+#include "tests/core/RunningModel.h"
 
 namespace {
 
-// Switches the installed unit system from a test.
+// Switches the running model's unit system from a test.
 struct UnitSystemSwitch {
-    bool metric = true;
-    UnitSystemSwitch() {
-        InputContext::Install({.isMetric = [this] { return metric; }});
-    }
-    ~UnitSystemSwitch() { InputContext::Reset(); }
+    testsupport::RunningModel running;
+    void metric(bool metric) { running.Use(metric); }
 };
 
 }  // namespace
@@ -88,7 +86,7 @@ TEST(UnitAware, DeciderIsAskedOnEveryAccess) {
                                    &InputContext::IsMetric);
     EXPECT_EQ(perDist.access(), 100.0f);
     EXPECT_EQ(label.access(), "/100");
-    system.metric = false;  // as right after setInch
+    system.metric(false);  // as right after setInch
     EXPECT_EQ(perDist.access(), 1000.0f);
     EXPECT_EQ(label.access(), "/1\"");
     EXPECT_EQ(perDist.metric(), 100.0f);
@@ -109,19 +107,23 @@ TEST(Formats, DatesFollowTheUnitSystem) {
     EXPECT_EQ(t.toString(Formats::ClockFormat()), "14:05");
     EXPECT_EQ(t.toString(Formats::DateFormat()), "2024-03-07");
     EXPECT_EQ(t.toString(Formats::DateTimeFormat()), "2024-03-07");
-    system.metric = false;
+    system.metric(false);
     EXPECT_EQ(t.toString(Formats::DateFormat()), "03-07-2024");
     EXPECT_EQ(t.toString(Formats::DateTimeFormat()), "03-07-2024 14:05");
     EXPECT_EQ(Formats::ClockFormat(), "HH:mm");
 }
 
-TEST(InputContext, DefaultsUntilAModelInstallsItsOwn) {
+TEST(InputContext, DefaultsWithoutARunningScene) {
     EXPECT_TRUE(InputContext::IsMetric());
     EXPECT_EQ(InputContext::ActiveView(), 0);
     EXPECT_FALSE(InputContext::IsTargetValueScene());
-    InputContext::Install({.activeView = [] { return 25; }});
-    EXPECT_EQ(InputContext::ActiveView(), 25);
-    EXPECT_TRUE(InputContext::IsMetric());  // members left empty keep their defaults
-    platform::resetStatics();
+    {
+        testsupport::RunningModel running;
+        running.Use(false, 25, true);
+        EXPECT_EQ(InputContext::ActiveView(), 25);
+        EXPECT_FALSE(InputContext::IsMetric());
+        EXPECT_TRUE(InputContext::IsTargetValueScene());
+    }
     EXPECT_EQ(InputContext::ActiveView(), 0);
+    EXPECT_TRUE(InputContext::IsMetric());
 }

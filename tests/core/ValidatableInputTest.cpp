@@ -6,6 +6,7 @@
 #include "core/formats/InputContext.h"
 #include "core/formats/InvariantNumber.h"
 #include "core/formats/ValidatableInput.h"
+#include "tests/core/RunningModel.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ struct KeyCase {
 
 class ValidatableInputTest : public ::testing::Test {
 protected:
-    void TearDown() override { InputContext::Reset(); }
-
     void use(bool metric, int view, bool targetValueScene = false) {
-        InputContext::Install({
-            .isMetric = [metric] { return metric; },
-            .activeView = [view] { return view; },
-            .isTargetValueScene = [targetValueScene] { return targetValueScene; },
-        });
+        running.Use(metric, view, targetValueScene);
     }
+
+    testsupport::RunningModel running;
 
     static void expectKeys(std::initializer_list<KeyCase> cases) {
         for (const KeyCase& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/dispatch/ContextConfiguration.h"
+
 #include <QLocale>
 #include <QSignalSpy>
 #include <cmath>
@@ -141,8 +143,9 @@ TEST(AngleErrorFormat, APerDistanceOfZeroOrLessIsRefused) {
     EXPECT_TRUE(cap.contains(QStringLiteral("Angle per distance refused: 0")));
 }
 
-TEST(AngleErrorFormat, OtherProductsUseTheUnitDefault) {
-    FormatSettings::Install({.isZEV = [] { return false; }});
+// The vertical workflow has no per-distance of its own: the unit's default holds.
+TEST(AngleErrorFormat, TheVerticalWorkflowUsesTheUnitDefault) {
+    ContextConfiguration::SetCurrentScene(QLatin1String(ContextConfiguration::DIZ_SCENE_NAME));
     AngleErrorFormat::SetAnglePerMetricDistance(60);
     EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 100);
     ResultInputs::store().isMetric = false;

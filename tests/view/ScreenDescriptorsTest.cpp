@@ -7,6 +7,7 @@
 #include "core/dispatch/NullScene.h"
 #include "core/formats/InputContext.h"
 #include "platform/Log.h"
+#include "tests/core/RunningModel.h"
 #include "view/AppScreen.h"
 #include "view/ScreenGeometry.h"
 #include "view/ScreenTable.h"
@@ -17,14 +18,13 @@ using ViewId = AppModel::ViewId;
 
 namespace {
 
-void useMetric(bool metric) {
-    InputContext::Install({.isMetric = [metric] { return metric; }});
-}
-
 class Locale : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    void useMetric(bool metric) { running.Use(metric); }
+
+    testsupport::RunningModel running;
 };
 
 TEST(AppScreen, DescriptorsAreEqualByViewAndTellTheirKind) {
