@@ -35,8 +35,6 @@ Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimen
       showSimPanels_(showSimPanels),
       scene_((Navigators::RegisterAll(), sceneName), dimensions) {
     scene_.context.SetServices(&services_);
-    scene_.model.targetValuesFeet = &targetValuesFeet_;
-    scene_.model.targetValuesCoupling = &targetValuesCoupling_;
 }
 
 Composition::~Composition() {

@@ -3,8 +3,6 @@
 #include <QString>
 #include <memory>
 
-#include "calc/TargetValuesCoupling.h"
-#include "calc/TargetValuesFeet.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextServices.h"
@@ -25,8 +23,7 @@ namespace platform {
 class Node;
 }
 
-// What both workflows' compositions share: the core scene with its services and
-// target-value records, the simulated units, the overlay, the presentation and the
+// What both workflows' compositions share: the core scene with its services, the simulated units, the overlay, the presentation and the
 // window. A workflow's composition (ZevComposition, DizComposition) makes its own
 // parts in its constructor, calling the shared steps in the order the start-up needs.
 class Composition {
@@ -82,8 +79,6 @@ private:
     bool showSimPanels_;
     Services services_;
     AppScene scene_;
-    Models::TargetValuesFeet targetValuesFeet_;
-    Models::TargetValuesCoupling targetValuesCoupling_;
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<Overlay> overlay_;

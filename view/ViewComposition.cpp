@@ -141,7 +141,6 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
         QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
         return;
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
-    gui_->transform = SceneObjects::Find(u"GUIController");
     scene.context.SetGUIController(gui_.get());
     scene.context.SetGUIScenes(gui_.get());
 }

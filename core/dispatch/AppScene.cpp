@@ -5,6 +5,8 @@ AppScene::AppScene(const QString& sceneName, MachineDimensionsModel* dimensions)
     context.Model = &model;
     context.Controller = &controller;
     controller.MachineDimensions = dimensions;
+    model.targetValuesFeet = &targetValuesFeet;
+    model.targetValuesCoupling = &targetValuesCoupling;
 }
 
 void AppScene::Start() {

@@ -78,6 +78,8 @@ const MoveRow kFlips[] = {
 }  // namespace
 
 GUIController::GUIController(QObject* parent) : ViewControllers::GUIController(parent) {
+    // The object the orchestrator turns with the screen: its own in the scene data.
+    transform = SceneObjects::Find(u"GUIController");
     for (const MoveRow& flip : kFlips)
         moves_.insert(
             QString::fromLatin1(flip.name),
