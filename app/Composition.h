@@ -23,9 +23,10 @@ namespace platform {
 class Node;
 }
 
-// What both workflows' compositions share: the core scene with its services, the simulated units, the overlay, the presentation and the
-// window. A workflow's composition (ZevComposition, DizComposition) makes its own
-// parts in its constructor, calling the shared steps in the order the start-up needs.
+// What both workflows' compositions share: the core scene with its services, the simulated units,
+// the overlay, the presentation and the window. A workflow's composition (ZevComposition,
+// DizComposition) makes its own parts in its constructor, calling the shared steps in the order the
+// start-up needs.
 class Composition {
 public:
     virtual ~Composition();
