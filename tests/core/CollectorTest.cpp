@@ -5,6 +5,7 @@
 
 #include "core/dispatch/NullScene.h"
 #include "core/ports/IGUIScenes.h"
+#include "tests/core/RunningModel.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -190,21 +191,14 @@ TEST_F(CollectorTest, BusyOnlyForGuidingMethodsAndNotInLiveAlignmentWithoutIncli
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
 
     // Whether the active scene is the live-alignment one is the orchestrator's to tell.
-    struct AlignmentScenes : IGUIScenes {
-        bool liveAlignment = true;
-        ScenePtr GetScene(Scene) const override { return nullptr; }
-        PerspectivePtr GetPerspective(Viewpoint) const override { return nullptr; }
-        bool IsSceneOf(const IScene&, Scene kind) const override {
-            return liveAlignment && kind == Scene::Alignment;
-        }
-    } scenes;
+    testsupport::RunningModel::Scenes scenes;
+    scenes.activeKinds = {IGUIScenes::Scene::Alignment};
     running->scene.context.SetGUIScenes(&scenes);
     model().SetActiveScene(std::make_shared<NullScene>());
-    bool& liveAlignment = scenes.liveAlignment;
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
     model().SetUseInclinometerWithoutNotify(false, true);
     EXPECT_FALSE(BusyAngleCalculator::BusyAngle(-85.0f));
-    liveAlignment = false;
+    scenes.activeKinds.clear();
     EXPECT_TRUE(BusyAngleCalculator::BusyAngle(-85.0f));
     running->scene.context.SetGUIScenes(nullptr);
 }

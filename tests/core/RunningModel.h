@@ -3,6 +3,7 @@
 // A running model for the rules that read the workflow state through the running
 // scene: the unit system, the active view, and whether the active scene is one of
 // the target-value scenes.
+#include <QList>
 #include <memory>
 
 #include "core/dispatch/Context.h"
@@ -13,12 +14,13 @@
 namespace testsupport {
 
 struct RunningModel {
+    // An orchestrator that takes any scene for one of the kinds it is told.
     struct Scenes : IGUIScenes {
-        bool targetValues = false;
+        QList<Scene> activeKinds;
         ScenePtr GetScene(Scene) const override { return nullptr; }
         PerspectivePtr GetPerspective(Viewpoint) const override { return nullptr; }
         bool IsSceneOf(const IScene&, Scene kind) const override {
-            return targetValues && kind == Scene::TargetValuesFeet;
+            return activeKinds.contains(kind);
         }
     };
 
@@ -36,7 +38,9 @@ struct RunningModel {
     void Use(bool metric, int view = 0, bool targetValueScene = false) {
         model.SetUnitSystem(metric ? UnitSystem::METRIC : UnitSystem::IMPERIAL);
         model.SetActiveView(static_cast<AppModel::ViewId>(view));
-        scenes.targetValues = targetValueScene;
+        scenes.activeKinds.clear();
+        if (targetValueScene)
+            scenes.activeKinds << IGUIScenes::Scene::TargetValuesFeet;
     }
 };
 
