@@ -49,6 +49,9 @@ awk -v hz="$hz" -v start="$start" -v end="$end" \
     printf "  app, left idle        %.4f\n", app
     printf "  bare window, static   %.4f\n", stat
     printf "  bare window, spinning %.4f\n", spin
-    printf "app / static bare   %.2f (target: under 3)\n", (stat > 0 ? app / stat : 0)
+    if (stat > 0)
+        printf "app / static bare   %.2f (target: under 3)\n", app / stat
+    else
+        printf "app / static bare   - (the static window used less than one clock tick)\n"
     printf "app / spinning bare %.3f\n", (spin > 0 ? app / spin : 0)
 }'
