@@ -1,8 +1,12 @@
 #include "app/AppShell.h"
 
+#include <QEvent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
+#include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
+#include "platform/ScreenSettings.h"
 
 namespace {
 AppShell* gShell = nullptr;
@@ -14,6 +18,7 @@ AppShell::AppShell(QString sceneName, QString productName, QObject* parent)
 }
 
 AppShell::~AppShell() {
+    driver_.reset();
     if (gShell == this)
         gShell = nullptr;
 }
@@ -27,7 +32,49 @@ AppShell* AppShell::create(QQmlEngine*, QJSEngine*) {
     return gShell;
 }
 
-void AppShell::frame(double dt) {
+bool AppShell::frame(double dt) {
     platform::FrameLoop::instance().tick(dt);
-    mirror_.sync();
+    return mirror_.sync();
+}
+
+void AppShell::attachWindow(QQuickWindow* window) {
+    if (window_) {
+        disconnect(&mirror_, &SceneMirror::frameNeeded, window_, nullptr);
+        window_->removeEventFilter(this);
+    }
+    window_ = window;
+    if (!window)
+        return;
+    // The 2D items ask for their own frames; the 3D view only when the mirror moved it.
+    connect(&mirror_, &SceneMirror::frameNeeded, window, &QQuickWindow::requestUpdate);
+    window->installEventFilter(this);
+}
+
+void AppShell::startFrames() {
+    driver_ = std::make_unique<platform::FrameDriver>(platform::FrameLoop::instance(),
+                                                      [this](double dt) { return frame(dt); });
+    driver_->setFrameRate(ScreenSettings::TargetFrameRate());
+    driver_->start();
+}
+
+bool AppShell::eventFilter(QObject* watched, QEvent* event) {
+    // What a touch or a key starts should move at once, not at the next idle tick.
+    if (driver_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+                driver_->wake();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -3,11 +3,18 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <memory>
+
 #include "view/SceneMirror.h"
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickWindow;
+namespace platform {
+class FrameDriver;
+}
 
 // What the top-level QML needs of the composition: which workflow scene runs and
 // the per-frame heartbeat. One instance, made by main().
@@ -30,11 +37,21 @@ public:
     SceneMirror* mirror() { return &mirror_; }
 
     // One frame of the app: the frame loop runs, then the 3D view follows the
-    // node graph.
-    void frame(double dt);
+    // node graph. True when the 3D view changed; the window is then asked for a frame.
+    bool frame(double dt);
+
+    // The window the 3D view is drawn in: asked for a frame when the mirror changed.
+    void attachWindow(QQuickWindow* window);
+    // Ticks the app on its own from now on (not during a walk, which ticks by hand).
+    void startFrames();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString sceneName_;
     QString productName_;
     SceneMirror mirror_;
+    QPointer<QQuickWindow> window_;
+    std::unique_ptr<platform::FrameDriver> driver_;
 };

@@ -3,11 +3,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -108,6 +106,7 @@ int main(int argc, char* argv[]) {
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();
+    shell.attachWindow(window);
 
     if (!options.walk.isEmpty()) {
         walk::WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
@@ -117,25 +116,19 @@ int main(int argc, char* argv[]) {
     }
 
     if (options.firstFrame) {
-        // For the start-up benchmark: the time to a picture on screen.
+        // For the start-up benchmark: the time to a picture on screen. The render thread
+        // may swap again before the queued call runs; the connection ends at the first
+        // emission, so the line is printed once.
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
-            [window] {
-                QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
+            [] {
                 std::fputs("first frame\n", stdout);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             },
-            Qt::QueuedConnection);
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
-    // The window's frames drive the app's clock; a long stall counts as a third of a second.
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(window, &QQuickWindow::afterAnimating, &shell, [&] {
-        const double dt = std::min(clock.restart() / 1000.0, 1.0 / 3.0);
-        shell.frame(dt);
-        window->update();
-    });
+    shell.startFrames();
     return app.exec();
 }

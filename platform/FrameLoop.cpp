@@ -3,6 +3,7 @@
 #include <QObject>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/Statics.h"
@@ -31,6 +32,8 @@ struct LoopSlot {
     std::function<void()> callback;
     quint64 sinceFrame = 0;
     bool alive = true;
+    FrameLoop::Pace pace = FrameLoop::Pace::EveryFrame;
+    double wakeAt = std::numeric_limits<double>::infinity();
     QMetaObject::Connection ownerWatch;
 };
 
@@ -108,6 +111,16 @@ bool Connection::isConnected() const {
     return slot && slot->alive;
 }
 
+void Connection::setWakeAt(double unscaledTime) {
+    auto slot = slot_.lock();
+    if (!slot || !slot->alive)
+        return;
+    const bool sooner = unscaledTime < slot->wakeAt;
+    slot->wakeAt = unscaledTime;
+    if (sooner)
+        slot->loop->wake();
+}
+
 // --- RoutineHandle ----------------------------------------------------------------
 
 void RoutineHandle::stop() {
@@ -145,22 +158,24 @@ void FrameLoop::setTimeScale(double scale) {
     timeScale_ = scale;
 }
 
-Connection FrameLoop::onFixedUpdate(std::function<void()> callback, QObject* owner) {
-    return subscribe(Phase::Fixed, std::move(callback), owner);
+Connection FrameLoop::onFixedUpdate(std::function<void()> callback, QObject* owner, Pace pace) {
+    return subscribe(Phase::Fixed, std::move(callback), owner, pace);
 }
 
-Connection FrameLoop::onUpdate(std::function<void()> callback, QObject* owner) {
-    return subscribe(Phase::Update, std::move(callback), owner);
+Connection FrameLoop::onUpdate(std::function<void()> callback, QObject* owner, Pace pace) {
+    return subscribe(Phase::Update, std::move(callback), owner, pace);
 }
 
-Connection FrameLoop::onLateUpdate(std::function<void()> callback, QObject* owner) {
-    return subscribe(Phase::Late, std::move(callback), owner);
+Connection FrameLoop::onLateUpdate(std::function<void()> callback, QObject* owner, Pace pace) {
+    return subscribe(Phase::Late, std::move(callback), owner, pace);
 }
 
-Connection FrameLoop::subscribe(Phase phase, std::function<void()> callback, QObject* owner) {
+Connection FrameLoop::subscribe(Phase phase, std::function<void()> callback, QObject* owner,
+                                Pace pace) {
     auto slot = std::make_shared<detail::LoopSlot>();
     slot->loop = this;
     slot->phase = int(phase);
+    slot->pace = pace;
     slot->callback = std::move(callback);
     slot->sinceFrame = frameCount_;
     if (owner) {
@@ -171,7 +186,51 @@ Connection FrameLoop::subscribe(Phase phase, std::function<void()> callback, QOb
             });
     }
     slots_[int(phase)].push_back(slot);
+    if (pace == Pace::EveryFrame)
+        wake();
     return Connection(slot);
+}
+
+void FrameLoop::setWakeHandler(std::function<void()> handler) {
+    wakeHandler_ = std::move(handler);
+}
+
+void FrameLoop::wake() {
+    // During a tick the driver looks at secondsUntilDue() afterwards anyway.
+    if (!ticking_ && wakeHandler_)
+        wakeHandler_();
+}
+
+double FrameLoop::secondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    double due = kNever;
+    for (const auto& list : slots_) {
+        for (const SlotPtr& slot : list) {
+            if (!slot->alive)
+                continue;
+            if (slot->pace == Pace::EveryFrame)
+                return 0.0;
+            due = std::min(due, slot->wakeAt - unscaledTime_);
+        }
+    }
+    for (const TaskPtr& task : tasks_) {
+        if (task->ended)
+            continue;
+        switch (task->wait) {
+            case detail::Wait::Frame:
+            case detail::Wait::FixedStep:
+            case detail::Wait::While:
+                return 0.0;
+            case detail::Wait::Seconds:
+                // Scaled time: at scale 0 the wait never ends by itself.
+                if (timeScale_ > 0.0)
+                    due = std::min(due, (task->resumeAt - time_) / timeScale_);
+                break;
+            case detail::Wait::None:
+                break;
+        }
+    }
+    return std::max(0.0, due);
 }
 
 void FrameLoop::disconnectSlot(detail::LoopSlot* slot) {
@@ -212,6 +271,7 @@ RoutineHandle FrameLoop::start(Routine routine, QObject* owner) {
     tasks_.push_back(task);
     RoutineHandle handle(task);
     resume(task);
+    wake();
     return handle;
 }
 

@@ -28,6 +28,9 @@ public:
     void disconnect();
     // False after disconnect(), after the owner was destroyed, and after a loop reset.
     bool isConnected() const;
+    // For a polling subscriber that has work at a known moment (a timer): the loop's
+    // driver ticks again no later than this unscaled time. Infinity clears it.
+    void setWakeAt(double unscaledTime);
 
 private:
     friend class FrameLoop;
@@ -35,8 +38,8 @@ private:
     std::weak_ptr<detail::LoopSlot> slot_;
 };
 
-// The app's frame loop, driven by hand: the app ticks it from the window's frame
-// signal, tests tick it with chosen times. Everything runs on the main thread.
+// The app's frame loop, driven by hand: the app ticks it from a FrameDriver, tests
+// tick it with chosen times. Everything runs on the main thread.
 //
 // One tick(dt) runs, in this order:
 //   1. the clocks advance: unscaled time by dt, scaled time by dt * timeScale();
@@ -61,8 +64,20 @@ private:
 // tick() ignores a negative or non-finite dt (time stands still for that frame) and
 // does not re-enter itself. It does not clamp long frames: the driver decides how
 // much time a pause of the app represents.
+//
+// Ticks cost battery, so the loop tells its driver how soon the next one has work to
+// do (secondsUntilDue()): a routine waiting for a frame, a fixed step or a condition,
+// or a subscriber that works every frame needs the next frame; a routine waiting
+// seconds and a polling subscriber with a wake time need a tick by then; nothing
+// else needs one.
 class FrameLoop {
 public:
+    // How a subscriber paces the driver while it is subscribed: EveryFrame keeps the
+    // ticks coming at the display rate (it animates something); Polling lets them
+    // pause (it only looks for work that other events bring, at whatever rate the
+    // loop ticks).
+    enum class Pace { EveryFrame, Polling };
+
     static constexpr double kFixedDeltaTime = 0.02;
     // Hand-driven clocks add up frame times that are not exact in binary (1/60, 0.1);
     // a wait, fixed step, timer or tween end that is due within this margin counts as due.
@@ -92,9 +107,12 @@ public:
     quint64 frameCount() const { return frameCount_; }
 
     // Subscriptions; each ends with its Connection or, when given, with the owner.
-    Connection onFixedUpdate(std::function<void()> callback, QObject* owner = nullptr);
-    Connection onUpdate(std::function<void()> callback, QObject* owner = nullptr);
-    Connection onLateUpdate(std::function<void()> callback, QObject* owner = nullptr);
+    Connection onFixedUpdate(std::function<void()> callback, QObject* owner = nullptr,
+                             Pace pace = Pace::EveryFrame);
+    Connection onUpdate(std::function<void()> callback, QObject* owner = nullptr,
+                        Pace pace = Pace::EveryFrame);
+    Connection onLateUpdate(std::function<void()> callback, QObject* owner = nullptr,
+                            Pace pace = Pace::EveryFrame);
 
     // Runs the routine at once up to its first suspension, then on this loop's ticks.
     // When owner is given, destroying it stops the routine. An empty Routine gives a
@@ -103,7 +121,15 @@ public:
     void stopAll();
 
     // Ends every routine and subscription and returns the clocks to zero, scale 1.
+    // The wake handler stays.
     void reset();
+
+    // Unscaled seconds from now until the next tick that has work to do: 0 when the
+    // next frame has, infinity when nothing waits for time.
+    double secondsUntilDue() const;
+    // Called when a routine is started, a subscription made or a wake time moved
+    // outside a tick, so that a sleeping driver can tick sooner than it planned.
+    void setWakeHandler(std::function<void()> handler);
 
 private:
     friend class RoutineHandle;
@@ -115,7 +141,8 @@ private:
     using TaskPtr = std::shared_ptr<detail::RoutineTask>;
     using SlotPtr = std::shared_ptr<detail::LoopSlot>;
 
-    Connection subscribe(Phase phase, std::function<void()> callback, QObject* owner);
+    Connection subscribe(Phase phase, std::function<void()> callback, QObject* owner, Pace pace);
+    void wake();
     void disconnectSlot(detail::LoopSlot* slot);
     void runSlots(Phase phase);
     void runFixedStep();
@@ -128,6 +155,7 @@ private:
 
     std::vector<SlotPtr> slots_[3];
     std::vector<TaskPtr> tasks_;
+    std::function<void()> wakeHandler_;
     bool ticking_ = false;
     bool inFixedStep_ = false;
     bool dirty_ = false;

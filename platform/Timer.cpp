@@ -40,12 +40,14 @@ void Timer::start(double intervalSeconds, bool repeat, std::function<void()> cal
             } else if (s->interval > 0.0) {
                 const double passed = std::floor((now + kMargin - s->due) / s->interval);
                 s->due += s->interval * std::max(1.0, passed + 1.0);
+                s->connection.setWakeAt(s->due);
             }
             std::function<void()> callback = s->callback;
             if (callback)
                 callback();
         },
-        owner);
+        owner, FrameLoop::Pace::Polling);
+    state_->connection.setWakeAt(state_->due);
 }
 
 void Timer::stop() {

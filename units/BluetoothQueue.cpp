@@ -1,5 +1,7 @@
 #include "units/BluetoothQueue.h"
 
+#include <limits>
+
 #include "platform/StaticValue.h"
 #include "units/MessageSender.h"
 
@@ -19,7 +21,10 @@ BluetoothQueue::BluetoothQueue(QObject* parent) : QObject(parent) {}
 void BluetoothQueue::Start() {
     started_ = true;
     Restart();
-    update_ = platform::FrameLoop::instance().onUpdate([this] { Update(); }, this);
+    // Polling: the queue waits for messages; it keeps the ticks coming only while it
+    // holds one.
+    update_ = platform::FrameLoop::instance().onUpdate([this] { Update(); }, this,
+                                                       platform::FrameLoop::Pace::Polling);
 }
 
 void BluetoothQueue::setEnabled(bool enabled) {
@@ -45,6 +50,8 @@ const QList<BluetoothQueue::BtMessage>& BluetoothQueue::messageList() {
 void BluetoothQueue::Update() {
     if (enabled_ && timeout < now())
         SendStep();
+    update_.setWakeAt(enabled_ && !list().isEmpty() ? timeout
+                                                    : std::numeric_limits<double>::infinity());
 }
 
 void BluetoothQueue::SendStep() {

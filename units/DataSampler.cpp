@@ -118,7 +118,9 @@ const QList<DataSampler::Sample>& DataSampler::SamplingSequence(
 }
 
 void DataSampler::Start() {
-    update_ = platform::FrameLoop::instance().onUpdate([this] { Update(); }, this);
+    // Polling: the sampler keeps the ticks coming only while it samples.
+    update_ = platform::FrameLoop::instance().onUpdate([this] { Update(); }, this,
+                                                       platform::FrameLoop::Pace::Polling);
     AppModel* model = Context::GetModel();
     if (!model)
         return;
@@ -156,6 +158,7 @@ void DataSampler::Update() {
     if (due && !IsWaitingForResponse())
         PerformSampling();
     BatteryPoll();
+    update_.setWakeAt(due ? 0.0 : std::numeric_limits<double>::infinity());
 }
 
 bool DataSampler::IsWaitingForResponse() {

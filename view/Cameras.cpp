@@ -81,7 +81,9 @@ bool isEntryScreen(const IAppScreen* screen) {
 
 Cameras::Cameras(const Device* device, MachineModel* machineModel, QObject* parent)
     : QObject(parent), device_(device ? device : &kDesktop), machineModel_(machineModel) {
-    lateUpdate_ = platform::FrameLoop::instance().onLateUpdate([this] { LateUpdate(); }, this);
+    // Polling: a turn moves the camera, and the mirror keeps the frames coming while it does.
+    lateUpdate_ = platform::FrameLoop::instance().onLateUpdate([this] { LateUpdate(); }, this,
+                                                               platform::FrameLoop::Pace::Polling);
 }
 
 Cameras::~Cameras() = default;

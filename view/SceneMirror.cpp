@@ -157,16 +157,18 @@ QHash<int, QByteArray> MirrorRows::roleNames() const {
         {MetalnessRole, "metalness"}, {RoughnessRole, "roughness"}, {BrightnessRole, "brightness"}};
 }
 
-void MirrorRows::update(std::vector<Row> rows) {
+bool MirrorRows::update(std::vector<Row> rows) {
     if (rows.size() != rows_.size()) {
         beginResetModel();
         rows_ = std::move(rows);
         endResetModel();
-        return;
+        return true;
     }
+    bool changed = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i] == rows_[i])
             continue;
+        changed = true;
         const bool sourceChanged = rows[i].source != rows_[i].source;
         rows_[i] = std::move(rows[i]);
         const QModelIndex at = index(int(i));
@@ -177,6 +179,7 @@ void MirrorRows::update(std::vector<Row> rows) {
                              {PositionRole, RotationRole, ScaleRole, ColorRole, OpacityRole,
                               MetalnessRole, RoughnessRole, BrightnessRole});
     }
+    return changed;
 }
 
 SceneMirror::SceneMirror(QObject* parent) : QObject(parent) {}
@@ -201,17 +204,25 @@ void SceneMirror::setViewSize(const QSizeF& size) {
     emit viewSizeChanged();
 }
 
-void SceneMirror::sync() {
+bool SceneMirror::sync() {
     Collected c;
     if (root_)
         collect(root_, &c);
-    models_.update(std::move(c.models));
-    directionalLights_.update(std::move(c.directional));
-    pointLights_.update(std::move(c.point));
+    // Each list compared in full: no short cut may leave a list behind.
+    bool changed = models_.update(std::move(c.models));
+    changed = directionalLights_.update(std::move(c.directional)) || changed;
+    changed = pointLights_.update(std::move(c.point)) || changed;
+    if (syncCamera(c.firstCamera))
+        changed = true;
+    if (changed)
+        emit frameNeeded();
+    return changed;
+}
 
-    platform::Node* cam = camera_ ? camera_.data() : c.firstCamera;
+bool SceneMirror::syncCamera(platform::Node* firstCamera) {
+    platform::Node* cam = camera_ ? camera_.data() : firstCamera;
     if (!cam || !cam->camera())
-        return;
+        return false;
     if (viewSize_.height() > 0)
         cam->camera()->aspect = float(viewSize_.width() / viewSize_.height());
     const QVector3D position = cam->position();
@@ -219,9 +230,10 @@ void SceneMirror::sync() {
     const QMatrix4x4 projection = cam->camera()->projectionMatrix();
     if (position == cameraPosition_ && rotation == cameraRotation_ &&
         projection == cameraProjection_)
-        return;
+        return false;
     cameraPosition_ = position;
     cameraRotation_ = rotation;
     cameraProjection_ = projection;
     emit cameraChanged();
+    return true;
 }

@@ -46,8 +46,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the rows, telling the view only what changed.
-    void update(std::vector<Row> rows);
+    // Replaces the rows, telling the view only what changed; true when anything did.
+    bool update(std::vector<Row> rows);
     const std::vector<Row>& rows() const { return rows_; }
 
 private:
@@ -88,14 +88,20 @@ public:
     QSizeF viewSize() const { return viewSize_; }
     void setViewSize(const QSizeF& size);
 
-    // Copies the graph; called once per frame after the frame loop ran.
-    void sync();
+    // Copies the graph; called once per frame after the frame loop ran. True, and
+    // frameNeeded() once, when anything the view shows changed: a model's transform,
+    // activity, material or mesh, a light, the camera's pose or projection.
+    bool sync();
 
 signals:
     void cameraChanged();
     void viewSizeChanged();
+    // The window should draw a new frame.
+    void frameNeeded();
 
 private:
+    bool syncCamera(platform::Node* firstCamera);
+
     QPointer<platform::Node> root_;
     QPointer<platform::Node> camera_;
     MirrorRows models_;

@@ -77,10 +77,9 @@ int WalkRunner::run() {
 
 void WalkRunner::frame() {
     QDeadlineTimer deadline(options_.fast ? 0 : qint64(kFrame * 1000));
+    // The frame asks the window for a picture when it changed something visible.
     if (frameFn_)
         frameFn_(kFrame);
-    if (window_)
-        window_->update();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -1,0 +1,4 @@
+// The ceiling: the same bare window with its cube spinning, so it draws every frame.
+BareStatic {
+    spinning: true
+}
