@@ -229,8 +229,8 @@ void Cameras::SetTargetTexture(platform::Node* camera, RenderTexturePtr texture)
 }
 
 QImage Cameras::render(platform::Node* camera, QSize size) const {
-    if (renderer)
-        return renderer->Render(camera, size);
+    if (renderer_)
+        return renderer_->Render(camera, size);
     QImage blank(size, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
     return blank;

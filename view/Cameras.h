@@ -111,7 +111,9 @@ public:
     static constexpr QVector3D kOffAxisEye{1.97f, 7.39f, -50.0f};
 
     // --- Platform ---
-    CameraRenderer* renderer = nullptr;
+    // What draws the rig's cameras into pictures; the window's once it exists (none:
+    // no pictures).
+    void SetRenderer(CameraRenderer* renderer) { renderer_ = renderer; }
 
     // The start step: the device check, the main camera's projection and the first
     // anchor and target. Runs itself before the first frame's turn when not called.
@@ -165,6 +167,7 @@ public:
     void SetSweepCamActive(bool active);
 
 private:
+    CameraRenderer* renderer_ = nullptr;
     void useLowResolutionTextures();
     void applyOffAxis(platform::Node* camera, const QVector3D& eye, double blendTime);
     QImage render(platform::Node* camera, QSize size) const;

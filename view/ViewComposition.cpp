@@ -85,7 +85,7 @@ void ViewComposition::AttachWindow(QQuickWindow* window) {
     if (!cameras_ || !mirror_)
         return;
     renderer_ = std::make_unique<QuickCameraRenderer>(window, mirror_);
-    cameras_->renderer = renderer_.get();
+    cameras_->SetRenderer(renderer_.get());
 }
 
 ViewComposition::~ViewComposition() {

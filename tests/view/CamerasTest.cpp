@@ -59,7 +59,7 @@ protected:
         root = platform::SceneLoader::load(QStringLiteral("vy_zev"));
         SceneObjects::SetRoot(root.get());
         ViewComposition::BindCameras(rig, root.get());
-        rig.renderer = &renderer;
+        rig.SetRenderer(&renderer);
         context.Model = &model;
         context.SetViews(&views);
         Context::instance = &context;
@@ -299,7 +299,7 @@ TEST_F(CameraRig, SpritesFromACameraShowAndHideTheirObjectsAroundThePicture) {
         shownDuring = shown->active();
         hiddenDuring = hidden->active();
     };
-    rig.renderer = &spy;
+    rig.SetRenderer(&spy);
     const int& ghostsHidden = ghosts.hidden;
 
     const auto sprite =
