@@ -4,9 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "core/live/ScreenFilter.h"
 #include "core/navigators/Navigators.h"
-#include "units/SampleEnquer.h"
 #include "units/UnitCommunication.h"
 #include "units/sim/DataSimulator.h"
 #include "units/sim/Simulator.h"
@@ -14,19 +12,6 @@
 #include "view/entry/NumpadController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
-
-void Composition::Services::Init(Service service) {
-    switch (service) {
-        case Service::SampleQueues:
-            SampleEnquer::Init();
-            break;
-        case Service::LiveFilter:
-            Calculators::ScreenFilter::Init();
-            break;
-        default:
-            ContextServices::Init(service);
-    }
-}
 
 Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
                          platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)

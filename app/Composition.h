@@ -5,7 +5,7 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/dispatch/ContextServices.h"
+#include "units/SceneServices.h"
 #include "view/ViewComposition.h"
 
 class DataSimulator;
@@ -70,15 +70,10 @@ protected:
     virtual std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() = 0;
 
 private:
-    // The core's services with the sample queues and the live filter.
-    struct Services : ContextServices {
-        void Init(Service service) override;
-    };
-
     platform::Node& sceneRoot_;
     SceneMirror& mirror_;
     bool showSimPanels_;
-    Services services_;
+    SceneServices services_;
     AppScene scene_;
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;

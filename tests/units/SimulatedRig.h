@@ -21,6 +21,7 @@
 #include "platform/FrameLoop.h"
 #include "units/Bluetooth.h"
 #include "units/SampleEnquer.h"
+#include "units/SceneServices.h"
 #include "units/SensorList.h"
 #include "units/UnitCommunication.h"
 #include "units/UnitSelection.h"
@@ -94,17 +95,8 @@ private:
     static void prepare() { Navigators::RegisterAll(); }
 
 public:
-    // The core's services with the sample queues and the live filter, as the app has them.
-    struct Services : ContextServices {
-        void Init(Service service) override {
-            if (service == Service::SampleQueues)
-                SampleEnquer::Init();
-            else if (service == Service::LiveFilter)
-                Calculators::ScreenFilter::Init();
-            else
-                ContextServices::Init(service);
-        }
-    } services;
+    // The scene services as the app has them.
+    SceneServices services;
     AppScene scene;
     ZEV::ZevDataSimulator data;
     Orchestrator orchestrator;
