@@ -23,13 +23,16 @@ DesktopScreenshotToolkit::DesktopScreenshotToolkit(Capture* capture, QObject* pa
 
 void DesktopScreenshotToolkit::SaveScreenshot(const QString& relativeName, const QString&,
                                               const QString& type) {
-    FrameLoop::instance().start(Shoot(this, relativeName, type), this);
+    queue_.append({relativeName, type});
+    FrameLoop::instance().start(Shoot(this), this);
 }
 
-Routine DesktopScreenshotToolkit::Shoot(DesktopScreenshotToolkit* self, QString relativeName,
-                                        QString type) {
+Routine DesktopScreenshotToolkit::Shoot(DesktopScreenshotToolkit* self) {
     // The picture shows the frame the request came in, once it has been drawn.
     co_await nextFrame();
+    if (self->queue_.isEmpty())
+        co_return;
+    const auto [relativeName, type] = self->queue_.takeFirst();
     const QImage picture = self->capture_->Grab();
     Q_EMIT self->ScreenshotTaken(picture);
     const QString path =

@@ -59,9 +59,12 @@ public:
     static constexpr double kSavedDelay = 0.5;
 
 private:
-    static Routine Shoot(DesktopScreenshotToolkit* self, QString relativeName, QString type);
+    // Takes the oldest request; requests live in queue_ so that no routine holds an
+    // object with a destructor in its parameters.
+    static Routine Shoot(DesktopScreenshotToolkit* self);
 
     Capture* capture_;
+    QList<std::pair<QString, QString>> queue_;  // relative name, type
 };
 
 }  // namespace platform
