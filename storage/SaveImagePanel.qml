@@ -154,6 +154,14 @@ Item {
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                 }
+                // Its width follows the picture's proportions at the row's height.
+                Image {
+                    objectName: "MethodImage"
+                    visible: source != ""
+                    height: 40
+                    fillMode: Image.PreserveAspectFit
+                    source: SaveImage.texts.MethodImage ?? ""
+                }
                 Label { text: qsTr("S"); color: Theme.textMuted; font.pixelSize: Theme.fontBody }
                 Label { objectName: "TdsName"; text: SaveImage.texts.TdsName ?? ""; color: Theme.text; font.pixelSize: Theme.fontBody }
                 Label { text: qsTr("M"); color: Theme.textMuted; font.pixelSize: Theme.fontBody }

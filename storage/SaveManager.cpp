@@ -147,6 +147,11 @@ platform::Routine SaveManager::SaveRoutine(SaveManager* self) {
     }
     // 4-5.
     const QString folder = self->CurrentSaveFolder();
+    const QString dataDir = QDir::cleanPath(platform::Paths::dataDir());
+    if (!QDir::cleanPath(folder).startsWith(dataDir + u'/')) {
+        self->Fail(run, QStringLiteral("The save folder %1 is outside the app's data").arg(folder));
+        co_return;
+    }
     const QString unique =
         QFileInfo(self->screenshots_.ValidateFilename(QDir(folder).filePath(name))).fileName();
     self->heldName_ = unique;
@@ -327,6 +332,10 @@ void SaveManager::SetupImage(const QString& name) {
     set("TdsName", unitLabel(v.sensorS));
     set("TdmName", unitLabel(v.sensorM));
     set("MachineName", v.machineName.isEmpty() ? QStringLiteral("Unknown") : v.machineName);
+    // The method's picture, where the build packages one.
+    const MethodPtr method = model ? model->MeasurementMethod() : nullptr;
+    const QString sprite = method ? platform::Assets::resolve(method->MethodSprite) : QString();
+    set("MethodImage", sprite.isEmpty() ? QString() : QStringLiteral("qrc") + sprite);
     shown_[QStringLiteral("MachineName")] = !v.machineName.isEmpty();
 
     SetErrorBox(QStringLiteral("VA"), v.spacerShaft ? v.ssva1 : v.va, true);

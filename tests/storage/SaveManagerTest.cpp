@@ -159,6 +159,23 @@ TEST_F(SaveManagerTest, AFailedRecordTakesNoPicture) {
     EXPECT_FALSE(manager.message().isEmpty());
 }
 
+TEST_F(SaveManagerTest, TheFolderOfAMachineDeletedMeanwhileIsMadeAgain) {
+    const QString machine = data.filePath(QStringLiteral("LocalMachines/Mdir_Fan"));
+    running.model.CurrentSaveFolder = machine;
+    save(QStringLiteral("Run"));
+    tick(2.1);
+    ASSERT_EQ(toolkit.asked, QStringList{"LocalMachines/Mdir_Fan/Run"});
+    toolkit.Finish();
+    tick();
+    EXPECT_EQ(outcomes, QList<bool>{true});
+    EXPECT_TRUE(QFile::exists(machine + "/Run.txt"));
+    EXPECT_TRUE(QFile::exists(machine + "/Run.jpg"));
+
+    running.model.CurrentSaveFolder = QDir::tempPath();
+    save(QStringLiteral("Run"));
+    EXPECT_EQ(outcomes, (QList<bool>{true, false}));
+}
+
 TEST_F(SaveManagerTest, ASaveWhileOneRunsIsIgnored) {
     save(QStringLiteral("Run"));
     bool second = false;
