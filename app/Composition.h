@@ -14,6 +14,7 @@ class MachineDimensionsModel;
 class Overlay;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class SaveManager;
 class SceneMirror;
 class UnitCommunication;
 namespace ViewControllers {
@@ -41,6 +42,8 @@ public:
     AppModel& model() { return scene_.model; }
     // The horizontal dimension model, or null in the vertical workflow.
     virtual ZevMachineDimensionsModel* zevDimensions() { return nullptr; }
+    // The save of a measurement, or null where the workflow keeps none.
+    virtual SaveManager* saveManager() { return nullptr; }
     // The simulated units this desktop build measures with.
     DataSimulator* dataSimulator() { return dataSimulator_.get(); }
     // The app's window once Start() has opened it.

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick3D as Q3D
 import ShaftAlign.App
 import ShaftAlign.View
+import ShaftAlign.Storage
 
 ApplicationWindow {
     id: window
@@ -97,6 +98,13 @@ ApplicationWindow {
             text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
             font.pixelSize: 26
         }
+    }
+
+    // The result overlay of a picture being saved; only the horizontal workflow saves so.
+    Loader {
+        anchors.fill: parent
+        active: AppShell.sceneName === "vy_zev"
+        sourceComponent: Component { SaveImagePanel {} }
     }
 
     // Keypad, keyboards and popups over the view and the header.

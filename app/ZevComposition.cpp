@@ -1,6 +1,8 @@
 #include "app/ZevComposition.h"
 
+#include <QQuickWindow>
 #include "app/DistanceViews.h"
+
 #include "core/dispatch/ContextConfiguration.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
@@ -53,6 +55,22 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         machineList_.Register(gui->Screens());
         pdfReport_.Register(gui->Screens());
     }
+
+    capture_.composition = this;
+    screenshotToolkit_ = std::make_unique<platform::DesktopScreenshotToolkit>(&capture_);
+    SaveManager::Parts save;
+    save.model = &model();
+    save.keyboard = overlay().nativeKeyboard();
+    save.dimensions = &dimensions;
+    save.toolkit = screenshotToolkit_.get();
+    save.mirror = &mirror;
+    save.sceneRoot = &sceneRoot;
+    saveManager_ = std::make_unique<SaveManager>(save);
+}
+
+QImage ZevComposition::WindowCapture::Grab() {
+    QQuickWindow* window = composition ? composition->window() : nullptr;
+    return window ? window->grabWindow() : QImage();
 }
 
 ZevComposition::~ZevComposition() {

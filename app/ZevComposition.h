@@ -10,8 +10,10 @@
 #include "core/live/Alignment.h"
 #include "core/live/FeetLock.h"
 #include "core/live/SoftFootCalculator.h"
+#include "platform/ScreenshotToolkit.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
+#include "storage/SaveManager.h"
 #include "zev/ZevScreens.h"
 
 class DistanceViews;
@@ -34,6 +36,7 @@ public:
     ~ZevComposition() override;
 
     ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
+    SaveManager* saveManager() override { return saveManager_.get(); }
 
 protected:
     void StartWorkflow() override;
@@ -51,4 +54,12 @@ private:
     ZevScreens screens_;
     MachineListController machineList_;
     PdfReportController pdfReport_;
+    // The saved pictures come from the app's window once it is open.
+    struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
+        Composition* composition = nullptr;
+        QImage Grab() override;
+    };
+    WindowCapture capture_;
+    std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
+    std::unique_ptr<SaveManager> saveManager_;
 };

@@ -16,10 +16,12 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "walk/SaveSteps.h"
 #include "walk/WalkRunner.h"
 #include "walk/WalkSteps.h"
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
+Q_IMPORT_QML_PLUGIN(ShaftAlign_StoragePlugin)
 
 namespace {
 
@@ -112,6 +114,7 @@ int main(int argc, char* argv[]) {
         walk::WalkRunner runner(window, {options.walk, options.fast, options.screenshots},
                                 [&shell](double dt) { shell.frame(dt); });
         walk::AddAppSteps(runner, composition->zevDimensions());
+        walk::AddSaveSteps(runner, composition->saveManager());
         return runner.run();
     }
 

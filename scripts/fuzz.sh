@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the libFuzzer target with clang (address and undefined-behaviour
-# sanitizers) and runs it for a bounded time over the seed corpus.
+# Builds the libFuzzer targets with clang (address and undefined-behaviour
+# sanitizers) and runs them for a bounded time in all over their seed corpora: two
+# thirds of it for the unit protocol, the rest for the stored-file readers.
 #   scripts/fuzz.sh [seconds]        (default 30)
 # Exits non-zero on a crash, leak or sanitizer report; the reproducer is left in
 # build/fuzz/artifacts/.
@@ -10,12 +11,20 @@ seconds="${1:-30}"
 build=build/fuzz
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSHAFTALIGN_FUZZ=ON -DSHAFTALIGN_SANITIZE=ON -DSHAFTALIGN_TESTS=OFF -DSHAFTALIGN_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_replies
+cmake --build "$build" --target fuzz_replies fuzz_records
+replies=$((seconds * 2 / 3))
+[ "$replies" -ge 1 ] || replies=1
+records=$((seconds - replies))
+[ "$records" -ge 1 ] || records=1
 # The seeds stay as they are; what the fuzzer finds goes to a scratch corpus.
-mkdir -p "$build/corpus" "$build/artifacts"
+mkdir -p "$build/corpus" "$build/corpus_records" "$build/artifacts"
 # Leaks are looked for once, when the run ends (after every input it costs forty
 # times the speed).
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
-    "$build/fuzz/fuzz_replies" -max_total_time="$seconds" -max_len=2048 -timeout=10 -detect_leaks=0 \
+    "$build/fuzz/fuzz_replies" -max_total_time="$replies" -max_len=2048 -timeout=10 -detect_leaks=0 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$build/corpus" fuzz/corpus
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
+    "$build/fuzz/fuzz_records" -max_total_time="$records" -max_len=4096 -timeout=10 -detect_leaks=0 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$build/corpus_records" fuzz/corpus_records

@@ -1,0 +1,64 @@
+#include "platform/ScreenshotToolkit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+QString ScreenshotToolkit::TimeTail(const QDateTime& localTime, const QString& type) {
+    int hour = localTime.time().hour() % 12;
+    if (hour == 0)
+        hour = 12;
+    return QStringLiteral("_%1").arg(hour, 2, 10, QLatin1Char('0')) +
+           localTime.toString(QStringLiteral("-mm-ss_dd-MM-yy")) + u'.' + type;
+}
+
+DesktopScreenshotToolkit::DesktopScreenshotToolkit(Capture* capture, QObject* parent)
+    : ScreenshotToolkit(parent), capture_(capture) {}
+
+void DesktopScreenshotToolkit::SaveScreenshot(const QString& relativeName, const QString&,
+                                              const QString& type) {
+    queue_.append({relativeName, type});
+    FrameLoop::instance().start(Shoot(this), this);
+}
+
+Routine DesktopScreenshotToolkit::Shoot(DesktopScreenshotToolkit* self) {
+    // The picture shows the frame the request came in, once it has been drawn.
+    co_await nextFrame();
+    if (self->queue_.isEmpty())
+        co_return;
+    const auto [relativeName, type] = self->queue_.takeFirst();
+    const QImage picture = self->capture_->Grab();
+    Q_EMIT self->ScreenshotTaken(picture);
+    const QString path =
+        Paths::dataDir() + u'/' + relativeName + TimeTail(QDateTime::currentDateTime(), type);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImageWriter writer(path, type.toLatin1());
+    writer.setQuality(90);
+    if (picture.isNull() || !writer.write(picture)) {
+        Log::info(lcPlatform(), QStringLiteral("Screenshot not written: %1 %2")
+                                    .arg(path, picture.isNull() ? QStringLiteral("no picture")
+                                                                : writer.errorString()));
+        co_return;
+    }
+    co_await seconds(kSavedDelay);
+    Q_EMIT self->ScreenshotSaved(path);
+}
+
+bool DesktopScreenshotToolkit::SavePng(const QImage& image, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return !image.isNull() && image.save(path, "PNG");
+}
+
+QImage DesktopScreenshotToolkit::LoadImage(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "platform/FrameLoop.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+// The platform's screenshot and gallery toolkit. A screenshot is captured at the end of
+// the frame it was asked in (ScreenshotTaken with the picture), written as
+// dataDir()/relativeName + "_" + local time "hh-mm-ss_dd-MM-yy" (12-hour clock) + ".jpg"
+// (the tail is always 22 characters), and about 0.5 s of the app's clock later
+// ScreenshotSaved tells that file's full path. Events come on the main thread.
+class ScreenshotToolkit : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // album is unused on a desktop; type is "jpg" or "png".
+    virtual void SaveScreenshot(const QString& relativeName, const QString& album,
+                                const QString& type) = 0;
+    // Writes a picture as PNG; false when it cannot be written.
+    virtual bool SavePng(const QImage& image, const QString& path) = 0;
+    // A null image when the file is missing or no picture.
+    virtual QImage LoadImage(const QString& path) = 0;
+
+    // The 22-character tail of a screenshot's file name for a local time.
+    static QString TimeTail(const QDateTime& localTime, const QString& type);
+
+Q_SIGNALS:
+    void ScreenshotTaken(const QImage& picture);
+    void ScreenshotSaved(const QString& fullPath);
+};
+
+// The desktop toolkit: the picture comes from the app's window.
+class DesktopScreenshotToolkit final : public ScreenshotToolkit {
+    Q_OBJECT
+public:
+    // Whatever shows the app: grabs its current picture.
+    class Capture {
+    public:
+        virtual ~Capture() = default;
+        virtual QImage Grab() = 0;
+    };
+
+    // capture must outlive this.
+    explicit DesktopScreenshotToolkit(Capture* capture, QObject* parent = nullptr);
+
+    void SaveScreenshot(const QString& relativeName, const QString& album,
+                        const QString& type) override;
+    bool SavePng(const QImage& image, const QString& path) override;
+    QImage LoadImage(const QString& path) override;
+
+    static constexpr double kSavedDelay = 0.5;
+
+private:
+    // Takes the oldest request; requests live in queue_ so that no routine holds an
+    // object with a destructor in its parameters.
+    static Routine Shoot(DesktopScreenshotToolkit* self);
+
+    Capture* capture_;
+    QList<std::pair<QString, QString>> queue_;  // relative name, type
+};
+
+}  // namespace platform

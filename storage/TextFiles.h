@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+namespace storage {
+
+// A text file written as a whole: UTF-8 without byte-order mark, a line feed after
+// every line, into a temporary file beside the target that only Commit() renames into
+// place. Until then, and when anything fails, the old file stays as it was.
+class AtomicTextFile {
+public:
+    explicit AtomicTextFile(const QString& path);
+
+    // False when the temporary file cannot be made (error() tells why).
+    bool Open();
+    void Write(const QStringList& lines);
+    // Renames the written file into place; false (and the old file kept) on failure.
+    bool Commit();
+    QString error() const { return error_; }
+
+private:
+    QSaveFile file_;
+    QString error_;
+};
+
+// Open, Write and Commit in one; false with *error set on failure.
+bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+}  // namespace storage

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Assets.h"
+#include "platform/FrameLoop.h"
+#include "platform/ScreenshotHandler.h"
+#include "platform/ScreenshotToolkit.h"
+
+using platform::FrameLoop;
+using platform::ScreenshotHandler;
+
+namespace {
+
+struct Picture : platform::DesktopScreenshotToolkit::Capture {
+    QImage Grab() override {
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }
+};
+
+struct Folder : ScreenshotHandler::SaveFolder {
+    QString path;
+    QString CurrentSaveFolder() const override { return path; }
+};
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        platform::Paths::setDataDir(data.path());
+        folder.path = data.filePath(QStringLiteral("Machines/A"));
+        QDir().mkpath(folder.path);
+    }
+    void touch(const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList files() const { return QDir(folder.path).entryList(QDir::Files, QDir::Name); }
+    // Records the order of the callbacks.
+    QString shoot(const QString& name) {
+        return handler.SaveScreenshot(
+            name, [this](const QImage& p) { events << QStringLiteral("taken %1").arg(p.width()); },
+            [this](const QString& path) { events << QStringLiteral("saved ") + path; });
+    }
+
+    QTemporaryDir data;
+    Folder folder;
+    Picture picture;
+    platform::DesktopScreenshotToolkit toolkit{&picture};
+    ScreenshotHandler handler{&toolkit, &folder};
+    QStringList events;
+};
+
+}  // namespace
+
+TEST_F(ScreenshotTest, TakenAtTheFrameEndSavedHalfASecondLaterUnderTheFinalName) {
+    touch(folder.path + "/N.jpg");
+    EXPECT_EQ(shoot(QStringLiteral("N.png")), "Machines/A/N(1)");
+    EXPECT_TRUE(events.isEmpty());
+    FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_EQ(events, QStringList{"taken 8"});
+    FrameLoop::instance().tick(0.4);
+    EXPECT_EQ(events.size(), 1);
+    FrameLoop::instance().tick(0.2);
+    EXPECT_EQ(events, (QStringList{"taken 8", "saved " + folder.path + "/N(1).jpg"}));
+    EXPECT_EQ(files(), (QStringList{"N(1).jpg", "N.jpg"}));
+    EXPECT_FALSE(toolkit.LoadImage(folder.path + "/N(1).jpg").isNull());
+}
+
+TEST_F(ScreenshotTest, NamesAndWhereTheyGo) {
+    EXPECT_EQ(handler.ValidateFilename(QStringLiteral("N.txt")), "N.txt");
+    touch(folder.path + "/P.png");
+    EXPECT_EQ(handler.ValidateFilename(QStringLiteral("P.jpg")), "P(1)");
+
+    shoot(QStringLiteral("N.txt"));
+    // A full path below the data folder goes where it says, whatever the save folder.
+    const QString other = data.filePath(QStringLiteral("UnspecifiedMeasurements"));
+    QDir().mkpath(other);
+    touch(other + "/P.jpg");
+    EXPECT_EQ(shoot(other + "/P"), "UnspecifiedMeasurements/P(1)");
+    for (int i = 0; i < 40; ++i)
+        FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_EQ(files(), (QStringList{"N.txt.jpg", "P.png"}));
+    EXPECT_TRUE(QFile::exists(other + "/P(1).jpg"));
+}
+
+TEST_F(ScreenshotTest, ANameIsTakenUntilItsFileIsFinal) {
+    EXPECT_EQ(shoot(QStringLiteral("Run")), "Machines/A/Run");
+    EXPECT_EQ(shoot(QStringLiteral("Run")), "Machines/A/Run(1)");
+    for (int i = 0; i < 40; ++i)
+        FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_EQ(files(), (QStringList{"Run(1).jpg", "Run.jpg"}));
+    EXPECT_EQ(events.filter("saved").size(), 2);
+    EXPECT_EQ(shoot(QStringLiteral("Run")), "Machines/A/Run(2)");
+}
+
+TEST_F(ScreenshotTest, RefusedNamesWriteNothing) {
+    for (const char* name : {"", "../Run", "a/b", "x\ty", ".."})
+        EXPECT_EQ(shoot(QString::fromUtf8(name)), "") << name;
+    EXPECT_EQ(shoot(QStringLiteral("/tmp/elsewhere")), "");
+    EXPECT_EQ(shoot(data.filePath("Machines/../../x")), "");
+    for (int i = 0; i < 40; ++i)
+        FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(ScreenshotTest, AFileThatAppearedMeanwhileEndsTheRequestWithoutAPath) {
+    shoot(QStringLiteral("Run"));
+    FrameLoop::instance().tick(1.0 / 60);
+    touch(folder.path + "/Run.jpg");
+    FrameLoop::instance().tick(0.6);
+    EXPECT_EQ(events, (QStringList{"taken 8", "saved "}));
+}
+
+TEST(ScreenshotToolkitTest, TheTimeTailIsTwentyTwoCharactersOnATwelveHourClock) {
+    EXPECT_EQ(platform::ScreenshotToolkit::TimeTail(QDateTime(QDate(2026, 12, 30), QTime(0, 5, 9)),
+                                                    QStringLiteral("jpg")),
+              "_12-05-09_30-12-26.jpg");
+    EXPECT_EQ(platform::ScreenshotToolkit::TimeTail(QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59)),
+                                                    QStringLiteral("jpg")),
+              "_11-59-59_02-01-26.jpg");
+}
