@@ -113,9 +113,11 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The simulated units' control panels (--sim-panels).
-    SimulatorPanel {
+    // The simulated units' control panels (--sim-panels), made only then.
+    Loader {
         anchors.fill: parent
         z: 100
+        active: SimulatorPanels.active
+        sourceComponent: SimulatorPanel {}
     }
 }

@@ -442,11 +442,19 @@ TEST_F(PopupLayer, EveryPopupGetsItsOwnCardThatShowsExactlyWhileThePopupIsShown)
         const QString name =
             QString::fromLatin1(popup->metaObject()->className()).section(u':', -1);
         SCOPED_TRACE(name.toStdString());
+        // Made when the popup first shows, not with the layer.
+        ASSERT_TRUE(slotOf(popup));
+        EXPECT_FALSE(cardOf(popup));
+        popup->Show();
         QQuickItem* card = cardOf(popup);
         ASSERT_TRUE(card);
         EXPECT_EQ(card->objectName(), name);
+        EXPECT_TRUE(card->isVisible());
+        popup->Hide();
         EXPECT_FALSE(card->isVisible());
+        // Kept once made: shown again, it is the same card.
         popup->Show();
+        EXPECT_EQ(cardOf(popup), card);
         EXPECT_TRUE(card->isVisible());
         popup->Hide();
         EXPECT_FALSE(card->isVisible());

@@ -2,9 +2,9 @@ import QtQuick
 import ShaftAlign.View
 
 // Every popup of the scene over one shared dimmer: one card per row of the
-// overlay's popup list, each from its own file. A card shows while its popup is
-// shown, and a popup shown later lies above those shown before it; the buttons
-// only call the popup's operations.
+// overlay's popup list, each from its own file, made when the popup first
+// shows. A card shows while its popup is shown, and a popup shown later lies
+// above those shown before it; the buttons only call the popup's operations.
 Item {
     id: root
 
@@ -27,7 +27,15 @@ Item {
             required property string card
             anchors.centerIn: parent
             z: popup.stackIndex
-            Component.onCompleted: slot.setSource(Qt.resolvedUrl(slot.card), { p: slot.popup })
+            // A card is made when its popup first shows (most never do in a session) and
+            // kept from then on.
+            readonly property bool wanted: popup.shown
+            function make() {
+                if (slot.status === Loader.Null)
+                    slot.setSource(Qt.resolvedUrl(slot.card), { p: slot.popup })
+            }
+            onWantedChanged: if (slot.wanted) slot.make()
+            Component.onCompleted: if (slot.wanted) slot.make()
         }
     }
 }

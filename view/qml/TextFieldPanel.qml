@@ -55,5 +55,11 @@ Rectangle {
             }
         }
     }
-    onVisibleChanged: if (visible) { field.forceActiveFocus(); field.selectAll() }
+    function takeFocus() {
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+    onVisibleChanged: if (visible) takeFocus()
+    // Made only when it first opens, so it starts out visible.
+    Component.onCompleted: if (visible) takeFocus()
 }
