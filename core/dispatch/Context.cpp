@@ -56,7 +56,7 @@ void Context::Start() {
 
     if (Controller) {
         const auto id = Actions::ID::InitApplication;
-        AppController::RunGuarded(id, [this, id] {
+        AppController::RunGuarded(id, [this] {
             Controller->executeIfActionIsInNavigator(id, QVariant(), &Controller->navigator);
         });
     }
