@@ -14,6 +14,7 @@
 #include "view/entry/NumpadController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
+#include "view/widgets/LiveWidgets.h"
 
 void Composition::Services::Init(Service service) {
     switch (service) {
@@ -58,6 +59,7 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
 
 void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
+    liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, zevDimensions() != nullptr);
 }
 
 void Composition::ComposeView() {
@@ -70,6 +72,7 @@ bool Composition::Start() {
     StartWorkflow();
     // Once the model holds the stored preferences (the first-run unit choice).
     overlay_->Start();
+    liveWidgets_->Start();
     // The simulated units' control panels: built always, shown when asked for.
     simulatorPanel_ = MakeSimulatorPanel();
     SimulatorPanels::instance()->setController(simulatorPanel_.get());

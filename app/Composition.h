@@ -11,6 +11,7 @@
 class DataSimulator;
 class DataSimulatorController;
 class MachineDimensionsModel;
+class LiveWidgets;
 class Overlay;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -63,6 +64,7 @@ protected:
     void CloseWindow();
     ViewComposition& view() { return view_; }
     Overlay& overlay() { return *overlay_; }
+    LiveWidgets& liveWidgets() { return *liveWidgets_; }
 
     // The workflow's own start steps, after the scene and the units, before the overlay.
     virtual void StartWorkflow() {}
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<Overlay> overlay_;
+    std::unique_ptr<LiveWidgets> liveWidgets_;
     // The presentation goes before the core scene it shows.
     ViewComposition view_;
     std::unique_ptr<DataSimulatorController> simulatorPanel_;

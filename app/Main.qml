@@ -99,6 +99,12 @@ ApplicationWindow {
         }
     }
 
+    // The units' live readings over the view.
+    LiveValuesLayer {
+        objectName: "liveValues"
+        anchors.fill: parent
+    }
+
     // Keypad, keyboards and popups over the view and the header.
     OverlayLayer {
         objectName: "overlay"
