@@ -5,6 +5,7 @@
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
+#include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 
@@ -53,6 +54,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         machineList_.Register(gui->Screens());
         pdfReport_.Register(gui->Screens());
     }
+    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
 }
 
 ZevComposition::~ZevComposition() {
@@ -67,6 +69,7 @@ void ZevComposition::StartWorkflow() {
     feetLockShims_.Start();
     // After the sample queues, so the raw queues hold the newest reading first.
     softFoot_.Start();
+    machine_->Start();
 }
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {

@@ -15,6 +15,7 @@
 #include "zev/ZevScreens.h"
 
 class DistanceViews;
+class MachinePresentation;
 class DistanceNumpadScenes;
 
 namespace zevcomposition {
@@ -51,4 +52,5 @@ private:
     ZevScreens screens_;
     MachineListController machineList_;
     PdfReportController pdfReport_;
+    std::unique_ptr<MachinePresentation> machine_;
 };
