@@ -8,6 +8,7 @@
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
+#include "view/widgets/LiveWidgets.h"
 
 // What the keypad needs of the horizontal scene: the distance views' active entry
 // screen and the measurement scene.
@@ -55,6 +56,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         pdfReport_.Register(gui->Screens());
     }
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
+                         &LiveWidgets::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         machine_->arrowController(),
+                         [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
+    }
 }
 
 ZevComposition::~ZevComposition() {
