@@ -5,6 +5,7 @@
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
+#include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
@@ -26,6 +27,30 @@ public:
 private:
     DistanceViews* views_;
 };
+
+namespace {
+
+// The small set-up the looseness picture is taken of, as the scene data names it.
+Popups::LoosenessIndicatorPopup::Picture LoosenessPicture(platform::Node& root) {
+    Popups::LoosenessIndicatorPopup::Picture picture;
+    platform::Node* setups = root.find(u"GuideSetups");
+    if (!setups)
+        return picture;
+    const QVariantMap refs = setups->properties().value(QStringLiteral("looseness")).toMap();
+    const auto ref = [&](const char* key) {
+        return root.find(refs.value(QLatin1String(key)).toString());
+    };
+    picture.camera = ref("camera");
+    picture.M7Device = ref("M7Device");
+    picture.S7Device = ref("S7Device");
+    picture.M8Device = ref("M8Device");
+    picture.S8Device = ref("S8Device");
+    for (const QVariant& path : refs.value(QStringLiteral("ObjectsToDisableForImage")).toList())
+        picture.ObjectsToDisableForImage.push_back(root.find(path.toString()));
+    return picture;
+}
+
+}  // namespace
 
 ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
     : Composition(QString::fromLatin1(ContextConfiguration::ZEV_SCENE_NAME), &dimensions, sceneRoot,
@@ -56,6 +81,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         pdfReport_.Register(gui->Screens());
     }
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
+        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
+    overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);

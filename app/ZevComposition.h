@@ -16,6 +16,9 @@
 
 class DistanceViews;
 class MachinePresentation;
+namespace Popups {
+class LoosenessIndicatorPopup;
+}
 class DistanceNumpadScenes;
 
 namespace zevcomposition {
@@ -53,4 +56,5 @@ private:
     MachineListController machineList_;
     PdfReportController pdfReport_;
     std::unique_ptr<MachinePresentation> machine_;
+    std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
 };

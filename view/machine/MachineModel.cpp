@@ -89,7 +89,7 @@ void MachineModel::Start() {
     });
     connect(model_, &AppModel::OnSpacerSHaftToggled, this, [this] { showCouplingParts(); });
     showCouplingParts();
-    (void)platform::FrameLoop::instance().onUpdate(
+    frame_ = platform::FrameLoop::instance().onUpdate(
         [this] { UpdateGXUnitRotation(float(platform::FrameLoop::instance().deltaTime())); }, this);
 }
 

@@ -6,6 +6,7 @@
 #include <QVector3D>
 
 #include "core/dispatch/IScene.h"
+#include "platform/FrameLoop.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "view/machine/Stick.h"
@@ -115,6 +116,7 @@ private:
     AppModel* model_;
     Parts parts_;
     platform::RoutineHandle rotateGhostToPosition_;
+    platform::Connection frame_;
 };
 
 }  // namespace ZEV
