@@ -5,6 +5,7 @@
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
+#include "view/guides/AngleClockGuidePopup.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
@@ -40,6 +41,7 @@ Popups::LoosenessIndicatorPopup::Picture LoosenessPicture(platform::Node& root) 
     const auto ref = [&](const char* key) {
         return root.find(refs.value(QLatin1String(key)).toString());
     };
+    picture.setUp = ref("setUp");
     picture.camera = ref("camera");
     picture.M7Device = ref("M7Device");
     picture.S7Device = ref("S7Device");
@@ -48,6 +50,24 @@ Popups::LoosenessIndicatorPopup::Picture LoosenessPicture(platform::Node& root) 
     for (const QVariant& path : refs.value(QStringLiteral("ObjectsToDisableForImage")).toList())
         picture.ObjectsToDisableForImage.push_back(root.find(path.toString()));
     return picture;
+}
+
+// The clock guide's own small model, as the scene data names it.
+Popups::AngleClockGuidePopup::SetUp ClockGuideSetUp(platform::Node& root) {
+    Popups::AngleClockGuidePopup::SetUp setUp;
+    platform::Node* setups = root.find(u"GuideSetups");
+    if (!setups)
+        return setUp;
+    const QVariantMap refs = setups->properties().value(QStringLiteral("clockGuide")).toMap();
+    const auto ref = [&](const QString& key) { return root.find(refs.value(key).toString()); };
+    setUp.setUp = ref(QStringLiteral("setUp"));
+    setUp.camera = ref(QStringLiteral("camera"));
+    setUp.StationaryShaft = ref(QStringLiteral("StationaryShaft"));
+    setUp.MovableShaft = ref(QStringLiteral("MovableShaft"));
+    const QVariantList arrows = refs.value(QStringLiteral("arrows")).toList();
+    for (int i = 0; i < Popups::AngleClockGuidePopup::kPictures && i < arrows.size(); ++i)
+        setUp.arrows[size_t(i)] = root.find(arrows[i].toString());
+    return setUp;
 }
 
 }  // namespace
@@ -84,6 +104,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
     overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));
+    clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(
+        &model(), overlay().dimmer(), view().cameras(), ClockGuideSetUp(sceneRoot));
+    overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);

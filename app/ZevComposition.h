@@ -17,8 +17,9 @@
 class DistanceViews;
 class MachinePresentation;
 namespace Popups {
+class AngleClockGuidePopup;
 class LoosenessIndicatorPopup;
-}
+}  // namespace Popups
 class DistanceNumpadScenes;
 
 namespace zevcomposition {
@@ -57,4 +58,5 @@ private:
     PdfReportController pdfReport_;
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
+    std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
 };

@@ -1,6 +1,5 @@
 #include "view/guides/LoosenessIndicatorPopup.h"
 
-#include <QBuffer>
 #include <cmath>
 #include <typeinfo>
 
@@ -10,6 +9,7 @@
 #include "core/model/SensorData.h"
 #include "core/sensors/DeviceGeneration.h"
 #include "view/Cameras.h"
+#include "view/guides/GuidePicture.h"
 #include "view/scenes/SampleScene.h"
 #include "view/scenes/SoftfootScene.h"
 #include "view/scenes/WorkflowScenes.h"
@@ -36,19 +36,6 @@ bool validScene(const IScene* scene) {
 // The tolerance row's limits as numbers, in degrees per 100 mm and mm.
 double parsed(const QString& text) {
     return InvariantNumber::TryParse(text).value_or(NAN);
-}
-
-// A capture that came out one colour (nothing rendered) is no picture: the card shows
-// its text alone rather than an empty frame.
-bool plain(const QImage& image) {
-    if (image.isNull())
-        return true;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += std::max(1, image.height() / 16))
-        for (int x = 0; x < image.width(); x += std::max(1, image.width() / 16))
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
 }
 
 }  // namespace
@@ -153,6 +140,13 @@ void LoosenessIndicatorPopup::OnDismissed() {
     Hide();
 }
 
+std::vector<platform::Node*> LoosenessIndicatorPopup::shownSetUp() const {
+    std::vector<platform::Node*> shown;
+    if (picture_.setUp)
+        shown.push_back(picture_.setUp);
+    return shown;
+}
+
 void LoosenessIndicatorPopup::generateImage() {
     if (!cameras_ || !picture_.camera)
         return;
@@ -174,17 +168,15 @@ void LoosenessIndicatorPopup::generateImage() {
         if (n)
             hidden.push_back(n);
     const std::optional<Sprite> sprite =
-        cameras_->GenerateSpriteFromCamera(picture_.camera, size, hidden, {});
+        cameras_->GenerateSpriteFromCamera(picture_.camera, size, hidden, shownSetUp());
     // Both take the M unit's earlier turn.
     mUnit->setLocalRotation(previous);
     sUnit->setLocalRotation(previous);
-    if (!sprite || plain(sprite->image))
+    if (!sprite)
         return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    sprite->image.save(&buffer, "PNG");
-    image_ = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    image_ = Guides::PictureUrl(sprite->image);
+    if (image_.isEmpty())
+        return;
     emit imageChanged();
 }
 

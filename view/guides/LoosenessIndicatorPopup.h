@@ -31,6 +31,8 @@ public:
     };
     // The small set-up the picture is taken of.
     struct Picture {
+        // Hidden but while the picture is taken.
+        QPointer<platform::Node> setUp;
         QPointer<platform::Node> camera;
         QPointer<platform::Node> M7Device, S7Device, M8Device, S8Device;
         std::vector<QPointer<platform::Node>> ObjectsToDisableForImage;
@@ -72,6 +74,7 @@ protected:
 private:
     void setSmallWarning(bool visible);
     void generateImage();
+    std::vector<platform::Node*> shownSetUp() const;
 
     Cameras* cameras_;
     Picture picture_;
