@@ -62,8 +62,8 @@ void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadControll
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, zevDimensions() != nullptr);
 }
 
-void Composition::ComposeView() {
-    view_.Compose(scene_, &sceneRoot_, mirror_);
+void Composition::ComposeView(Cameras::MachineModel* machineModel) {
+    view_.Compose(scene_, &sceneRoot_, mirror_, machineModel);
 }
 
 bool Composition::Start() {

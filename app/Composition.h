@@ -57,7 +57,8 @@ protected:
     // Popups, keypad (numpad may be null) and keyboards over the 3D view.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad);
     // The camera rig and, in the horizontal workflow, the orchestrator.
-    void ComposeView();
+    // machineModel: the horizontal machine model, which the rig's pictures tell.
+    void ComposeView(Cameras::MachineModel* machineModel = nullptr);
 
     // Closes the window and drops the simulator panel: a workflow's composition does it
     // first when it goes, while the screens the window shows still stand.

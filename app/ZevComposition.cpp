@@ -94,13 +94,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()));
 
-    ComposeView();
+    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    ComposeView(machine_->machineModel());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_.Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
         pdfReport_.Register(gui->Screens());
     }
-    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
     overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));

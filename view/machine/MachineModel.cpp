@@ -113,6 +113,10 @@ void MachineModel::ToggleCoupling() {
     setActive(parts_.SpacerShaftS, !standard);
 }
 
+void MachineModel::HideGhostUnits() {
+    setActive(parts_.ghostUnits, false);
+}
+
 // ---- Motor pose ---------------------------------------------------------------------
 
 void MachineModel::SetHorizontalMotorPosition(int a, int o, float anglePercent, float offsetPercent,

@@ -9,6 +9,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
+#include "view/Cameras.h"
 #include "view/machine/Stick.h"
 
 class AppModel;
@@ -19,7 +20,7 @@ namespace ZEV {
 // misalignment, turns the shafts with the measuring units to the live or expected
 // rotation, leads the ghost units to the next position and marks the positions
 // already measured.
-class MachineModel : public QObject {
+class MachineModel : public QObject, public Cameras::MachineModel {
     Q_OBJECT
 public:
     // The scene objects it drives; any may be missing.
@@ -92,6 +93,8 @@ public:
     static bool SecondMeasurementNotCorrect();
     static QQuaternion GetEulerRotation(float targetRotation);
     void ToggleCoupling();
+    // Cameras::MachineModel: a multipoint picture leaves the ghosts hidden.
+    void HideGhostUnits() override;
     // One frame's turn of the shafts towards the live or expected angle.
     void UpdateGXUnitRotation(float frameTime);
 
