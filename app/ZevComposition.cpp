@@ -7,6 +7,7 @@
 #include "view/entry/zev/NumpadController.h"
 #include "view/guides/AngleClockGuidePopup.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
+#include "view/guides/SweepGuidePopup.h"
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
@@ -70,6 +71,24 @@ Popups::AngleClockGuidePopup::SetUp ClockGuideSetUp(platform::Node& root) {
     return setUp;
 }
 
+// The sweep guide's panel flag, progress disc and white disc, as the machine model's
+// scene data names them.
+Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
+    Popups::SweepGuidePopup::Parts parts;
+    platform::Node* holder = root.find(u"MachineModel");
+    if (!holder)
+        return parts;
+    const QVariantMap refs = holder->properties();
+    const auto ref = [&](const char* key) {
+        return root.find(refs.value(QLatin1String(key)).toString());
+    };
+    parts.sweepPopup = ref("sweepPopup");
+    parts.discObject = ref("sweepDisc");
+    parts.discFlip = ref("sweepDiscFlip");
+    parts.WhiteDisc = ref("WhiteDisc");
+    return parts;
+}
+
 }  // namespace
 
 ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
@@ -107,6 +126,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(
         &model(), overlay().dimmer(), view().cameras(), ClockGuideSetUp(sceneRoot));
     overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
+    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(),
+                                                            SweepGuideParts(sceneRoot));
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
@@ -129,6 +150,7 @@ void ZevComposition::StartWorkflow() {
     // After the sample queues, so the raw queues hold the newest reading first.
     softFoot_.Start();
     machine_->Start();
+    sweepGuide_->Start();
 }
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {

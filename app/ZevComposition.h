@@ -18,6 +18,7 @@ class DistanceViews;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
+class SweepGuidePopup;
 class LoosenessIndicatorPopup;
 }  // namespace Popups
 class DistanceNumpadScenes;
@@ -59,4 +60,5 @@ private:
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
+    std::unique_ptr<Popups::SweepGuidePopup> sweepGuide_;
 };
