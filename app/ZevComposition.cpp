@@ -6,6 +6,7 @@
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
 #include "view/guides/AngleClockGuidePopup.h"
+#include "view/guides/GuideTwelve.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/guides/SweepGuidePopup.h"
 #include "view/machine/MachinePresentation.h"
@@ -126,6 +127,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(
         &model(), overlay().dimmer(), view().cameras(), ClockGuideSetUp(sceneRoot));
     overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
+    const Popups::AngleClockGuidePopup::SetUp clock = ClockGuideSetUp(sceneRoot);
+    guideTwelve_ = std::make_unique<Popups::GuideTwelve>(
+        &model(), overlay().dimmer(), view().cameras(),
+        Popups::GuideTwelve::SetUp{
+            clock.setUp, clock.camera,
+            clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From3)],
+            clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From9)],
+            clock.StationaryShaft, clock.MovableShaft});
+    overlay().popups()->Add(guideTwelve_.get(), QStringLiteral("GuideTwelveCard.qml"));
     sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(),
                                                             SweepGuideParts(sceneRoot));
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {

@@ -18,6 +18,7 @@ class DistanceViews;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
+class GuideTwelve;
 class SweepGuidePopup;
 class LoosenessIndicatorPopup;
 }  // namespace Popups
@@ -60,5 +61,6 @@ private:
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
+    std::unique_ptr<Popups::GuideTwelve> guideTwelve_;
     std::unique_ptr<Popups::SweepGuidePopup> sweepGuide_;
 };

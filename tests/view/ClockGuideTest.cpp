@@ -1,4 +1,6 @@
+#include "platform/Log.h"
 #include "view/guides/AngleClockGuidePopup.h"
+#include "view/guides/GuideTwelve.h"
 
 #include <cmath>
 
@@ -120,4 +122,55 @@ TEST_F(ClockGuidePopup, ATurnedScreenMirrorsAndADismissalHolds) {
     model().SetAngleClockGuidePopup(State::INACTIVE);
     guideAt(NAN);
     EXPECT_EQ(popup->icon(), G::THREE);
+}
+
+namespace {
+
+class TwelveGuide : public viewtest::RecordedScene {
+protected:
+    void SetUp() override {
+        RecordedScene::SetUp();
+        setUp.setUp = root.addChild("ClockGuide");
+        setUp.setUp->setActive(false);
+        setUp.camera = setUp.setUp->addChild("Camera");
+        setUp.camera->addCamera();
+        setUp.StationaryShaft = setUp.setUp->addChild("StationaryShaft");
+        stick = setUp.StationaryShaft->addChild("Stick");
+        setUp.MovableShaft = setUp.setUp->addChild("MovableShaft");
+        setUp.StationaryShaft->setLocalEulerAngles({30, 0, 0});
+        setUp.Arrow12From3 = setUp.setUp->addChild("Arrow12From3");
+        setUp.Arrow12From9 = setUp.setUp->addChild("Arrow12From9");
+        guide = std::make_unique<Popups::GuideTwelve>(&model(), &dimmer, &rig, setUp);
+        guide->Start();
+    }
+    platform::Node root;
+    platform::Node* stick = nullptr;
+    Popups::GuideTwelve::SetUp setUp;
+    Cameras rig;
+    ScreenDimmer dimmer;
+    std::unique_ptr<Popups::GuideTwelve> guide;
+};
+
+}  // namespace
+
+TEST_F(TwelveGuide, BothPicturesOnceTheSideByTheRotationAndTheStickStaysHidden) {
+    platform::LogCapture log;
+    Calculators::ScreenFilter::mrFilterQueue() = QList<float>(10, 20);
+    model().SetGuideTwelve(State::ACTIVE);
+    EXPECT_TRUE(guide->IsShown());
+    EXPECT_TRUE(guide->fromThree());
+    EXPECT_EQ(guide->captures(), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("minitest2")));
+    EXPECT_FALSE(stick->active());
+    EXPECT_NEAR(setUp.MovableShaft->localEulerAngles().x(), 30, 1e-3);
+
+    Calculators::ScreenFilter::mrFilterQueue() = QList<float>(10, -20);
+    model().SetGuideTwelve(State::INACTIVE);
+    EXPECT_FALSE(guide->IsShown());
+    EXPECT_FALSE(guide->fromThree());
+    EXPECT_EQ(guide->captures(), 2);
+
+    guide->OnDismissed();
+    model().SetGuideTwelve(State::DISMISSED);
+    EXPECT_FALSE(guide->IsShown());
 }
