@@ -21,8 +21,13 @@ namespace {
 
 using MethodType = MeasurementMethod::MethodType;
 
+template <class T>
+bool isExactly(const IScene* scene) {
+    return scene && typeid(*scene) == typeid(T);
+}
+
 bool isSampleScene(const IScene* scene) {
-    return scene && typeid(*scene) == typeid(SampleScene);
+    return isExactly<SampleScene>(scene);
 }
 
 bool isMultipoint(MethodType t) {
@@ -373,10 +378,10 @@ void MachineModel::UpdateGXUnitRotation(float frameTime) {
     const MethodPtr method = model_->MeasurementMethod();
     const bool guides = method && method->UseInclinometersForGuiding;
     const ScenePtr scene = model_->activeScene();
-    const bool alignmentScene = scene && typeid(*scene) == typeid(ZEV::AlignmentScene);
+    const bool alignmentScene = isExactly<ZEV::AlignmentScene>(scene.get());
     float a = 0;
     if (guides) {
-        const bool measurementScene = scene && typeid(*scene) == typeid(MeasurementScene);
+        const bool measurementScene = isExactly<MeasurementScene>(scene.get());
         if (model_->UseInclinometer() && !measurementScene)
             a = Calculators::ScreenFilter::ScreenFilterR(
                 Calculators::ScreenFilter::mrFilterQueue());
