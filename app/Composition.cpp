@@ -12,6 +12,7 @@
 #include "view/entry/NumpadController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
+#include "view/widgets/LiveWidgets.h"
 
 Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
                          platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
@@ -43,10 +44,11 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
 
 void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
+    liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, zevDimensions() != nullptr);
 }
 
-void Composition::ComposeView() {
-    view_.Compose(scene_, &sceneRoot_, mirror_);
+void Composition::ComposeView(Cameras::MachineModel* machineModel) {
+    view_.Compose(scene_, &sceneRoot_, mirror_, machineModel);
 }
 
 bool Composition::Start() {
@@ -55,6 +57,7 @@ bool Composition::Start() {
     StartWorkflow();
     // Once the model holds the stored preferences (the first-run unit choice).
     overlay_->Start();
+    liveWidgets_->Start();
     // The simulated units' control panels: built always, shown when asked for.
     simulatorPanel_ = MakeSimulatorPanel();
     SimulatorPanels::instance()->setController(simulatorPanel_.get());

@@ -11,6 +11,7 @@
 class DataSimulator;
 class DataSimulatorController;
 class MachineDimensionsModel;
+class LiveWidgets;
 class Overlay;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -59,13 +60,15 @@ protected:
     // Popups, keypad (numpad may be null) and keyboards over the 3D view.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad);
     // The camera rig and, in the horizontal workflow, the orchestrator.
-    void ComposeView();
+    // machineModel: the horizontal machine model, which the rig's pictures tell.
+    void ComposeView(Cameras::MachineModel* machineModel = nullptr);
 
     // Closes the window and drops the simulator panel: a workflow's composition does it
     // first when it goes, while the screens the window shows still stand.
     void CloseWindow();
     ViewComposition& view() { return view_; }
     Overlay& overlay() { return *overlay_; }
+    LiveWidgets& liveWidgets() { return *liveWidgets_; }
 
     // The workflow's own start steps, after the scene and the units, before the overlay.
     virtual void StartWorkflow() {}
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<DataSimulator> dataSimulator_;
     std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<Overlay> overlay_;
+    std::unique_ptr<LiveWidgets> liveWidgets_;
     // The presentation goes before the core scene it shows.
     ViewComposition view_;
     std::unique_ptr<DataSimulatorController> simulatorPanel_;

@@ -100,6 +100,12 @@ ApplicationWindow {
         }
     }
 
+    // The units' live readings over the view.
+    LiveValuesLayer {
+        objectName: "liveValues"
+        anchors.fill: parent
+    }
+
     // The result overlay of a picture being saved; only the horizontal workflow saves so.
     Loader {
         anchors.fill: parent

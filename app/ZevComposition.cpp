@@ -7,8 +7,14 @@
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
+#include "view/guides/AngleClockGuidePopup.h"
+#include "view/guides/GuideTwelve.h"
+#include "view/guides/LoosenessIndicatorPopup.h"
+#include "view/guides/SweepGuidePopup.h"
+#include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
+#include "view/widgets/LiveWidgets.h"
 
 // What the keypad needs of the horizontal scene: the distance views' active entry
 // screen and the measurement scene.
@@ -26,6 +32,67 @@ public:
 private:
     DistanceViews* views_;
 };
+
+namespace {
+
+// The small set-up the looseness picture is taken of, as the scene data names it.
+Popups::LoosenessIndicatorPopup::Picture LoosenessPicture(platform::Node& root) {
+    Popups::LoosenessIndicatorPopup::Picture picture;
+    platform::Node* setups = root.find(u"GuideSetups");
+    if (!setups)
+        return picture;
+    const QVariantMap refs = setups->properties().value(QStringLiteral("looseness")).toMap();
+    const auto ref = [&](const char* key) {
+        return root.find(refs.value(QLatin1String(key)).toString());
+    };
+    picture.setUp = ref("setUp");
+    picture.camera = ref("camera");
+    picture.M7Device = ref("M7Device");
+    picture.S7Device = ref("S7Device");
+    picture.M8Device = ref("M8Device");
+    picture.S8Device = ref("S8Device");
+    for (const QVariant& path : refs.value(QStringLiteral("ObjectsToDisableForImage")).toList())
+        picture.ObjectsToDisableForImage.push_back(root.find(path.toString()));
+    return picture;
+}
+
+// The clock guide's own small model, as the scene data names it.
+Popups::AngleClockGuidePopup::SetUp ClockGuideSetUp(platform::Node& root) {
+    Popups::AngleClockGuidePopup::SetUp setUp;
+    platform::Node* setups = root.find(u"GuideSetups");
+    if (!setups)
+        return setUp;
+    const QVariantMap refs = setups->properties().value(QStringLiteral("clockGuide")).toMap();
+    const auto ref = [&](const QString& key) { return root.find(refs.value(key).toString()); };
+    setUp.setUp = ref(QStringLiteral("setUp"));
+    setUp.camera = ref(QStringLiteral("camera"));
+    setUp.StationaryShaft = ref(QStringLiteral("StationaryShaft"));
+    setUp.MovableShaft = ref(QStringLiteral("MovableShaft"));
+    const QVariantList arrows = refs.value(QStringLiteral("arrows")).toList();
+    for (int i = 0; i < Popups::AngleClockGuidePopup::kPictures && i < arrows.size(); ++i)
+        setUp.arrows[size_t(i)] = root.find(arrows[i].toString());
+    return setUp;
+}
+
+// The sweep guide's panel flag, progress disc and white disc, as the machine model's
+// scene data names them.
+Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
+    Popups::SweepGuidePopup::Parts parts;
+    platform::Node* holder = root.find(u"MachineModel");
+    if (!holder)
+        return parts;
+    const QVariantMap refs = holder->properties();
+    const auto ref = [&](const char* key) {
+        return root.find(refs.value(QLatin1String(key)).toString());
+    };
+    parts.sweepPopup = ref("sweepPopup");
+    parts.discObject = ref("sweepDisc");
+    parts.discFlip = ref("sweepDiscFlip");
+    parts.WhiteDisc = ref("WhiteDisc");
+    return parts;
+}
+
+}  // namespace
 
 ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
     : Composition(QString::fromLatin1(ContextConfiguration::ZEV_SCENE_NAME), &dimensions, sceneRoot,
@@ -49,11 +116,36 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()));
 
-    ComposeView();
+    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    ComposeView(machine_->machineModel());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_.Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
         pdfReport_.Register(gui->Screens());
+    }
+    looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
+        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
+    overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));
+    clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(
+        &model(), overlay().dimmer(), view().cameras(), ClockGuideSetUp(sceneRoot));
+    overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
+    const Popups::AngleClockGuidePopup::SetUp clock = ClockGuideSetUp(sceneRoot);
+    guideTwelve_ = std::make_unique<Popups::GuideTwelve>(
+        &model(), overlay().dimmer(), view().cameras(),
+        Popups::GuideTwelve::SetUp{
+            clock.setUp, clock.camera,
+            clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From3)],
+            clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From9)],
+            clock.StationaryShaft, clock.MovableShaft});
+    overlay().popups()->Add(guideTwelve_.get(), QStringLiteral("GuideTwelveCard.qml"));
+    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(),
+                                                            SweepGuideParts(sceneRoot));
+    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
+                         &LiveWidgets::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         machine_->arrowController(),
+                         [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }
 
     capture_.composition = this;
@@ -85,6 +177,8 @@ void ZevComposition::StartWorkflow() {
     feetLockShims_.Start();
     // After the sample queues, so the raw queues hold the newest reading first.
     softFoot_.Start();
+    machine_->Start();
+    sweepGuide_->Start();
 }
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {

@@ -17,6 +17,13 @@
 #include "zev/ZevScreens.h"
 
 class DistanceViews;
+class MachinePresentation;
+namespace Popups {
+class AngleClockGuidePopup;
+class GuideTwelve;
+class SweepGuidePopup;
+class LoosenessIndicatorPopup;
+}  // namespace Popups
 class DistanceNumpadScenes;
 
 namespace zevcomposition {
@@ -62,4 +69,9 @@ private:
     WindowCapture capture_;
     std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<SaveManager> saveManager_;
+    std::unique_ptr<MachinePresentation> machine_;
+    std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
+    std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
+    std::unique_ptr<Popups::GuideTwelve> guideTwelve_;
+    std::unique_ptr<Popups::SweepGuidePopup> sweepGuide_;
 };

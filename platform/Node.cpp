@@ -272,6 +272,8 @@ void Node::translate(const QVector3D& delta, Space relativeTo) {
 Node* Node::cloneDetached() const {
     auto* copy = new Node(name());
     copy->active_ = active_;
+    copy->tag_ = tag_;
+    copy->layer_ = layer_;
     copy->localPosition_ = localPosition_;
     copy->localRotation_ = localRotation_;
     copy->localScale_ = localScale_;

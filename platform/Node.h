@@ -71,6 +71,15 @@ public:
     // Active and every ancestor active.
     bool activeInHierarchy() const;
 
+    // --- Tag and layer ---
+    // A free label that code finds nodes by (empty: untagged), and the render
+    // layer a camera's culling picks nodes by (0 the default layer).
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+    bool compareTag(QStringView tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
     // --- Local transform (relative to the parent) ---
     QVector3D localPosition() const { return localPosition_; }
     void setLocalPosition(const QVector3D& position);
@@ -163,6 +172,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     bool active_ = true;
+    QString tag_;
+    int layer_ = 0;
     QVector3D localPosition_;
     QQuaternion localRotation_;
     QVector3D localScale_{1.0f, 1.0f, 1.0f};

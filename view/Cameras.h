@@ -161,6 +161,9 @@ public:
                                                float flippedProgress);
     void refreshAlignmentDualViewCameraMatrix(bool isSidePerspectiveCam, bool flipped);
 
+    // The memory of the device the pictures are rendered on (guide pictures pick their size).
+    DeviceMemory deviceMemory() const { return device_->Memory(); }
+
     // --- Sweep guide ---
     platform::Node* GetSweepGuideCamera() const { return sweepGuideCamera; }
     RenderTexturePtr InitSweepCameras(const QRect& outputRect);

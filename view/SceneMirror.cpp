@@ -79,6 +79,18 @@ MirrorRows::Row segmentRow(const QVector3D& a, const QVector3D& b, float width,
 void lineRows(const platform::Node& node, const platform::Line& line,
               std::vector<MirrorRows::Row>* rows) {
     const int n = int(line.points.size());
+    // A single tapered segment (an arrowhead) is a cone from its wide end to its tip.
+    if (n == 2 && line.startWidth != line.endWidth) {
+        const QVector3D p0 = line.worldSpace ? line.points[0] : node.transformPoint(line.points[0]);
+        const QVector3D p1 = line.worldSpace ? line.points[1] : node.transformPoint(line.points[1]);
+        const bool tipAtEnd = line.endWidth < line.startWidth;
+        MirrorRows::Row row =
+            segmentRow(tipAtEnd ? p0 : p1, tipAtEnd ? p1 : p0,
+                       line.width * std::max(line.startWidth, line.endWidth), line.color);
+        row.source = QStringLiteral("#Cone");
+        rows->push_back(row);
+        return;
+    }
     for (int i = 0; i + 1 < n; ++i) {
         const QVector3D a = line.worldSpace ? line.points[i] : node.transformPoint(line.points[i]);
         const QVector3D b =

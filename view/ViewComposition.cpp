@@ -124,10 +124,11 @@ void ViewComposition::BindCameras(Cameras& cameras, platform::Node* sceneRoot) {
         SceneObjects::SplineFrom(sceneRoot, p.value(QStringLiteral("TransitionSpline")));
 }
 
-void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror) {
+void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror,
+                              Cameras::MachineModel* machineModel) {
     mirror_ = &mirror;
     SceneObjects::SetRoot(sceneRoot);
-    cameras_ = std::make_unique<Cameras>();
+    cameras_ = std::make_unique<Cameras>(nullptr, machineModel);
     BindCameras(*cameras_, sceneRoot);
     // The 3D view reports its size for the rig's projections and the screens' layout.
     ScreenGeometry::SetSize(mirror.viewSize());

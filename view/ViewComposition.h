@@ -26,7 +26,9 @@ public:
     ViewComposition& operator=(const ViewComposition&) = delete;
 
     // Sets the Context's camera rig and orchestrator. sceneRoot must outlive this.
-    void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror);
+    // machineModel (may be null) hides its ghost units after a multipoint picture.
+    void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror,
+                 Cameras::MachineModel* machineModel = nullptr);
     // Once the window stands: the rig renders its pictures with the window's 3D view.
     void AttachWindow(QQuickWindow* window);
 

@@ -254,6 +254,8 @@ TEST(Node, CopySubtreeIsADeepIndependentCopy) {
     original->addMaterial().floats["_Alpha"] = 0.5f;
     Node* part = original->addChild("Part");
     part->setActive(false);
+    part->setTag("UIArrowRenderer");
+    part->setLayer(8);
     part->addLine().points = {{0, 0, 0}, {1, 0, 0}};
 
     Node* holder = root.addChild("Holder");
@@ -270,6 +272,8 @@ TEST(Node, CopySubtreeIsADeepIndependentCopy) {
     Node* copiedPart = copy->find(u"Part");
     ASSERT_NE(copiedPart, nullptr);
     EXPECT_FALSE(copiedPart->active());
+    EXPECT_TRUE(copiedPart->compareTag(u"UIArrowRenderer"));
+    EXPECT_EQ(copiedPart->layer(), 8);
     ASSERT_NE(copiedPart->line(), nullptr);
     EXPECT_EQ(copiedPart->line()->points.size(), 2);
 

@@ -66,11 +66,14 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
         EXPECT_GT(QVector3D::dotProduct(camNode->forward(), toMiddle), 0.97f);
         EXPECT_GT(camNode->position().z(), 10);
         EXPECT_GT(camNode->position().y(), middle.y());
-        // Every part but the floor is wholly in the picture.
+        // Every part but the floor is wholly in the picture; hidden parts (the guides'
+        // set-ups, shown only while their pictures are taken) are not drawn.
         std::vector<Node*> stack{root.get()};
         while (!stack.empty()) {
             Node* n = stack.back();
             stack.pop_back();
+            if (!n->active())
+                continue;
             stack.insert(stack.end(), n->childNodes().begin(), n->childNodes().end());
             if (!n->mesh() || n->name() == "Floor")
                 continue;

@@ -100,6 +100,28 @@ TEST(SceneMirror, LinesBecomeSegmentsAndPlanesFaceUp) {
     EXPECT_FLOAT_EQ(rows[2].scale.y(), 0.3f);
 }
 
+TEST(SceneMirror, ATaperedSegmentIsAConePointingAtItsNarrowEnd) {
+    Node root(QStringLiteral("scene"));
+    for (const auto& [name, start, end] :
+         {std::tuple("LeftHead", 1.0f, 0.0f), std::tuple("RightHead", 0.0f, 1.0f)}) {
+        auto& line = root.addChild(QString::fromLatin1(name))->addLine();
+        line.points = {{0, 0, 0}, {2, 0, 0}};
+        line.width = 0.7f;
+        line.startWidth = start;
+        line.endWidth = end;
+    }
+    SceneMirror mirror;
+    mirror.setRoot(&root);
+    const auto& rows = mirror.models()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rows[i].source, QStringLiteral("#Cone"));
+        EXPECT_FLOAT_EQ(rows[i].scale.x(), 0.007f);  // the wide end's width
+        const QVector3D tip = rows[i].rotation.rotatedVector({0, 1, 0});
+        EXPECT_NEAR(tip.x(), i == 0 ? 1 : -1, 1e-5);
+    }
+}
+
 TEST(SceneMirror, CameraUsesTheViewAspectAndItsNodeTransform) {
     Train t;
     SceneMirror mirror;

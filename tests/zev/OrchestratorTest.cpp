@@ -512,6 +512,26 @@ TEST_F(Orchestrator, FlipsPlayTheFlipMoveFullyOrOnFromTheSwipe) {
     EXPECT_FALSE(gui->GetTransition(u"FlipScreen")->ReverseTransition);
 }
 
+TEST_F(Orchestrator, TheFlipButtonTurnsTheFlagTellsOnceAndPlaysTheFlip) {
+    start();
+    int told = 0;
+    bool flaggedWhenTold = false;
+    QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, gui, [&] {
+        ++told;
+        flaggedWhenTold = app->model.ScreenFlipped;
+    });
+    app->model.specialFlipScreenStartTime = 0.0f;
+    gui->FlipScreenButton();
+    EXPECT_TRUE(app->model.ScreenFlipped);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(flaggedWhenTold);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Entering);
+    run(1.6);
+    gui->FlipScreenButton();
+    EXPECT_FALSE(app->model.ScreenFlipped);
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(Orchestrator, TheShimsFlipArrivesOnTheShimsScene) {
     start();
     app->model.SetActiveScene(gui->ShimsScene());  // recorded from review: not entered

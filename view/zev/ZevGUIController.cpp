@@ -393,6 +393,15 @@ void GUIController::FLipScreen() {
         scene->EnterSceneSpecialStartTimeAndDuration(flip, fraction, kFlipSwipeDuration);
 }
 
+void GUIController::FlipScreenButton() {
+    AppModel* model = Context::GetModel();
+    if (!model)
+        return;
+    model->FlipScreen();
+    emit OnScreenFlip();
+    FLipScreen();
+}
+
 void GUIController::FlipScreenLimited() {
     if (const AppModel* model = Context::GetModel())
         rebuild(!model->ScreenFlipped);

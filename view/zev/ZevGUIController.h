@@ -89,6 +89,9 @@ public:
     // Rebuilds the transitions for the side the screen is being turned to and plays the
     // flip move on the scene on screen, fully or on from the swipe's fraction.
     void FLipScreen();
+    // The one way a screen's flip button or swipe turns the screen: turns the model's
+    // ScreenFlipped, tells OnScreenFlip, then plays the flip.
+    void FlipScreenButton();
     // Only the rebuild.
     void FlipScreenLimited();
     // Turns transform towards the world origin every 0.02 s for 1 s.
@@ -96,6 +99,11 @@ public:
     void ZoomIn() {}
     void ZoomOut() {}
 
+signals:
+    // The screen was turned; what shows a unit on either side swaps it.
+    void OnScreenFlip();
+
+public:
     // IGUIScenes
     ScenePtr GetScene(Scene scene) const override;
     PerspectivePtr GetPerspective(Viewpoint viewpoint) const override;
