@@ -93,26 +93,11 @@ QString AngleClockGuidePopup::pictureOf(Picture picture) {
     platform::Node* movable = setUp_.MovableShaft;
     if (!cameras_ || !setUp_.camera || !stationary || !movable)
         return *cached;
-    const QQuaternion previous = stationary->localRotation();
-    const QQuaternion turn = QQuaternion::fromEulerAngles(AngleOf(picture), 0, 0);
-    stationary->setLocalRotation(turn);
-    movable->setLocalRotation(turn);
-    const Cameras::DeviceMemory memory = cameras_->deviceMemory();
-    const QSize size =
-        memory.graphicsMB >= 300 && memory.systemMB >= 1200 ? QSize(1280, 1024) : QSize(640, 512);
-    std::vector<platform::Node*> enabled;
-    if (setUp_.setUp)
-        enabled.push_back(setUp_.setUp);
-    if (platform::Node* arrow = setUp_.arrows[size_t(picture)])
-        enabled.push_back(arrow);
     ++captures_;
-    const std::optional<Sprite> sprite =
-        cameras_->GenerateSpriteFromCamera(setUp_.camera, size, {}, enabled);
-    // Both shafts take the stationary shaft's earlier turn.
-    stationary->setLocalRotation(previous);
-    movable->setLocalRotation(previous);
-    if (sprite)
-        cached = Guides::PictureUrl(sprite->image);
+    // Both shafts take the stationary shaft's earlier turn afterwards.
+    cached = Guides::CaptureSetUp(*cameras_, setUp_.camera, setUp_.setUp,
+                                  setUp_.arrows[size_t(picture)], *stationary, *movable,
+                                  QQuaternion::fromEulerAngles(AngleOf(picture), 0, 0));
     return *cached;
 }
 

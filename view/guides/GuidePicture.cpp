@@ -2,6 +2,11 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/Node.h"
+#include "view/Cameras.h"
 
 namespace Guides {
 
@@ -28,6 +33,27 @@ QString PictureUrl(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+QString CaptureSetUp(Cameras& cameras, platform::Node* camera, platform::Node* setUp,
+                     platform::Node* arrow, platform::Node& stationary, platform::Node& movable,
+                     const QQuaternion& turn) {
+    const QQuaternion previous = stationary.localRotation();
+    stationary.setLocalRotation(turn);
+    movable.setLocalRotation(turn);
+    const Cameras::DeviceMemory memory = cameras.deviceMemory();
+    const QSize size =
+        memory.graphicsMB >= 300 && memory.systemMB >= 1200 ? QSize(1280, 1024) : QSize(640, 512);
+    std::vector<platform::Node*> enabled;
+    if (setUp)
+        enabled.push_back(setUp);
+    if (arrow)
+        enabled.push_back(arrow);
+    const std::optional<Sprite> sprite =
+        cameras.GenerateSpriteFromCamera(camera, size, {}, enabled);
+    stationary.setLocalRotation(previous);
+    movable.setLocalRotation(previous);
+    return sprite ? PictureUrl(sprite->image) : QString();
 }
 
 }  // namespace Guides

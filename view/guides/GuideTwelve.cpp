@@ -40,23 +40,9 @@ QString GuideTwelve::capture(platform::Node* arrow) {
     // The marker would hide the arrow's start; it stays hidden afterwards.
     if (stick_)
         stick_->setActive(false);
-    const QQuaternion previous = stationary->localRotation();
-    stationary->setLocalRotation({});
-    movable->setLocalRotation({});
-    const Cameras::DeviceMemory memory = cameras_->deviceMemory();
-    const QSize size =
-        memory.graphicsMB >= 300 && memory.systemMB >= 1200 ? QSize(1280, 1024) : QSize(640, 512);
-    std::vector<platform::Node*> enabled;
-    if (setUp_.setUp)
-        enabled.push_back(setUp_.setUp);
-    if (arrow)
-        enabled.push_back(arrow);
     ++captures_;
-    const std::optional<Sprite> sprite =
-        cameras_->GenerateSpriteFromCamera(setUp_.camera, size, {}, enabled);
-    stationary->setLocalRotation(previous);
-    movable->setLocalRotation(previous);
-    return sprite ? Guides::PictureUrl(sprite->image) : QString();
+    return Guides::CaptureSetUp(*cameras_, setUp_.camera, setUp_.setUp, arrow, *stationary,
+                                *movable, {});
 }
 
 void GuideTwelve::OnDismissed() {
