@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
-# sanitizers) and runs them for a bounded time in all over their seed corpora: two
+# sanitizers) and runs them for a bounded time over their seed corpora: two
 # thirds of it for the unit protocol, the rest for the stored-file readers.
 #   scripts/fuzz.sh [seconds]        (default 30)
 # Exits non-zero on a crash, leak or sanitizer report; the reproducer is left in

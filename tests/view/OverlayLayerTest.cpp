@@ -12,28 +12,16 @@
 
 namespace {
 
-class OverlayLayer : public viewtest::RecordedScene {
+class OverlayLayer : public viewtest::OverlayQml {
 protected:
     void SetUp() override {
-        RecordedScene::SetUp();
-        overlay = std::make_unique<Overlay>(&model(), nullptr);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport ShaftAlign.View\n"
-            "OverlayLayer { width: 1920; height: 1080 }",
-            QUrl());
-        layer.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(layer) << component.errorString().toStdString();
+        OverlayQml::SetUp();
+        Load("OverlayLayer");
     }
 
     QQuickItem* find(const char* name) const {
         return layer->findChild<QQuickItem*>(QLatin1String(name));
     }
-
-    std::unique_ptr<Overlay> overlay;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> layer;
 };
 
 TEST_F(OverlayLayer, TheAlphaPanelIsMadeWhenFirstOpenedAndItsFieldTakesTheFocus) {

@@ -401,19 +401,11 @@ TEST_F(CouplingChoice, ConfirmingNeverRevertsASettingChangedElsewhere) {
 // ---- The popup layer -------------------------------------------------------------
 
 // The overlay's popup list drawn by the popup layer: a card per popup, from its own file.
-class PopupLayer : public viewtest::RecordedScene {
+class PopupLayer : public viewtest::OverlayQml {
 protected:
     void SetUp() override {
-        RecordedScene::SetUp();
-        overlay = std::make_unique<Overlay>(&model(), nullptr);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport ShaftAlign.View\n"
-            "PopupLayer { width: 1920; height: 1080 }",
-            QUrl());
-        layer.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(layer) << component.errorString().toStdString();
+        OverlayQml::SetUp();
+        Load("PopupLayer");
     }
 
     // The slot that holds the popup's card.
@@ -428,10 +420,6 @@ protected:
         QQuickItem* slot = slotOf(popup);
         return slot ? slot->property("item").value<QQuickItem*>() : nullptr;
     }
-
-    std::unique_ptr<Overlay> overlay;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> layer;
 };
 
 TEST_F(PopupLayer, EveryPopupGetsItsOwnCardThatShowsExactlyWhileThePopupIsShown) {

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QStringList>
 #include <memory>
 
 #include "core/dispatch/AppScene.h"
 #include "tests/core/CoreFakes.h"
+#include "view/Overlay.h"
 
 namespace viewtest {
 
@@ -40,6 +44,27 @@ protected:
     fakes::Methods methods;
     QStringList journal;
     std::unique_ptr<AppScene> scene;
+};
+
+// The overlay over a recorded scene, with one of its QML layers made at the window's
+// size, as the app's window shows it.
+class OverlayQml : public RecordedScene {
+protected:
+    // type: the layer's QML type ("OverlayLayer", "PopupLayer").
+    void Load(const char* type) {
+        overlay = std::make_unique<Overlay>(&model(), nullptr);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport ShaftAlign.View\n") + type +
+                              " { width: 1920; height: 1080 }",
+                          QUrl());
+        layer.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(layer) << component.errorString().toStdString();
+    }
+
+    std::unique_ptr<Overlay> overlay;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> layer;
 };
 
 }  // namespace viewtest
