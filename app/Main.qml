@@ -106,10 +106,12 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The result overlay of a picture being saved; only the horizontal workflow saves so.
-    Loader {
+    // The result overlay of a picture being saved, made when a save first shows it;
+    // only the horizontal workflow saves so.
+    FirstUseLoader {
         anchors.fill: parent
-        active: AppShell.sceneName === "vy_zev"
+        needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
+                && (SaveImage.panelVisible || SaveImage.message !== "")
         sourceComponent: Component { SaveImagePanel {} }
     }
 

@@ -126,10 +126,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
     overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));
-    clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(
-        &model(), overlay().dimmer(), view().cameras(), ClockGuideSetUp(sceneRoot));
-    overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
+    // The clock guide and the twelve-o'clock guide picture the same set-up.
     const Popups::AngleClockGuidePopup::SetUp clock = ClockGuideSetUp(sceneRoot);
+    clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(&model(), overlay().dimmer(),
+                                                                 view().cameras(), clock);
+    overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
     guideTwelve_ = std::make_unique<Popups::GuideTwelve>(
         &model(), overlay().dimmer(), view().cameras(),
         Popups::GuideTwelve::SetUp{

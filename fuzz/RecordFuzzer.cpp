@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 
+#include "fuzz/QuietMessages.h"
 #include "storage/CloudHelpers.h"
 #include "storage/LocalWorkOrder.h"
 
@@ -22,17 +22,10 @@ QString& workOrderPath() {
     return path;
 }
 
-void quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("app.")))
-        return;
-    if (type >= QtWarningMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(fuzzsupport::QuietAppMessages);
     static QTemporaryDir folder;
     workOrderPath() = QDir(folder.path()).filePath(QStringLiteral("work.order"));
     return 0;

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "fuzz/QuietMessages.h"
 #include "platform/Statics.h"
 #include "tests/units/SimulatedRig.h"
 
@@ -34,18 +34,11 @@ void compose() {
                       QVariant::fromValue(AppModel::ViewId::DIALS9_OCLOCK));
 }
 
-void quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("app.")))
-        return;
-    if (type >= QtWarningMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(fuzzsupport::QuietAppMessages);
     compose();
     // The scene goes before the process-wide values it uses, as in the app.
     std::atexit([] { rig().reset(); });

@@ -94,8 +94,11 @@ void MachineModel::Start() {
     });
     connect(model_, &AppModel::OnSpacerSHaftToggled, this, [this] { showCouplingParts(); });
     showCouplingParts();
+    // The shafts follow the units' readings; while nothing turns the loop may rest (a
+    // frame that turns them keeps the ticks coming).
     frame_ = platform::FrameLoop::instance().onUpdate(
-        [this] { UpdateGXUnitRotation(float(platform::FrameLoop::instance().deltaTime())); }, this);
+        [this] { UpdateGXUnitRotation(float(platform::FrameLoop::instance().deltaTime())); }, this,
+        platform::FrameLoop::Pace::Polling);
 }
 
 void MachineModel::showCouplingParts() {
