@@ -6,7 +6,7 @@ set -uo pipefail
 app="$1" scene="$2" walk="$3" data="$4" shots="$5"
 shift 5  # the rest are extra options of the app
 rm -rf "$data"
-output="$(xvfb-run -a -s '-screen 0 1920x1080x24' "$app" --scene "$scene" --data-dir "$data" \
+output="$("$(dirname "$0")/../support/with-xvfb.sh" "$app" --scene "$scene" --data-dir "$data" \
     --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
 status=$?
 printf '%s\n' "$output"
