@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -52,6 +53,32 @@ TEST_F(DesktopPdfTest, AReportOfThreePicturesReadsBackInOrder) {
     }
     EXPECT_EQ(text.count(u'\f'), 2) << "two pages";
     EXPECT_TRUE(poppler("pdffonts", {out}).contains("DejaVuSans")) << "the packaged font";
+
+    // Page 1 at 72 dpi: one pixel a point, from the top-left corner.
+    poppler("pdftoppm",
+            {"-r", "72", "-png", "-f", "1", "-l", "1", "-singlefile", out, path("page")});
+    const QImage page(path("page.png"));
+    ASSERT_EQ(page.size(), QSize(595, 842));
+    const QColor cyan(Qt::darkCyan);
+    struct Probe {
+        int x, y;
+        QColor colour;
+        const char* what;
+    };
+    for (const Probe& p : {Probe{300, 120, QColor(236, 102, 8), "header line"},
+                           Probe{300, 117, Qt::white, "above the 3 pt line"},
+                           Probe{540, 110, cyan, "logo's bottom-right corner at (542, 112)"},
+                           Probe{394, 110, Qt::white, "left of the 145 pt logo"},
+                           Probe{52, 387, cyan, "picture's top-left corner at (50, 385)"},
+                           Probe{434, 673, cyan, "800x600 fitted into 495x290: 387x290"},
+                           Probe{440, 500, Qt::white, "right of the fitted picture"},
+                           Probe{546, 775, Qt::white, "flat cap: the footer line ends at 545"}}) {
+        const QColor c = page.pixelColor(p.x, p.y);
+        EXPECT_LT(std::abs(c.red() - p.colour.red()) + std::abs(c.green() - p.colour.green()) +
+                      std::abs(c.blue() - p.colour.blue()),
+                  40)
+            << p.what << ": " << c.name().toStdString();
+    }
 }
 
 TEST_F(DesktopPdfTest, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
