@@ -116,6 +116,24 @@ TEST_F(PdfReportTest, ImagesFillPageOneThenTwoAPage) {
     }
 }
 
+TEST_F(PdfReportTest, RowsDrawTheirFieldsSymbolInAddingOrder) {
+    {
+        PdfReport r(out(), defaults(), config, &toolkit);
+        r.AddInfoText(3, QString());
+        r.AddInfoText(7, QStringLiteral("no symbol"));
+        r.AddInfoText(0, QStringLiteral("date"));
+        ASSERT_TRUE(r.Save());
+    }
+    const QStringList rows =
+        writer.calls.mid(writer.calls.indexOf("DrawLine(50,120,545,120,3,15492616)") + 1, 5);
+    EXPECT_EQ(rows,
+              (QStringList{
+                  QStringLiteral("AddPicture(%1,50,162,25,25)").arg(symbol("UserSymbol.png")),
+                  "AddText(,110,180,18,0)", "AddText(no symbol,110,210,18,0)",
+                  QStringLiteral("AddPicture(%1,50,222,25,25)").arg(symbol("DateTimeSymbol.png")),
+                  "AddText(date,110,240,18,0)"}));
+}
+
 TEST_F(PdfReportTest, AWiderPageMovesTheLineEndsAndThePageNumber) {
     const PdfReportProperties props = PdfReportProperties::FromJson(
         R"({"pageWidth": 700, "footerText": "made here"})", QStringLiteral("unused"));
