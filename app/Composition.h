@@ -13,6 +13,7 @@ class DataSimulatorController;
 class MachineDimensionsModel;
 class LiveWidgets;
 class Overlay;
+class PdfReportController;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SaveManager;
@@ -45,6 +46,8 @@ public:
     virtual ZevMachineDimensionsModel* zevDimensions() { return nullptr; }
     // The save of a measurement, or null where the workflow keeps none.
     virtual SaveManager* saveManager() { return nullptr; }
+    // The report maker, or null where the workflow makes none.
+    virtual PdfReportController* pdfReport() { return nullptr; }
     // The simulated units this desktop build measures with.
     DataSimulator* dataSimulator() { return dataSimulator_.get(); }
     // The app's window once Start() has opened it.

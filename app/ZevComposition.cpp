@@ -121,7 +121,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_.Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
-        pdfReport_.Register(gui->Screens());
     }
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
@@ -159,6 +158,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
+    pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
+    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController())
+        pdfReport_->Register(gui->Screens());
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

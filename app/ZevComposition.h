@@ -44,6 +44,7 @@ public:
 
     ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
     SaveManager* saveManager() override { return saveManager_.get(); }
+    PdfReportController* pdfReport() override { return pdfReport_.get(); }
 
 protected:
     void StartWorkflow() override;
@@ -60,7 +61,6 @@ private:
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
     ZevScreens screens_;
     MachineListController machineList_;
-    PdfReportController pdfReport_;
     // The saved pictures come from the app's window once it is open.
     struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
         Composition* composition = nullptr;
@@ -69,6 +69,7 @@ private:
     WindowCapture capture_;
     std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<SaveManager> saveManager_;
+    std::unique_ptr<PdfReportController> pdfReport_;
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;

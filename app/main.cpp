@@ -16,6 +16,7 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "walk/ReportSteps.h"
 #include "walk/SaveSteps.h"
 #include "walk/WalkRunner.h"
 #include "walk/WalkSteps.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[]) {
                                 [&shell](double dt) { shell.frame(dt); });
         walk::AddAppSteps(runner, composition->zevDimensions());
         walk::AddSaveSteps(runner, composition->saveManager());
+        walk::AddReportSteps(runner, composition->pdfReport());
         return runner.run();
     }
 
