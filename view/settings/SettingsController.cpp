@@ -46,6 +46,10 @@ SettingsController::SettingsController(AppModel* model, CloudSession* session,
 
 SettingsController::~SettingsController() {
     fade_.stop();
+    for (const platform::Tween::Ptr& tween : {maskTween_, slide_}) {
+        if (tween)
+            tween->cancel();
+    }
     if (gSettings == this)
         gSettings = nullptr;
 }
@@ -207,34 +211,51 @@ void SettingsController::ToggleSettingsDrawer(bool appear) {
         userName_ = isZEV() ? UserName() : QString();
         UpdateButtons();
     }
-    // The slide itself is the drawer's look.
     drawerOpen_ = appear;
     Q_EMIT changed();
+    if (slide_)
+        slide_->cancel();
+    slide_ = platform::Tween::value(
+        drawerPosition_, appear ? 1.0 : 0.0, SLIDE_SECONDS, {},
+        [this](double position) {
+            drawerPosition_ = position;
+            Q_EMIT changed();
+        },
+        this);
 }
 
 platform::Routine SettingsController::FadeIn() {
     if (settingsDarkMaskShowing)
         co_return;
-    darkMaskOpaque_ = false;
+    darkMaskAlpha_ = 0;
     darkMaskVisible_ = true;
     Q_EMIT changed();
     co_await platform::nextFrame();
-    // The look fades the alpha over 0.5 s.
-    darkMaskOpaque_ = true;
+    TweenMask(1);
     settingsDarkMaskShowing = true;
-    Q_EMIT changed();
 }
 
 platform::Routine SettingsController::FadeOut() {
     if (!settingsDarkMaskShowing)
         co_return;
-    darkMaskOpaque_ = false;
-    Q_EMIT changed();
-    co_await platform::seconds(0.5);
+    TweenMask(0);
+    co_await platform::seconds(FADE_SECONDS);
     co_await platform::seconds(1.0);
     darkMaskVisible_ = false;
     settingsDarkMaskShowing = false;
     Q_EMIT changed();
+}
+
+void SettingsController::TweenMask(double to) {
+    if (maskTween_)
+        maskTween_->cancel();
+    maskTween_ = platform::Tween::value(
+        darkMaskAlpha_, to, FADE_SECONDS, {},
+        [this](double alpha) {
+            darkMaskAlpha_ = alpha;
+            Q_EMIT changed();
+        },
+        this);
 }
 
 // ---- The device list ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "platform/Timer.h"
+#include "platform/Tween.h"
 #include "view/components/Button.h"
 #include "view/components/TamrikRotator.h"
 #include "view/settings/DeviceList.h"
@@ -33,7 +34,9 @@ class SettingsController : public QObject {
     Q_PROPERTY(bool settingsButtonVisible MEMBER settingsButtonVisible_ NOTIFY changed)
     Q_PROPERTY(bool drawerOpen MEMBER drawerOpen_ NOTIFY changed)
     Q_PROPERTY(bool darkMaskVisible MEMBER darkMaskVisible_ NOTIFY changed)
-    Q_PROPERTY(bool darkMaskOpaque MEMBER darkMaskOpaque_ NOTIFY changed)
+    Q_PROPERTY(double darkMaskAlpha MEMBER darkMaskAlpha_ NOTIFY changed)
+    // 0 closed, 1 open; the drawer slides between them in 0.7 s.
+    Q_PROPERTY(double drawerPosition MEMBER drawerPosition_ NOTIFY changed)
     Q_PROPERTY(bool searchSymbolVisible MEMBER searchSymbolVisible_ NOTIFY changed)
     Q_PROPERTY(bool searchButtonVisible MEMBER searchButtonVisible_ NOTIFY changed)
     Q_PROPERTY(
@@ -86,6 +89,8 @@ public:
     };
 
     static constexpr double TAP_WINDOW_SECONDS = 3.0;
+    static constexpr double SLIDE_SECONDS = 0.7;
+    static constexpr double FADE_SECONDS = 0.5;
     static constexpr double PDF_SHIFT_WITHOUT_CAMERA = -140.0;
     static constexpr const char* EXTENDED_INFO = "EXTENDED";
     static constexpr const char* MANUALS_PATH = "/Downloads/Manuals/";
@@ -179,6 +184,7 @@ private:
     void OpenMakerPage(const char* path);
     platform::Routine FadeIn();
     platform::Routine FadeOut();
+    void TweenMask(double to);
 
     AppModel* model_;
     CloudSession* session_;
@@ -201,7 +207,10 @@ private:
     bool settingsButtonVisible_ = true;
     bool drawerOpen_ = false;
     bool darkMaskVisible_ = false;
-    bool darkMaskOpaque_ = false;
+    double darkMaskAlpha_ = 0;
+    double drawerPosition_ = 0;
+    platform::Tween::Ptr maskTween_;
+    platform::Tween::Ptr slide_;
     bool searchSymbolVisible_ = false;
     bool searchButtonVisible_ = false;
     bool cancelDiscoveryButtonVisible_ = false;

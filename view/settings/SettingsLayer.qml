@@ -26,8 +26,7 @@ Item {
         z: 1
         visible: Settings.darkMaskVisible
         color: Theme.dimmer
-        opacity: Settings.darkMaskOpaque ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 500 } }
+        opacity: Settings.darkMaskAlpha
         MouseArea {
             anchors.fill: parent
             onClicked: Settings.OnCloseSettingsClick()
@@ -40,9 +39,8 @@ Item {
         y: 72
         width: Math.min(1180, root.width)
         height: root.height - 72
-        x: Settings.drawerOpen ? 0 : -width - 20
-        visible: x > -width - 20
-        Behavior on x { NumberAnimation { duration: 700 } }
+        x: (width + 20) * (Settings.drawerPosition - 1)
+        visible: Settings.drawerPosition > 0
         needed: Settings.drawerOpen
         sourceComponent: Component { SettingsPanel {} }
     }

@@ -106,9 +106,10 @@ Rectangle {
                 Text { text: "S"; color: Theme.accent; font.pixelSize: Theme.fontBody; font.bold: true }
             }
             Text {
+                objectName: "DeviceCount"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Measuring units")
+                text: qsTr("Measuring units: %1").arg(Settings.devices.count)
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
             }
