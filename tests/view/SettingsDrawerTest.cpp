@@ -205,6 +205,11 @@ TEST_F(SettingsDrawer, ALowBatteryRaisesItsPopupUnlessDismissed) {
 
 TEST_F(SettingsDrawer, AnUpgradeIsOfferedForALongerDifferentVersionOnly) {
     start();
+    // The horizontal product shows the versions after three taps on them.
+    EXPECT_FALSE(property("fwVersionsVisible").toBool());
+    for (int i = 0; i < 3; ++i)
+        settings->FwVersionsOnClick();
+    EXPECT_TRUE(property("fwVersionsVisible").toBool());
     const struct {
         const char* file;
         const char* version;

@@ -212,11 +212,16 @@ void SettingsController::ToggleSettingsDrawer(bool appear) {
         UpdateButtons();
     }
     drawerOpen_ = appear;
+    // The spinner turns only where it can be seen.
+    searchSpinner_.SetEnabled(searchSymbolVisible_ && drawerOpen_);
     Q_EMIT changed();
-    if (slide_)
+    const double target = appear ? 1.0 : 0.0;
+    if (slide_ && slide_->isRunning())
         slide_->cancel();
+    else if (drawerPosition_ == target)
+        return;
     slide_ = platform::Tween::value(
-        drawerPosition_, appear ? 1.0 : 0.0, SLIDE_SECONDS, {},
+        drawerPosition_, target, SLIDE_SECONDS, {},
         [this](double position) {
             drawerPosition_ = position;
             Q_EMIT changed();
@@ -419,7 +424,7 @@ void SettingsController::EvaluateSearchSpinnerVisibility() {
         busyUnit =
             busyUnit || unit->HasAnyStatus(SensorStatus::CONNECTING | SensorStatus::DISCONNECTING);
     searchSymbolVisible_ = !isSearchIdle(state) || (state == CommState::SAMPLE_READY && busyUnit);
-    searchSpinner_.SetEnabled(searchSymbolVisible_);
+    searchSpinner_.SetEnabled(searchSymbolVisible_ && drawerOpen_);
     setSettingsButtonStatus();
     const SensorPtr s = SensorList::GetSensorFromDeviceType(DeviceType::S);
     const SensorPtr m = SensorList::GetSensorFromDeviceType(DeviceType::M);
