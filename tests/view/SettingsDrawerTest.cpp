@@ -250,6 +250,44 @@ TEST_F(SettingsDrawer, AfterAConnectionTheVibrationToggleShowsTheModel) {
     EXPECT_TRUE(property("vibrationModeVisible").toBool());
 }
 
+TEST_F(SettingsDrawer, TheSettingsButtonGuidesOnTheStartScreenUntilAPairIsChosen) {
+    start();
+    const Tamrik::Component::Button& button = *settings->settingsButton();
+    EXPECT_TRUE(button.Guided());
+    model().SetSettingsDrawerActive(true);
+    EXPECT_FALSE(button.Guided());
+    model().SetSettingsDrawerActive(false);
+    model().SetSelectedSensors({QStringLiteral("QX-M7-10007"), QStringLiteral("QX-S7-11007")});
+    model().SetActiveView(AppModel::ViewId::START);
+    EXPECT_FALSE(button.Guided());
+    model().SetSelectedSensors({QStringLiteral("QX-M7-10007")});
+    model().SetActiveView(AppModel::ViewId::REVIEW);
+    EXPECT_FALSE(button.Guided());
+    // A distance entry has no settings button.
+    EXPECT_TRUE(property("settingsButtonVisible").toBool());
+    model().SetActiveView(AppModel::ViewId::S2_M);
+    EXPECT_FALSE(property("settingsButtonVisible").toBool());
+}
+
+TEST_F(SettingsDrawer, TheTogglesWriteTheModelAndTellTheirListeners) {
+    start();
+    QList<bool> inclOff;
+    int twoAxis = 0;
+    QObject::connect(settings.get(), &SettingsController::OnInclinometerToggled,
+                     [&](bool off) { inclOff.append(off); });
+    QObject::connect(settings.get(), &SettingsController::OnTwoAxisToggled,
+                     [&](AppModel* m) { twoAxis += m == &model(); });
+    settings->SetUseInclinometer(true);
+    EXPECT_FALSE(model().UseInclinometer());
+    EXPECT_EQ(inclOff, QList<bool>{true});
+    settings->ToggleTwoAxisAlignment();
+    EXPECT_TRUE(model().UserDisabledTwoAxis);
+    EXPECT_TRUE(property("twoAxisToggle").toBool());
+    EXPECT_EQ(twoAxis, 1);
+    settings->OnVibrationModeChanged(true);
+    EXPECT_TRUE(model().VibrationMode);
+}
+
 // ---- The unit generation looks ------------------------------------------------------
 
 class GenerationLooks : public viewtest::RecordedScene {

@@ -234,7 +234,7 @@ Rectangle {
                         spacing: Theme.spacing
                         Text {
                             objectName: "FwVerM"
-                            text: "M " + Settings.fwVerM
+                            text: "M " + (Settings.fwVerM !== "" ? Settings.fwVerM : "\u2014")
                             color: Theme.text
                             font.pixelSize: Theme.fontBody
                         }
@@ -245,7 +245,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "FwVerS"
-                            text: "S " + Settings.fwVerS
+                            text: "S " + (Settings.fwVerS !== "" ? Settings.fwVerS : "\u2014")
                             color: Theme.text
                             font.pixelSize: Theme.fontBody
                         }
