@@ -16,6 +16,8 @@ Item {
         implicitWidth: Theme.touch
         iconName: "gear"
         guidedState: Settings.settingsButton
+        // Guided on the start screen for as long as no pair is chosen.
+        breathes: false
         onClicked: Settings.SettingsButtonOnClick()
     }
 
