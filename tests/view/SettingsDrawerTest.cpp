@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
+#include "platform/SystemBrowser.h"
 #include "tests/view/ViewFixture.h"
 #include "units/FirmwareUpgrade.h"
 #include "units/SensorList.h"
@@ -286,6 +287,27 @@ TEST_F(SettingsDrawer, TheTogglesWriteTheModelAndTellTheirListeners) {
     EXPECT_EQ(twoAxis, 1);
     settings->OnVibrationModeChanged(true);
     EXPECT_TRUE(model().VibrationMode);
+}
+
+TEST_F(SettingsDrawer, TheLinksOpenPagesBelowTheMakersSite) {
+    struct Recorder : SystemBrowser::Opener {
+        bool Open(const QUrl& url) override {
+            opened.append(url.toString());
+            return true;
+        }
+        QStringList opened;
+    } recorder;
+    SystemBrowser::SetOpener(&recorder);
+    for (const char* site : {"https://shaftalign.org/", "https://maker.example/en"}) {
+        ResourceManager().GetOrLoadBuildConfiguration()->InfoUrl = QLatin1String(site);
+        start();
+        settings->InfoButtonOnClick();
+        settings->PrivacyPolicyButtonOnClick();
+    }
+    EXPECT_EQ(recorder.opened, (QStringList{"https://shaftalign.org/Downloads/Manuals/",
+                                            "https://shaftalign.org/privacy-policy/",
+                                            "https://maker.example/en/Downloads/Manuals/",
+                                            "https://maker.example/en/privacy-policy/"}));
 }
 
 // ---- The unit generation looks ------------------------------------------------------

@@ -581,7 +581,11 @@ void SettingsController::OpenMakerPage(const char* path) {
     QUrl url(infoUrl_);
     if (!url.isValid() || url.scheme().isEmpty())
         return;
-    url.setPath(QLatin1String(path));
+    // Below the site's own path, if it has one.
+    QString base = url.path();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    url.setPath(base + QLatin1String(path));
     SystemBrowser::Open(url);
 }
 
