@@ -94,7 +94,8 @@ ApplicationWindow {
         }
         Label {
             objectName: "sceneLabel"
-            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            // Left of the settings button.
+            anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
             text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
             font.pixelSize: 26
         }
@@ -113,6 +114,12 @@ ApplicationWindow {
         needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
                 && (SaveImage.panelVisible || SaveImage.message !== "")
         sourceComponent: Component { SaveImagePanel {} }
+    }
+
+    // The settings button in the top bar and the settings drawer.
+    SettingsLayer {
+        objectName: "settings"
+        anchors.fill: parent
     }
 
     // Keypad, keyboards and popups over the view and the header.
