@@ -38,7 +38,7 @@ Item {
     SmallWarning {
         objectName: "SmallLoosenessWarning"
         visible: root.looseness !== null && root.looseness.smallWarningVisible
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+        anchors { left: parent.left; top: parent.top; leftMargin: Theme.margin; topMargin: 96 }
     }
     // The dual view splits the screen in two: the warning sits on the line between.
     SmallWarning {
