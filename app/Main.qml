@@ -23,6 +23,7 @@ ApplicationWindow {
         objectName: "view3d"
         anchors.fill: parent
         camera: sceneCamera
+        importScene: sceneContent
         onWidthChanged: AppShell.mirror.viewSize = Qt.size(width, height)
         onHeightChanged: AppShell.mirror.viewSize = Qt.size(width, height)
 
@@ -39,6 +40,12 @@ ApplicationWindow {
             rotation: AppShell.mirror.cameraRotation
             projection: AppShell.mirror.cameraProjection
         }
+    }
+
+    // The mirrored scene itself, outside the view so the sweep guide's live picture can
+    // draw it too.
+    Q3D.Node {
+        id: sceneContent
 
         Q3D.Repeater3D {
             model: AppShell.mirror.models
@@ -105,6 +112,14 @@ ApplicationWindow {
     LiveValuesLayer {
         objectName: "liveValues"
         anchors.fill: parent
+    }
+
+    // The small looseness warnings and the sweep guide's panel.
+    GuideOverlayLayer {
+        objectName: "guideOverlays"
+        anchors.fill: parent
+        scene: sceneContent
+        mirror: AppShell.mirror
     }
 
     // The result overlay of a picture being saved, made when a save first shows it;

@@ -5,9 +5,12 @@
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "units/sim/zev/ZevDataSimulator.h"
+#include "view/Cameras.h"
 #include "view/Overlay.h"
+#include "view/SceneMirror.h"
 #include "view/entry/zev/NumpadController.h"
 #include "view/guides/AngleClockGuidePopup.h"
+#include "view/guides/GuideOverlays.h"
 #include "view/guides/GuideTwelve.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/guides/SweepGuidePopup.h"
@@ -74,8 +77,8 @@ Popups::AngleClockGuidePopup::SetUp ClockGuideSetUp(platform::Node& root) {
     return setUp;
 }
 
-// The sweep guide's panel flag, progress disc and white disc, as the machine model's
-// scene data names them.
+// The sweep guide's panel with its set-up, unit rigs, progress disc and white disc, as
+// the machine model's scene data names them.
 Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
     Popups::SweepGuidePopup::Parts parts;
     platform::Node* holder = root.find(u"MachineModel");
@@ -86,6 +89,8 @@ Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
         return root.find(refs.value(QLatin1String(key)).toString());
     };
     parts.sweepPopup = ref("sweepPopup");
+    parts.rigM = ref("rigM");
+    parts.rigS = ref("rigS");
     parts.discObject = ref("sweepDisc");
     parts.discFlip = ref("sweepDiscFlip");
     parts.WhiteDisc = ref("WhiteDisc");
@@ -138,8 +143,20 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From9)],
             clock.StationaryShaft, clock.MovableShaft});
     overlay().popups()->Add(guideTwelve_.get(), QStringLiteral("GuideTwelveCard.qml"));
-    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(),
-                                                            SweepGuideParts(sceneRoot));
+    const Popups::SweepGuidePopup::Parts sweepParts = SweepGuideParts(sceneRoot);
+    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(), sweepParts);
+    // How the guide goes round, as its panel's set-up says.
+    if (platform::Node* setUp = sweepParts.sweepPopup) {
+        const QVariantMap v = setUp->properties();
+        sweepGuide_->loopLength = v.value(QStringLiteral("loopLength"), 270).toFloat();
+        sweepGuide_->speed = v.value(QStringLiteral("speed"), 1).toFloat();
+        sweepGuide_->startDelay = v.value(QStringLiteral("startDelay"), 0).toInt();
+        sweepGuide_->endDelay = v.value(QStringLiteral("endDelay"), 0).toInt();
+        sweepGuide_->repeat = v.value(QStringLiteral("repeat"), true).toBool();
+    }
+    if (view().cameras())
+        mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(), sweepGuide_->imageSize());
+    GuideOverlays::instance()->Set(looseness_.get(), sweepGuide_.get());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
