@@ -16,7 +16,7 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
-#include "view/guides/GuideOverlays.h"
+#include "walk/GuideSteps.h"
 #include "walk/ReportSteps.h"
 #include "walk/SaveSteps.h"
 #include "walk/WalkRunner.h"
@@ -118,19 +118,7 @@ int main(int argc, char* argv[]) {
         walk::AddAppSteps(runner, composition->zevDimensions());
         walk::AddSaveSteps(runner, composition->saveManager());
         walk::AddReportSteps(runner, composition->pdfReport());
-        // The sweep guide as the sampling screen drives it: "sweep ANGLE" shows it going
-        // round from ANGLE, "sweep off" hides it.
-        runner.addStep(QStringLiteral("sweep"), [](const walk::WalkLine& line) {
-            Popups::SweepGuidePopup* sweep = GuideOverlays::instance()->sweep();
-            bool number = false;
-            const float angle = line.words.value(0).toFloat(&number);
-            if (!sweep || line.words.size() != 1 || (!number && line.words[0] != u"off"))
-                return QStringLiteral("usage: sweep ANGLE|off (horizontal workflow)");
-            sweep->SetSweepActive(number);
-            if (number)
-                sweep->StartSweepGuideRoutine(angle, true);
-            return QString();
-        });
+        walk::AddGuideSteps(runner);
         return runner.run();
     }
 

@@ -1,0 +1,23 @@
+#include "walk/GuideSteps.h"
+
+#include "view/guides/GuideOverlays.h"
+#include "view/guides/SweepGuidePopup.h"
+#include "walk/WalkRunner.h"
+
+namespace walk {
+
+void AddGuideSteps(WalkRunner& runner) {
+    runner.addStep(QStringLiteral("sweep"), [](const WalkLine& line) {
+        Popups::SweepGuidePopup* sweep = GuideOverlays::instance()->sweep();
+        bool number = false;
+        const float angle = line.words.value(0).toFloat(&number);
+        if (!sweep || line.words.size() != 1 || (!number && line.words[0] != u"off"))
+            return QStringLiteral("usage: sweep ANGLE|off (horizontal workflow)");
+        sweep->SetSweepActive(number);
+        if (number)
+            sweep->StartSweepGuideRoutine(angle, true);
+        return QString();
+    });
+}
+
+}  // namespace walk
