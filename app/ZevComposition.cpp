@@ -4,6 +4,7 @@
 #include "app/DistanceViews.h"
 
 #include "core/dispatch/ContextConfiguration.h"
+#include "platform/Preferences.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
@@ -159,6 +160,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
+    cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
+        QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
 
 QImage ZevComposition::WindowCapture::Grab() {
