@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "storage/cloud/Client.h"
 #include "tests/support/CloudTestServer.h"
+#include "tests/support/TaskWait.h"
 
 namespace cloudtest {
 
@@ -27,10 +28,9 @@ inline QList<QSslCertificate> TestCa() {
                                        : QList<QSslCertificate>{};
 }
 
-// Runs the event loop until the task completes, at most ms.
 template <class TaskT>
 bool Wait(const TaskT& task, int ms = 10000) {
-    return QTest::qWaitFor([&] { return task.IsCompleted(); }, ms);
+    return testsupport::WaitForTask(task, ms);
 }
 
 // A server on loopback and a client for it; lines of the cloud log are captured.
