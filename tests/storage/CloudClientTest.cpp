@@ -35,6 +35,8 @@ TEST_F(CloudTest, LoginOutcomes) {
         {"null Token", CloudTestServer::kUser, R"({"Token":null,"APIControllerVersion":1.2})",
          false, false, "1.2", false},
         {"no server", CloudTestServer::kUser, std::nullopt, true, false, "", true},
+        {"answer over the size cap", CloudTestServer::kUser, QByteArray(2 << 20, ' '), false, false,
+         "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
