@@ -74,13 +74,18 @@ std::optional<SlidingBuffer::StreamError> SlidingBuffer::WritingStream::Write(co
         if (b.maxBufferSize_ >= count + b.fill_)
             break;
         const int timeout = writeTimeout_.load();
+        b.writerNeeds_ = count;
         if (timeout == -1) {
             b.monitor_.wait(lock);
+            b.writerNeeds_ = 0;
             continue;
         }
         const qint64 remaining = timeout - ElapsedMs(start);
-        if (remaining < 0 || b.monitor_.wait_for(lock, std::chrono::milliseconds(remaining)) ==
-                                 std::cv_status::timeout)
+        const bool timedOut =
+            remaining < 0 || b.monitor_.wait_for(lock, std::chrono::milliseconds(remaining)) ==
+                                 std::cv_status::timeout;
+        b.writerNeeds_ = 0;
+        if (timedOut)
             return StreamError{
                 StreamError::Kind::TooFull,
                 QStringLiteral("the SlidingBuffer is too full and cannot accept %1 bytes. Empty "
@@ -93,7 +98,8 @@ std::optional<SlidingBuffer::StreamError> SlidingBuffer::WritingStream::Write(co
     b.fill_ += count;
     _CurrentPosition += count;
     b.DataWritten.Raise(int(count));
-    b.monitor_.notify_one();
+    if (b.readerBlocked_)
+        b.monitor_.notify_one();
     b.WakeReaderIfAsked(lock);
     return std::nullopt;
 }
@@ -103,7 +109,7 @@ qint64 SlidingBuffer::WritingStream::Position() const {
     return _CurrentPosition;
 }
 
-qint64 SlidingBuffer::TakeLocked(char* data, qint64 count) {
+qint64 SlidingBuffer::TakeLocked(char* data, qint64 count, bool& wakeWriter) {
     qint64 taken = 0;
     while (taken < count && !_PendingSegments.empty()) {
         Piece& first = _PendingSegments.front();
@@ -114,11 +120,15 @@ qint64 SlidingBuffer::TakeLocked(char* data, qint64 count) {
             first.offset += n;
             first.count -= n;
         } else {
-            // Room is only freed when a piece is taken whole; tell the writer then,
-            // rather than at the end of a read that may still be waiting.
+            // Room is only freed when a piece is taken whole; tell a waiting writer
+            // then, rather than at the end of a read that may still be waiting. It is
+            // told once its write fits and the buffer is at most half full, so it
+            // queues a few pieces per wake-up instead of one.
             fill_ -= first.bytes.size();
             _PendingSegments.pop_front();
-            monitor_.notify_one();
+            if (writerNeeds_ > 0 && fill_ + writerNeeds_ <= maxBufferSize_ &&
+                fill_ <= maxBufferSize_ / 2)
+                wakeWriter = true;
         }
     }
     return taken;
@@ -132,20 +142,30 @@ qint64 SlidingBuffer::ReadingStream::Read(char* data, qint64 count) {
     std::unique_lock lock(b._SyncObj);
     qint64 gathered = 0;
     for (;;) {
-        gathered += b.TakeLocked(data + gathered, count - gathered);
+        bool wakeWriter = false;
+        gathered += b.TakeLocked(data + gathered, count - gathered, wakeWriter);
+        if (wakeWriter)
+            b.monitor_.notify_one();
         if (gathered == count)
             break;
         if (b._WriterTerminated)
             break;
         const int timeout = readTimeout_.load();
         if (timeout == -1) {
+            b.readerBlocked_ = true;
             b.monitor_.wait(lock);
+            b.readerBlocked_ = false;
             continue;
         }
         const qint64 remaining = timeout - ElapsedMs(start);
-        if (remaining < 1 || b.monitor_.wait_for(lock, std::chrono::milliseconds(remaining)) ==
-                                 std::cv_status::timeout) {
-            gathered += b.TakeLocked(data + gathered, count - gathered);
+        b.readerBlocked_ = remaining >= 1;
+        const bool timedOut =
+            remaining < 1 || b.monitor_.wait_for(lock, std::chrono::milliseconds(remaining)) ==
+                                 std::cv_status::timeout;
+        b.readerBlocked_ = false;
+        if (timedOut) {
+            bool wakeWriter = false;
+            gathered += b.TakeLocked(data + gathered, count - gathered, wakeWriter);
             break;
         }
     }
@@ -157,15 +177,19 @@ qint64 SlidingBuffer::ReadingStream::Read(char* data, qint64 count) {
 
 qint64 SlidingBuffer::ReadingStream::ReadAvailable(char* data, qint64 count) {
     SlidingBuffer& b = *_Parent;
-    std::lock_guard lock(b._SyncObj);
+    std::unique_lock lock(b._SyncObj);
     if (b.error_)
         return -1;
     if (count <= 0)
         return 0;
-    const qint64 taken = b.TakeLocked(data, count);
+    bool wakeWriter = false;
+    const qint64 taken = b.TakeLocked(data, count, wakeWriter);
     if (taken > 0) {
         _CurrentPosition += taken;
         b.DataRead.Raise(int(taken));
+        lock.unlock();
+        if (wakeWriter)
+            b.monitor_.notify_one();
         return taken;
     }
     if (b._WriterTerminated)

@@ -117,7 +117,7 @@ private:
         qsizetype count = 0;
     };
     // Copies pending bytes out; wakes the writer whenever a piece is taken whole.
-    qint64 TakeLocked(char* data, qint64 count);
+    qint64 TakeLocked(char* data, qint64 count, bool& wakeWriter);
     void WakeReaderIfAsked(std::unique_lock<std::mutex>& lock);
 
     const int maxBufferSize_;
@@ -130,6 +130,10 @@ private:
     bool _WriterTerminated = false;
     bool readerClosed_ = false;
     bool readerWaiting_ = false;
+    // The size of the write waiting for room; 0 while no write waits.
+    qint64 writerNeeds_ = 0;
+    // A blocking Read waits for data.
+    bool readerBlocked_ = false;
     std::optional<QString> error_;
     std::function<void()> readerWake_;
 };
