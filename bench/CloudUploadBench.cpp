@@ -1,8 +1,8 @@
-// The upload of a 200 MB folder to the stand-in cloud service running in its own
+// The upload of a 200 MiB folder to the stand-in cloud service running in its own
 // process, against curl posting the same body to it; and the uploader's peak memory
-// above idle, which must stay under the folder's size plus 16 MB (the parts are held
+// above idle, which must stay under the folder's size plus 16 MiB (the parts are held
 // in memory, the message never is).
-//   bench_cloud_upload [megabytes] [rounds]
+//   bench_cloud_upload [mebibytes] [rounds]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,7 +48,7 @@ bool Wait(const TaskT& task) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 200;
+    const int mebibytes = argc > 1 ? std::atoi(argv[1]) : 200;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
 
     QProcess server;
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     platform::Paths::setDataDir(data.path());
     const QString folder = data.filePath(QStringLiteral("wo"));
     QDir().mkpath(folder);
-    const int files = std::max(1, megabytes / 10);
-    const qint64 imageSize = qint64(megabytes) * 1024 * 1024 / files;
+    const int files = std::max(1, mebibytes / 10);
+    const qint64 imageSize = qint64(mebibytes) * 1024 * 1024 / files;
     for (int i = 0; i < files; ++i) {
         QByteArray image(imageSize, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(image.data()),
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf(
         "body %.1f MB; best app %.1f MB/s, best curl %.1f MB/s: %.0f %% (target >= 90 %%)\n",
         bodyBytes / 1e6, bestApp / 1e6, bestCurl / 1e6, 100 * ratio);
-    std::printf("peak memory above idle %.1f MB, limit %.1f MB (folder + 16 MB)\n",
+    std::printf("peak memory above idle %.1f MiB, limit %.1f MiB (folder + 16 MiB)\n",
                 peakAboveIdleKb / 1024.0, limitKb / 1024.0);
     return ratio >= 0.9 && peakAboveIdleKb < limitKb ? 0 : 2;
 }
