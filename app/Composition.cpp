@@ -5,11 +5,15 @@
 #include <QQuickWindow>
 
 #include "core/navigators/Navigators.h"
+#include "platform/Node.h"
 #include "units/UnitCommunication.h"
+#include "units/connectionLog.h"
 #include "units/sim/DataSimulator.h"
 #include "units/sim/Simulator.h"
 #include "view/Overlay.h"
 #include "view/entry/NumpadController.h"
+#include "view/settings/GxSelector.h"
+#include "view/settings/SettingsController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
 #include "view/widgets/LiveWidgets.h"
@@ -39,12 +43,21 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
     dataSimulator_ = std::move(simulator);
     Simulator::InstallAsDefault(dataSimulator_.get());
     units_ = std::make_unique<UnitCommunication>();
+    connectionLog_ = std::make_unique<connectionLog>();
     scene_.context.SetConnectionHandler(&units_->connection);
 }
 
 void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, zevDimensions() != nullptr);
+    settings_ = std::make_unique<SettingsController>(&scene_.model);
+    if (ViewControllers::Widgets::ValueSigns* signs = liveWidgets_->valueSigns())
+        QObject::connect(settings_.get(), &SettingsController::OnInclinometerToggled, signs,
+                         &ViewControllers::Widgets::ValueSigns::OnUseInclinometerChanged);
+    for (const char* unit : {"Pump/Shaft/SensorS", "Motor/Shaft/SensorM"}) {
+        if (platform::Node* node = sceneRoot_.find(QString::fromLatin1(unit)))
+            gxSelectors_.push_back(std::make_unique<GxSelector>(GxSelector::BuildLooks(node)));
+    }
 }
 
 void Composition::ComposeView(Cameras::MachineModel* machineModel) {
@@ -53,11 +66,15 @@ void Composition::ComposeView(Cameras::MachineModel* machineModel) {
 
 bool Composition::Start() {
     scene_.Start();
+    connectionLog_->Start();
     units_->Start();
     StartWorkflow();
     // Once the model holds the stored preferences (the first-run unit choice).
     overlay_->Start();
     liveWidgets_->Start();
+    settings_->Start();
+    for (const auto& selector : gxSelectors_)
+        selector->Start();
     // The simulated units' control panels: built always, shown when asked for.
     simulatorPanel_ = MakeSimulatorPanel();
     SimulatorPanels::instance()->setController(simulatorPanel_.get());

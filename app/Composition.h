@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
@@ -13,10 +14,14 @@ class DataSimulatorController;
 class MachineDimensionsModel;
 class LiveWidgets;
 class Overlay;
+class PdfReportController;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SaveManager;
 class SceneMirror;
+class SettingsController;
+class GxSelector;
+class connectionLog;
 class UnitCommunication;
 namespace ViewControllers {
 class NumpadController;
@@ -45,6 +50,8 @@ public:
     virtual ZevMachineDimensionsModel* zevDimensions() { return nullptr; }
     // The save of a measurement, or null where the workflow keeps none.
     virtual SaveManager* saveManager() { return nullptr; }
+    // The report maker, or null where the workflow makes none.
+    virtual PdfReportController* pdfReport() { return nullptr; }
     // The simulated units this desktop build measures with.
     DataSimulator* dataSimulator() { return dataSimulator_.get(); }
     // The app's window once Start() has opened it.
@@ -57,7 +64,8 @@ protected:
 
     // The desktop's simulated units as the Bluetooth service, and unit communication.
     void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
-    // Popups, keypad (numpad may be null) and keyboards over the 3D view.
+    // Popups, keypad (numpad may be null), keyboards and the settings drawer over the 3D
+    // view; the generation looks of the units on the shafts.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad);
     // The camera rig and, in the horizontal workflow, the orchestrator.
     // machineModel: the horizontal machine model, which the rig's pictures tell.
@@ -85,6 +93,9 @@ private:
     std::unique_ptr<UnitCommunication> units_;
     std::unique_ptr<Overlay> overlay_;
     std::unique_ptr<LiveWidgets> liveWidgets_;
+    std::unique_ptr<connectionLog> connectionLog_;
+    std::unique_ptr<SettingsController> settings_;
+    std::vector<std::unique_ptr<GxSelector>> gxSelectors_;
     // The presentation goes before the core scene it shows.
     ViewComposition view_;
     std::unique_ptr<DataSimulatorController> simulatorPanel_;

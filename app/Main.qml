@@ -23,6 +23,7 @@ ApplicationWindow {
         objectName: "view3d"
         anchors.fill: parent
         camera: sceneCamera
+        importScene: sceneContent
         onWidthChanged: AppShell.mirror.viewSize = Qt.size(width, height)
         onHeightChanged: AppShell.mirror.viewSize = Qt.size(width, height)
 
@@ -39,6 +40,12 @@ ApplicationWindow {
             rotation: AppShell.mirror.cameraRotation
             projection: AppShell.mirror.cameraProjection
         }
+    }
+
+    // The mirrored scene itself, outside the view so the sweep guide's live picture can
+    // draw it too.
+    Q3D.Node {
+        id: sceneContent
 
         Q3D.Repeater3D {
             model: AppShell.mirror.models
@@ -94,7 +101,8 @@ ApplicationWindow {
         }
         Label {
             objectName: "sceneLabel"
-            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            // Left of the settings button.
+            anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
             text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
             font.pixelSize: 26
         }
@@ -106,6 +114,14 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
+    // The small looseness warnings and the sweep guide's panel.
+    GuideOverlayLayer {
+        objectName: "guideOverlays"
+        anchors.fill: parent
+        scene: sceneContent
+        mirror: AppShell.mirror
+    }
+
     // The result overlay of a picture being saved, made when a save first shows it;
     // only the horizontal workflow saves so.
     FirstUseLoader {
@@ -113,6 +129,12 @@ ApplicationWindow {
         needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
                 && (SaveImage.panelVisible || SaveImage.message !== "")
         sourceComponent: Component { SaveImagePanel {} }
+    }
+
+    // The settings button in the top bar and the settings drawer.
+    SettingsLayer {
+        objectName: "settings"
+        anchors.fill: parent
     }
 
     // Keypad, keyboards and popups over the view and the header.

@@ -6,9 +6,12 @@
 #include "core/dispatch/ContextConfiguration.h"
 #include "platform/Preferences.h"
 #include "units/sim/zev/ZevDataSimulator.h"
+#include "view/Cameras.h"
 #include "view/Overlay.h"
+#include "view/SceneMirror.h"
 #include "view/entry/zev/NumpadController.h"
 #include "view/guides/AngleClockGuidePopup.h"
+#include "view/guides/GuideOverlays.h"
 #include "view/guides/GuideTwelve.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/guides/SweepGuidePopup.h"
@@ -75,8 +78,8 @@ Popups::AngleClockGuidePopup::SetUp ClockGuideSetUp(platform::Node& root) {
     return setUp;
 }
 
-// The sweep guide's panel flag, progress disc and white disc, as the machine model's
-// scene data names them.
+// The sweep guide's panel with its set-up, unit rigs, progress disc and white disc, as
+// the machine model's scene data names them.
 Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
     Popups::SweepGuidePopup::Parts parts;
     platform::Node* holder = root.find(u"MachineModel");
@@ -87,6 +90,8 @@ Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
         return root.find(refs.value(QLatin1String(key)).toString());
     };
     parts.sweepPopup = ref("sweepPopup");
+    parts.rigM = ref("rigM");
+    parts.rigS = ref("rigS");
     parts.discObject = ref("sweepDisc");
     parts.discFlip = ref("sweepDiscFlip");
     parts.WhiteDisc = ref("WhiteDisc");
@@ -122,7 +127,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_.Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
-        pdfReport_.Register(gui->Screens());
     }
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
@@ -140,8 +144,20 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From9)],
             clock.StationaryShaft, clock.MovableShaft});
     overlay().popups()->Add(guideTwelve_.get(), QStringLiteral("GuideTwelveCard.qml"));
-    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(),
-                                                            SweepGuideParts(sceneRoot));
+    const Popups::SweepGuidePopup::Parts sweepParts = SweepGuideParts(sceneRoot);
+    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(), sweepParts);
+    // How the guide goes round, as its panel's set-up says.
+    if (platform::Node* setUp = sweepParts.sweepPopup) {
+        const QVariantMap v = setUp->properties();
+        sweepGuide_->loopLength = v.value(QStringLiteral("loopLength"), 270).toFloat();
+        sweepGuide_->speed = v.value(QStringLiteral("speed"), 1).toFloat();
+        sweepGuide_->startDelay = v.value(QStringLiteral("startDelay"), 0).toInt();
+        sweepGuide_->endDelay = v.value(QStringLiteral("endDelay"), 0).toInt();
+        sweepGuide_->repeat = v.value(QStringLiteral("repeat"), true).toBool();
+    }
+    if (view().cameras())
+        mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(), sweepGuide_->imageSize());
+    GuideOverlays::instance()->Set(looseness_.get(), sweepGuide_.get());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
@@ -160,6 +176,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
+    pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
+    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController())
+        pdfReport_->Register(gui->Screens());
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }

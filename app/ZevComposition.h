@@ -45,6 +45,7 @@ public:
 
     ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
     SaveManager* saveManager() override { return saveManager_.get(); }
+    PdfReportController* pdfReport() override { return pdfReport_.get(); }
     // The cloud work-order service's client for the stored server URL, which the
     // cloud session and the machine list's sync will drive.
     Tamrik::MobileApp::AlignmentClient::Client* cloudClient() { return cloudClient_.get(); }
@@ -64,7 +65,6 @@ private:
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
     ZevScreens screens_;
     MachineListController machineList_;
-    PdfReportController pdfReport_;
     // The saved pictures come from the app's window once it is open.
     struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
         Composition* composition = nullptr;
@@ -73,6 +73,7 @@ private:
     WindowCapture capture_;
     std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<SaveManager> saveManager_;
+    std::unique_ptr<PdfReportController> pdfReport_;
     std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;

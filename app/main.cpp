@@ -16,6 +16,8 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "view/guides/GuideOverlays.h"
+#include "walk/ReportSteps.h"
 #include "walk/SaveSteps.h"
 #include "walk/WalkRunner.h"
 #include "walk/WalkSteps.h"
@@ -115,6 +117,20 @@ int main(int argc, char* argv[]) {
                                 [&shell](double dt) { shell.frame(dt); });
         walk::AddAppSteps(runner, composition->zevDimensions());
         walk::AddSaveSteps(runner, composition->saveManager());
+        walk::AddReportSteps(runner, composition->pdfReport());
+        // The sweep guide as the sampling screen drives it: "sweep ANGLE" shows it going
+        // round from ANGLE, "sweep off" hides it.
+        runner.addStep(QStringLiteral("sweep"), [](const walk::WalkLine& line) {
+            Popups::SweepGuidePopup* sweep = GuideOverlays::instance()->sweep();
+            bool number = false;
+            const float angle = line.words.value(0).toFloat(&number);
+            if (!sweep || line.words.size() != 1 || (!number && line.words[0] != u"off"))
+                return QStringLiteral("usage: sweep ANGLE|off (horizontal workflow)");
+            sweep->SetSweepActive(number);
+            if (number)
+                sweep->StartSweepGuideRoutine(angle, true);
+            return QString();
+        });
         return runner.run();
     }
 

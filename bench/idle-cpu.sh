@@ -53,5 +53,9 @@ awk -v hz="$hz" -v start="$start" -v end="$end" \
         printf "app / static bare   %.2f (target: under 3)\n", app / stat
     else
         printf "app / static bare   - (the static window used less than one clock tick)\n"
+    # A clock tick is the resolution: a static window under one tick counts as one.
+    floor = (s1 - s0 > 0 ? s1 - s0 : 1)
+    printf "app within 3x the static bare window: %s (%d against %d clock ticks)\n", \
+        (a1 - a0 <= 3 * floor ? "yes" : "no"), a1 - a0, s1 - s0
     printf "app / spinning bare %.3f\n", (spin > 0 ? app / spin : 0)
 }'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/FrameLoop.h"
 
@@ -55,13 +56,25 @@ double FrameDriver::secondsToNextTick() const {
 
 void FrameDriver::plan(double at) {
     nextTick_ = at;
-    if (started_)
-        timer_.start(int(std::lround(secondsToNextTick() * 1000.0)));
+    if (!started_)
+        return;
+    if (std::isinf(at)) {
+        timer_.stop();
+        return;
+    }
+    // A deadline beyond the longest sleep is met by a tick that finds nothing due and
+    // plans again.
+    const double wait = std::min(secondsToNextTick(), kLongestSleep);
+    timer_.start(int(std::lround(wait * 1000.0)));
 }
 
 void FrameDriver::tickNow() {
     const double at = now();
-    const double dt = std::clamp(at - lastTick_, 0.0, kLongestFrame);
+    // Time slept on purpose counts in full (timers and waits keep to the wall clock);
+    // only lateness beyond the planned tick (a stall, a suspended app) is cut short.
+    const double planned = std::isinf(nextTick_) ? at : std::min(at, nextTick_);
+    const double dt =
+        std::max(0.0, planned - lastTick_) + std::clamp(at - planned, 0.0, kLongestFrame);
     lastTick_ = at;
     const bool visible = frame_ && frame_(dt);
     const double due = loop_.secondsUntilDue();
@@ -69,7 +82,7 @@ void FrameDriver::tickNow() {
     if (visible || due <= frameInterval_)
         plan(at + frameInterval_);
     else
-        plan(at + std::min(due, kIdleInterval));
+        plan(std::isinf(due) ? std::numeric_limits<double>::infinity() : at + due);
 }
 
 }  // namespace platform

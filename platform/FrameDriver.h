@@ -12,9 +12,10 @@ class FrameLoop;
 // Ticks the frame loop from a precise main-thread timer instead of the window's frames,
 // so an app with nothing to do stays asleep. It ticks at the display rate while the loop
 // has work every frame (secondsUntilDue() is 0) or the last frame changed something
-// visible (motion goes on), and otherwise no later than the loop's next deadline and no
-// later than idleInterval(), so polling subscribers still answer promptly. A long stall
-// counts as a third of a second of the loop's time.
+// visible (motion goes on), and otherwise at the loop's next deadline; with no deadline
+// it sleeps until woken (an input event, a unit's message, a routine or subscription
+// started outside a tick). Slept time counts in full; a tick late by more than a third
+// of a second (a stall) counts only that third.
 class FrameDriver : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +25,8 @@ public:
     // Seconds since some fixed start; a test passes its own hand-driven clock.
     using Clock = std::function<double()>;
 
-    static constexpr double kIdleInterval = 0.1;
+    // The longest single sleep the timer is armed for; a far deadline is met by re-arming.
+    static constexpr double kLongestSleep = 3600.0;
     static constexpr double kLongestFrame = 1.0 / 3.0;
 
     FrameDriver(FrameLoop& loop, Frame frame, QObject* parent = nullptr);
@@ -43,7 +45,8 @@ public:
     // Brings the next tick forward to the next display-rate slot (an input event, a
     // routine started from outside a tick).
     void wake();
-    // Seconds from the clock's now until the planned next tick.
+    // Seconds from the clock's now until the planned next tick; infinity while asleep
+    // with nothing planned.
     double secondsToNextTick() const;
     // One tick now, then the next one planned; what the timer runs.
     void tickNow();

@@ -130,6 +130,9 @@ public:
     // Called when a routine is started, a subscription made or a wake time moved
     // outside a tick, so that a sleeping driver can tick sooner than it planned.
     void setWakeHandler(std::function<void()> handler);
+    // Asks a sleeping driver for a tick soon: an event outside a tick brought data that
+    // polling subscribers follow (a unit's message). Inside a tick it does nothing.
+    void wake();
 
 private:
     friend class RoutineHandle;
@@ -142,7 +145,6 @@ private:
     using SlotPtr = std::shared_ptr<detail::LoopSlot>;
 
     Connection subscribe(Phase phase, std::function<void()> callback, QObject* owner, Pace pace);
-    void wake();
     void disconnectSlot(detail::LoopSlot* slot);
     void runSlots(Phase phase);
     void runFixedStep();

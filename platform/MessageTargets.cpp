@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
 
@@ -74,6 +75,9 @@ void post(const QString& targetName, const QString& method, const QString& text)
                                            Q_ARG(QString, text)))
                 Log::warning(lcPlatform(), QStringLiteral("Receiver %1 has no method %2")
                                                .arg(targetName, QString::fromLatin1(member)));
+            // What the text changed (a unit's reading) is followed by polling
+            // subscribers, which a sleeping loop would not run.
+            FrameLoop::instance().wake();
         },
         Qt::QueuedConnection);
 }

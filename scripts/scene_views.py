@@ -316,7 +316,8 @@ def alignment_cameras(a):
             dict(camera("DualSide", side, centre, extra=dual), active=False),
             dict(camera("DualTop", top, centre, extra=dual), active=False),
             camera("BgVoidCamera", side, centre),
-            {"name": "SweepGuideCamera", "active": False, "camera": {"enabled": False}},
+            {"name": "SweepGuideCamera", "active": False,
+             "camera": {"fieldOfView": 42, "near": 0.5, "far": 40, "enabled": False}},
         ],
     }
 
@@ -352,8 +353,13 @@ def rig(zev):
             "AlignmentCamSide_Zpos": 30.0, "AlignmentCamSide_YrotFlipped": 180.0,
             "AlignmentCamTop_Zpos": 0.0, "AlignmentCamTop_ZposFlipped": 0.0,
             "AlignmentCamTop_YrotFlipped": 180.0,
-            "sweepGuideCameraNormalPos": [0, 10.2, 6], "sweepGuideCameraFlippedPos": [0, 10.2, -6],
-            "sweepGuideCameraNormalRot": [0, 0, 0], "sweepGuideCameraFlippedRot": [0, 180, 0],
+            # The sweep guide's camera looks along the shaft of its own small set-up
+            # ("SweepGuide" at (200, 8.5, -60), hand-made), from the front and a little
+            # above, so the units go round the disc like the hand of a clock.
+            "sweepGuideCameraNormalPos": [206, 10.5, -57],
+            "sweepGuideCameraFlippedPos": [194, 10.5, -63],
+            "sweepGuideCameraNormalRot": [-16.6, 63.4, 0],
+            "sweepGuideCameraFlippedRot": [-16.6, -116.6, 0],
             "TopAlignmentTexture": [1024, 512], "SideAlignmentTexture": [1024, 512],
             "TopAlignmentTextureFlipped": [1024, 512], "SideAlignmentTextureFlipped": [1024, 512],
             "TopAlignmentTextureLowRes": [512, 256], "SideAlignmentTextureLowRes": [512, 256],

@@ -153,12 +153,20 @@ void DataSampler::Update() {
     AppModel* model = Context::GetModel();
     if (!model)
         return;
-    const bool due = IsSampling(model->CurrentSamplingState(), model->bluetoothCommState()) ||
-                     !state().sporadic.isEmpty();
+    // Sampling with no active unit (or no sequence for the pair) has nothing to send:
+    // it waits for a connection notice, which wakes the loop, instead of every frame.
+    const bool active = !SensorList::GetCurrentActiveDevices().isEmpty();
+    const bool sampling = IsSampling(model->CurrentSamplingState(), model->bluetoothCommState()) &&
+                          active &&
+                          !SamplingSequence(SensorList::GetCurrentSensorConfiguration()).isEmpty();
+    const bool due = sampling || !state().sporadic.isEmpty();
     if (due && !IsWaitingForResponse())
         PerformSampling();
     BatteryPoll();
-    update_.setWakeAt(due ? 0.0 : std::numeric_limits<double>::infinity());
+    // The battery poll comes round on time even while nothing else ticks.
+    const double nextPoll = active ? state().lastBatterySampleTime + _batterySampleInterval
+                                   : std::numeric_limits<double>::infinity();
+    update_.setWakeAt(due ? 0.0 : nextPoll);
 }
 
 bool DataSampler::IsWaitingForResponse() {

@@ -12,12 +12,20 @@ QuickCameraRenderer::QuickCameraRenderer(QQuickWindow* window, SceneMirror* mirr
 QImage QuickCameraRenderer::Render(platform::Node* camera, QSize size) {
     if (!window_ || !mirror_ || !camera || !camera->camera() || size.isEmpty())
         return {};
-    // Only the 3D view shows.
+    // Only the 3D view shows. It need not be a child of the window's own root item (an
+    // application window puts its content in an item of its own), so on every level from
+    // the view up to the root, whatever lies beside the way down is hidden: hiding only
+    // the root's other children would hide the view's own ancestor and leave nothing.
+    QQuickItem* view = window_->findChild<QQuickItem*>(QStringLiteral("view3d"));
+    if (!view)
+        return {};
     std::vector<QQuickItem*> hidden;
-    for (QQuickItem* item : window_->contentItem()->childItems()) {
-        if (item->isVisible() && item->objectName() != u"view3d") {
-            item->setVisible(false);
-            hidden.push_back(item);
+    for (QQuickItem* keep = view; keep && keep->parentItem(); keep = keep->parentItem()) {
+        for (QQuickItem* item : keep->parentItem()->childItems()) {
+            if (item != keep && item->isVisible()) {
+                item->setVisible(false);
+                hidden.push_back(item);
+            }
         }
     }
     platform::Node* previous = mirror_->cameraNode();

@@ -76,18 +76,32 @@ MirrorRows::Row segmentRow(const QVector3D& a, const QVector3D& b, float width,
     return row;
 }
 
+// How wide a line is drawn. A line in its node's own space is scaled with the node, its
+// width as much as its points, so a scaled-down arrow keeps its shape (an arrowhead as
+// long as it is wide, not a flat disc).
+float drawnWidth(const platform::Node& node, const platform::Line& line) {
+    if (line.worldSpace)
+        return line.width;
+    const QVector3D s = node.lossyScale();
+    return line.width * (std::abs(s.x()) + std::abs(s.y()) + std::abs(s.z())) / 3.0f;
+}
+
 void lineRows(const platform::Node& node, const platform::Line& line,
               std::vector<MirrorRows::Row>* rows) {
     const int n = int(line.points.size());
+    const float width = drawnWidth(node, line);
     // A single tapered segment (an arrowhead) is a cone from its wide end to its tip.
     if (n == 2 && line.startWidth != line.endWidth) {
         const QVector3D p0 = line.worldSpace ? line.points[0] : node.transformPoint(line.points[0]);
         const QVector3D p1 = line.worldSpace ? line.points[1] : node.transformPoint(line.points[1]);
         const bool tipAtEnd = line.endWidth < line.startWidth;
-        MirrorRows::Row row =
-            segmentRow(tipAtEnd ? p0 : p1, tipAtEnd ? p1 : p0,
-                       line.width * std::max(line.startWidth, line.endWidth), line.color);
+        const QVector3D base = tipAtEnd ? p0 : p1;
+        MirrorRows::Row row = segmentRow(
+            base, tipAtEnd ? p1 : p0, width * std::max(line.startWidth, line.endWidth), line.color);
+        // The built-in cone stands on its base: it starts at the wide end, where a
+        // cylinder would be centred.
         row.source = QStringLiteral("#Cone");
+        row.position = base;
         rows->push_back(row);
         return;
     }
@@ -97,8 +111,27 @@ void lineRows(const platform::Node& node, const platform::Line& line,
             line.worldSpace ? line.points[i + 1] : node.transformPoint(line.points[i + 1]);
         const float t = n > 2 ? float(i) / float(n - 2) : 0.0f;
         const float taper = line.startWidth + (line.endWidth - line.startWidth) * t;
-        rows->push_back(segmentRow(a, b, line.width * taper, line.color));
+        rows->push_back(segmentRow(a, b, width * taper, line.color));
     }
+}
+
+// Gives the camera node the aspect of its picture (of the given size) and copies its pose
+// and projection; true when any of them changed.
+bool copyPose(platform::Node* cam, QSizeF picture, QVector3D* position, QQuaternion* rotation,
+              QMatrix4x4* projection) {
+    if (!cam->camera())
+        return false;
+    if (picture.height() > 0)
+        cam->camera()->aspect = float(picture.width() / picture.height());
+    const QVector3D p = cam->position();
+    const QQuaternion r = cam->rotation();
+    const QMatrix4x4 m = cam->camera()->projectionMatrix();
+    if (p == *position && r == *rotation && m == *projection)
+        return false;
+    *position = p;
+    *rotation = r;
+    *projection = m;
+    return true;
 }
 
 struct Collected {
@@ -209,6 +242,22 @@ platform::Node* SceneMirror::cameraNode() const {
     return camera_;
 }
 
+void SceneMirror::setTextureCamera(platform::Node* camera, QSize size) {
+    textureCamera_ = camera;
+    textureSize_ = size;
+}
+
+bool SceneMirror::syncTextureCamera() {
+    platform::Node* cam = textureCamera_;
+    if (!cam || !cam->activeInHierarchy())
+        return false;
+    if (!copyPose(cam, QSizeF(textureSize_), &textureCameraPosition_, &textureCameraRotation_,
+                  &textureCameraProjection_))
+        return false;
+    emit textureCameraChanged();
+    return true;
+}
+
 void SceneMirror::setViewSize(const QSizeF& size) {
     if (size == viewSize_)
         return;
@@ -226,6 +275,8 @@ bool SceneMirror::sync() {
     changed = pointLights_.update(std::move(c.point)) || changed;
     if (syncCamera(c.firstCamera))
         changed = true;
+    if (syncTextureCamera())
+        changed = true;
     if (changed)
         emit frameNeeded();
     return changed;
@@ -233,19 +284,10 @@ bool SceneMirror::sync() {
 
 bool SceneMirror::syncCamera(platform::Node* firstCamera) {
     platform::Node* cam = camera_ ? camera_.data() : firstCamera;
-    if (!cam || !cam->camera())
+    if (!cam)
         return false;
-    if (viewSize_.height() > 0)
-        cam->camera()->aspect = float(viewSize_.width() / viewSize_.height());
-    const QVector3D position = cam->position();
-    const QQuaternion rotation = cam->rotation();
-    const QMatrix4x4 projection = cam->camera()->projectionMatrix();
-    if (position == cameraPosition_ && rotation == cameraRotation_ &&
-        projection == cameraProjection_)
+    if (!copyPose(cam, viewSize_, &cameraPosition_, &cameraRotation_, &cameraProjection_))
         return false;
-    cameraPosition_ = position;
-    cameraRotation_ = rotation;
-    cameraProjection_ = projection;
     emit cameraChanged();
     return true;
 }

@@ -69,6 +69,13 @@ class SceneMirror : public QObject {
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraChanged)
     Q_PROPERTY(QMatrix4x4 cameraProjection READ cameraProjection NOTIFY cameraChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
+    // The camera whose picture a panel shows live (the sweep guide's), while it is active.
+    Q_PROPERTY(
+        QVector3D textureCameraPosition READ textureCameraPosition NOTIFY textureCameraChanged)
+    Q_PROPERTY(
+        QQuaternion textureCameraRotation READ textureCameraRotation NOTIFY textureCameraChanged)
+    Q_PROPERTY(
+        QMatrix4x4 textureCameraProjection READ textureCameraProjection NOTIFY textureCameraChanged)
 public:
     explicit SceneMirror(QObject* parent = nullptr);
 
@@ -87,6 +94,12 @@ public:
     QMatrix4x4 cameraProjection() const { return cameraProjection_; }
     QSizeF viewSize() const { return viewSize_; }
     void setViewSize(const QSizeF& size);
+    // A camera that renders into a picture of the given size rather than the screen.
+    void setTextureCamera(platform::Node* camera, QSize size);
+    platform::Node* textureCamera() const { return textureCamera_; }
+    QVector3D textureCameraPosition() const { return textureCameraPosition_; }
+    QQuaternion textureCameraRotation() const { return textureCameraRotation_; }
+    QMatrix4x4 textureCameraProjection() const { return textureCameraProjection_; }
 
     // Copies the graph; called once per frame after the frame loop ran. True, and
     // frameNeeded() once, when anything the view shows changed: a model's transform,
@@ -96,11 +109,13 @@ public:
 signals:
     void cameraChanged();
     void viewSizeChanged();
+    void textureCameraChanged();
     // The window should draw a new frame.
     void frameNeeded();
 
 private:
     bool syncCamera(platform::Node* firstCamera);
+    bool syncTextureCamera();
 
     QPointer<platform::Node> root_;
     QPointer<platform::Node> camera_;
@@ -111,4 +126,9 @@ private:
     QQuaternion cameraRotation_;
     QMatrix4x4 cameraProjection_;
     QSizeF viewSize_{1920, 1080};
+    QPointer<platform::Node> textureCamera_;
+    QSize textureSize_;
+    QVector3D textureCameraPosition_;
+    QQuaternion textureCameraRotation_;
+    QMatrix4x4 textureCameraProjection_;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/Assets.h"
 #include "storage/LocalWorkOrder.h"
@@ -57,7 +58,14 @@ void AddSaveSteps(WalkRunner& runner, SaveManager* save) {
         QString wanted = unquoted(rest->second);
         wanted.replace(QLatin1String("\\t"), QLatin1String("\t"));
         const auto lines = LocalWorkOrders::ReadLines(path);
-        if (!lines || !lines->contains(wanted))
+        // "~TEXT": some line holds TEXT (lines that carry a time, say).
+        const bool part = wanted.startsWith(u'~');
+        const QString text = part ? wanted.mid(1) : wanted;
+        const bool found =
+            lines && std::any_of(lines->begin(), lines->end(), [&](const QString& line) {
+                return part ? line.contains(text) : line == text;
+            });
+        if (!found)
             return QStringLiteral("\"%1\" has no line \"%2\"").arg(relative, wanted);
         return QString();
     });

@@ -118,6 +118,19 @@ std::optional<QString> ReadModelProperty(const QString& path) {
     return ReadProperty(Context::GetModel(), path);
 }
 
+bool WriteModelProperty(const QString& name, const QString& value) {
+    AppModel* model = Context::GetModel();
+    const auto property = model ? findProperty(model, name) : std::nullopt;
+    if (!property || !property->isWritable())
+        return false;
+    if (property->isEnumType()) {
+        bool known = false;
+        const int number = property->enumerator().keyToValue(value.toLatin1().constData(), &known);
+        return known && property->write(model, number);
+    }
+    return property->write(model, ParseArgument(value));
+}
+
 }  // namespace TextCommands
 
 }  // namespace walk

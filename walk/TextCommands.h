@@ -30,6 +30,11 @@ std::optional<QString> ReadProperty(const QObject* root, const QString& path);
 // ReadProperty on the running scene's model.
 std::optional<QString> ReadModelProperty(const QString& path);
 
+// Writes a property of the running scene's model from text (an enumeration by name, as
+// ParseArgument reads the rest). False when there is no such writable property or the
+// text is no value of it.
+bool WriteModelProperty(const QString& name, const QString& value);
+
 }  // namespace TextCommands
 
 }  // namespace walk

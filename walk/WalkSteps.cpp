@@ -96,6 +96,14 @@ void AddAppSteps(WalkRunner& runner, ZevMachineDimensionsModel* zevDimensions) {
         WalkRunner::print(QStringLiteral("%1=%2").arg(line.words.first(), *value));
         return QString();
     });
+    runner.addStep(QStringLiteral("set"), [](const WalkLine& line) {
+        if (line.words.size() != 2)
+            return QStringLiteral("usage: set PROPERTY VALUE");
+        if (!TextCommands::WriteModelProperty(line.words[0], line.words[1]))
+            return QStringLiteral("cannot set model property \"%1\" to \"%2\"")
+                .arg(line.words[0], line.words[1]);
+        return QString();
+    });
     runner.addCondition(QStringLiteral("view"), [](const QStringList& args, QString* error) {
         if (args.size() != 1) {
             *error = QStringLiteral("usage: until view NAME SECONDS");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
 #include <cmath>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
+#include "platform/MessageTargets.h"
 #include "platform/Routine.h"
 #include "platform/Timer.h"
 
@@ -26,6 +28,14 @@ Routine waitSeconds(double s, std::function<void()> then) {
     co_await seconds(s);
     then();
 }
+
+class Receiver : public QObject {
+    Q_OBJECT
+public:
+    Receiver() { setObjectName(QStringLiteral("receiver")); }
+    int taken = 0;
+    Q_INVOKABLE void take(const QString&) { ++taken; }
+};
 
 Routine waitWhile() {
     co_await whileTrue([] { return true; });
@@ -113,11 +123,11 @@ TEST(FrameDriver, ResumesAWaitingRoutineOnTimeWithoutDrawing) {
     }
     ASSERT_TRUE(resumedAt);
     EXPECT_NEAR(*resumedAt, 2.0, 1e-9);
-    // Asleep between the idle ticks, not at the display rate.
-    EXPECT_LE(ticks, int(std::ceil(2.0 / FrameDriver::kIdleInterval)) + 1);
-    // With nothing left to wait for, the ticks stay at the idle rate.
+    // Asleep through the wait: the tick that starts it and the one that ends it.
+    EXPECT_LE(ticks, 2);
+    // With nothing left to wait for, no tick is planned.
     driver.tickNow();
-    EXPECT_NEAR(driver.secondsToNextTick(), FrameDriver::kIdleInterval, 1e-9);
+    EXPECT_TRUE(std::isinf(driver.secondsToNextTick()));
 }
 
 TEST(FrameDriver, TicksAtTheFrameRateOnlyWhileFramesAreNeeded) {
@@ -132,9 +142,10 @@ TEST(FrameDriver, TicksAtTheFrameRateOnlyWhileFramesAreNeeded) {
     driver.setFrameRate(60);
     driver.start();
     const double frame = 1.0 / 60.0;
+    Receiver receiver;
 
     driver.tickNow();
-    EXPECT_NEAR(driver.secondsToNextTick(), FrameDriver::kIdleInterval, 1e-9) << "idle";
+    EXPECT_TRUE(std::isinf(driver.secondsToNextTick())) << "idle";
 
     visible = true;  // something moved: it will likely move on
     driver.tickNow();
@@ -151,14 +162,29 @@ TEST(FrameDriver, TicksAtTheFrameRateOnlyWhileFramesAreNeeded) {
     driver.tickNow();
     EXPECT_NEAR(driver.secondsToNextTick(), frame, 1e-9) << "while a routine awaits frames";
 
+    // A tick ten seconds late (a stall) counts only a third of a second beyond its plan.
+    double before = loop.unscaledTime();
+    clock += 10;
+    driver.tickNow();
+    EXPECT_NEAR(loop.unscaledTime() - before, frame + FrameDriver::kLongestFrame, 1e-9);
+
     moving.stop();
     clock += frame;
     driver.tickNow();
-    EXPECT_NEAR(driver.secondsToNextTick(), FrameDriver::kIdleInterval, 1e-9) << "idle again";
+    EXPECT_TRUE(std::isinf(driver.secondsToNextTick())) << "idle again";
 
-    // A long stall counts as a third of a second of the loop's time.
-    const double before = loop.unscaledTime();
-    clock += 10;
+    // A message for a scene object wakes the sleeping driver, and the time it slept counts
+    // in full.
+    MessageTargets::add(&receiver);
+    clock += 30;
+    MessageTargets::post(QStringLiteral("receiver"), QStringLiteral("take"), QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(receiver.taken, 1);
+    EXPECT_NEAR(driver.secondsToNextTick(), 0.0, 1e-9) << "woken by a message";
+    before = loop.unscaledTime();
     driver.tickNow();
-    EXPECT_NEAR(loop.unscaledTime() - before, FrameDriver::kLongestFrame, 1e-9);
+    EXPECT_NEAR(loop.unscaledTime() - before, 30.0, 1e-9);
+    MessageTargets::remove(&receiver);
 }
+
+#include "FrameDriverTest.moc"

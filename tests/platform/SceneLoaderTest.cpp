@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cmath>
 
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -39,7 +40,8 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
     const Case cases[] = {
         {"vy_zev",
          {"Foundation", "Motor/Feet/F1", "Motor/Feet/F2", "Motor/Feet/F3", "Motor/Feet/F4",
-          "Pump/Feet/F1", "Pump/Feet/F2", "Pump/Feet/F3", "Pump/Feet/F4"}},
+          "Pump/Machines/Pump/Feet/F1", "Pump/Machines/Pump/Feet/F2", "Pump/Machines/Pump/Feet/F3",
+          "Pump/Machines/Pump/Feet/F4"}},
         {"vy_diz", {"Pump/Flange", "Motor/Flange", "Pump/Lantern"}},
     };
     for (const Case& c : cases) {
@@ -99,6 +101,51 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
                       (unit->position() - other->position()).length());
         }
         EXPECT_NE(s->material()->color, m->material()->color);
+    }
+}
+
+// Each stationary machine type stands on its own feet, and its two foot distance arrows
+// (front and turned side) run from foot to foot: the outer to the inner stationary feet,
+// and those to the motor's front feet. Only the scene's default type shows.
+TEST(SceneLoader, EveryStationaryMachineTypeHasItsFootArrowsAtItsFeet) {
+    std::unique_ptr<Node> root = SceneLoader::load("vy_zev");
+    ASSERT_NE(root, nullptr);
+    const QVariantMap arrows = at(*root, "DimensionArrows")->properties();
+    const QVariantList machines =
+        at(*root, "Pump/Machines")->properties().value("machines").toList();
+    ASSERT_EQ(machines.size(), 8);
+    const int defaultMachine = arrows.value("defaultMachine").toInt();
+    const float motorFeet = at(*root, "Motor/Feet/F1")->position().x();
+    // Where an arrow's two ends lie along the train.
+    const auto ends = [&](const QVariant& path) {
+        Node* a = root->find(path.toString());
+        EXPECT_NE(a, nullptr) << path.toString().toStdString();
+        if (!a)
+            return std::pair<float, float>{NAN, NAN};
+        const float length = a->properties().value("arrow").toMap().value("Length").toFloat();
+        const float x0 = a->position().x();
+        const float x1 = a->transformPoint({length, 0, 0}).x();
+        return std::pair{std::min(x0, x1), std::max(x0, x1)};
+    };
+    for (int type = 0; type < machines.size(); ++type) {
+        SCOPED_TRACE(type);
+        Node* machine = root->find(machines[type].toString());
+        ASSERT_NE(machine, nullptr);
+        EXPECT_EQ(machine->active(), type == defaultMachine);
+        const float inner = at(*machine, "Feet/F1")->position().x();
+        const float outer = at(*machine, "Feet/F3")->position().x();
+        EXPECT_LT(outer, inner);
+        for (const char* side : {"", "Flipped"}) {
+            SCOPED_TRACE(side);
+            const auto [s0, s1] =
+                ends(arrows.value(QString("FS2FSArrowVariants") + side).toList().value(type));
+            EXPECT_NEAR(s0, outer, 1e-3);
+            EXPECT_NEAR(s1, inner, 1e-3);
+            const auto [f0, f1] =
+                ends(arrows.value(QString("FS2FArrowVariants") + side).toList().value(type));
+            EXPECT_NEAR(f0, inner, 1e-3);
+            EXPECT_NEAR(f1, motorFeet, 1e-3);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/MultiPointCalculations.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/DataSampler.h"
@@ -130,6 +131,24 @@ TEST_F(DataSamplerTest, NothingIsSentWithoutBothRolesOrWhileIdle) {
     model.SetCurrentSamplingState(SamplingState::IDLE);
     run(0.5);
     EXPECT_TRUE(takeSent().isEmpty());
+}
+
+TEST_F(DataSamplerTest, LetsTheLoopSleepUntilThereIsSomethingToSend) {
+    auto& loop = platform::FrameLoop::instance();
+    // Sampling, but no unit to ask: nothing is due until a connection notice wakes it.
+    startSampling();
+    run(0.5);
+    EXPECT_TRUE(std::isinf(loop.secondsUntilDue()));
+    // Connected but idle: the next battery poll is the next deadline.
+    connectGx7();
+    model.SetCurrentSamplingState(SamplingState::IDLE);
+    run(0.5);
+    EXPECT_GT(loop.secondsUntilDue(), 10.0);
+    EXPECT_LE(loop.secondsUntilDue(), 15.0);
+    // Sampling a connected pair needs every frame.
+    model.SetCurrentSamplingState(SamplingState::SAMPLING);
+    run(0.1);
+    EXPECT_EQ(loop.secondsUntilDue(), 0.0);
 }
 
 TEST_F(DataSamplerTest, AnAcceptedCommandWaitsForItsUnitsReplyOrThreeSeconds) {

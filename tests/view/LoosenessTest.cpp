@@ -4,6 +4,7 @@
 #include "core/model/SensorData.h"
 #include "core/sensors/SensorImpl.h"
 #include "tests/view/ViewFixture.h"
+#include "view/IAlignmentView.h"
 #include "view/popups/ScreenDimmer.h"
 #include "view/scenes/SampleScene.h"
 #include "view/scenes/WorkflowScenes.h"
@@ -148,4 +149,36 @@ TEST_F(Looseness, RelativeModeSubtractsTheUnitsOffsets) {
     model().SensorDataS()->SetOffsetR(NAN);
     holdApart(10, 11);
     EXPECT_EQ(model().LoosenessPopup(), State::ACTIVE);
+}
+
+TEST_F(Looseness, TheSmallWarningShowsOnTheLiveAlignmentInTheViewsPlace) {
+    struct DualView : IAlignmentView {
+        bool dual = false;
+        bool isDualViewActive() const override { return dual; }
+    } view;
+    LoosenessIndicatorPopup watched(&model(), &dimmer, nullptr, {}, &view);
+    watched.Start();
+    unit("QX-M9-10009");
+    model().SetToleranceLevel(1);
+    model().SetUseInclinometerWithoutNotify(true, true);
+    model().SensorDataM()->SetOffsetR(0);
+    model().SensorDataS()->SetOffsetR(0);
+    const auto warnings = [&] {
+        return std::pair{watched.smallWarningVisible(), watched.smallWarningDualVisible()};
+    };
+    const auto alignment = std::make_shared<ZEV::AlignmentScene>();
+    model().SetActiveScene(alignment);
+    // 0.3 degrees apart: under the popup's limit, over the small warning's.
+    holdApart(10, 10.3f);
+    EXPECT_EQ(model().LoosenessPopup(), State::INACTIVE);
+    EXPECT_EQ(warnings(), std::pair(true, false));
+    view.dual = true;
+    holdApart(10, 10.3f);
+    EXPECT_EQ(warnings(), std::pair(false, true));
+    holdApart(10, 10.1f);
+    EXPECT_EQ(warnings(), std::pair(false, false));
+    // Only on the live alignment.
+    model().SetActiveScene(sample);
+    holdApart(10, 10.3f);
+    EXPECT_EQ(warnings(), std::pair(false, false));
 }

@@ -119,7 +119,23 @@ TEST(SceneMirror, ATaperedSegmentIsAConePointingAtItsNarrowEnd) {
         EXPECT_FLOAT_EQ(rows[i].scale.x(), 0.007f);  // the wide end's width
         const QVector3D tip = rows[i].rotation.rotatedVector({0, 1, 0});
         EXPECT_NEAR(tip.x(), i == 0 ? 1 : -1, 1e-5);
+        // The built-in cone stands on its base, so it is placed at the wide end.
+        EXPECT_EQ(rows[i].position, QVector3D(i == 0 ? 0 : 2, 0, 0));
     }
+
+    // A line in a scaled node's own space keeps its shape: width and length shrink
+    // alike, so a scaled-down arrowhead is no flatter than a full-size one.
+    Node* scaled = root.addChild(QStringLiteral("Scaled"));
+    scaled->setLocalScale({0.25f, 0.25f, 0.25f});
+    auto& head = scaled->addLine();
+    head.points = {{0, 0, 0}, {2, 0, 0}};
+    head.width = 0.7f;
+    head.startWidth = 1;
+    head.endWidth = 0;
+    mirror.sync();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(rows[2].scale.x(), 0.007f * 0.25f);
+    EXPECT_FLOAT_EQ(rows[2].scale.x() / rows[2].scale.y(), rows[0].scale.x() / rows[0].scale.y());
 }
 
 TEST(SceneMirror, CameraUsesTheViewAspectAndItsNodeTransform) {
@@ -139,4 +155,30 @@ TEST(SceneMirror, CameraUsesTheViewAspectAndItsNodeTransform) {
     mirror.sync();
     EXPECT_EQ(mirror.cameraProjection(), offAxis);
     EXPECT_EQ(camera.count(), 2);
+}
+
+// A camera that renders into a picture (the sweep guide's) follows its node with the
+// picture's aspect while it is active, and leaves the screen's camera alone.
+TEST(SceneMirror, ATextureCameraFollowsItsNodeWhileActive) {
+    Train t;
+    Node* guide = t.root.addChild(QStringLiteral("GuideCamera"));
+    guide->addCamera().enabled = false;
+    guide->setLocalPosition({200, 8, 6});
+    guide->setActive(false);
+    SceneMirror mirror;
+    mirror.setViewSize(QSizeF(1000, 500));
+    mirror.setTextureCamera(guide, QSize(300, 400));
+    QSignalSpy texture(&mirror, &SceneMirror::textureCameraChanged);
+    mirror.setRoot(&t.root);
+    EXPECT_EQ(texture.count(), 0);
+
+    guide->setActive(true);
+    mirror.sync();
+    EXPECT_EQ(texture.count(), 1);
+    EXPECT_EQ(mirror.textureCameraPosition(), QVector3D(200, 8, 6));
+    EXPECT_FLOAT_EQ(guide->camera()->aspect, 0.75f);
+    EXPECT_EQ(mirror.textureCameraProjection(), guide->camera()->projectionMatrix());
+    EXPECT_EQ(mirror.cameraPosition(), QVector3D(0, 5, 20));
+    mirror.sync();
+    EXPECT_EQ(texture.count(), 1);  // nothing moved
 }

@@ -1,5 +1,7 @@
 #include "view/guides/SweepGuidePopup.h"
 
+#include <QSignalSpy>
+
 #include "platform/FrameLoop.h"
 #include "tests/view/ViewFixture.h"
 #include "view/Cameras.h"
@@ -61,17 +63,23 @@ TEST(DissolveDisc, TheRangeRunsToThreeQuartersAndTheDiscTurnsForTheDirection) {
 }
 
 TEST_F(SweepGuide, ThePanelShowsTheWhiteDiscOnlyForSweepMethods) {
+    // The panel on screen follows each real change of the panel flag, once.
+    QSignalSpy shown(guide.get(), &SweepGuidePopup::visibleChanged);
     model().SetMeasurementMethod(methods.get(QStringLiteral("Sweep")));
     guide->SetSweepActive(true);
     EXPECT_TRUE(guide->IsVisible());
+    EXPECT_EQ(shown.count(), 1);
     EXPECT_TRUE(parts.WhiteDisc->active());
     model().SetMeasurementMethod(methods.get(QStringLiteral("TriPoint")));
     guide->SetSweepActive(true);
     EXPECT_FALSE(parts.WhiteDisc->active());
     guide->SetSweepProgressIndicatorActive(true, true, 0);
+    EXPECT_TRUE(guide->progressShown());
     guide->SetSweepActive(false);
     EXPECT_FALSE(guide->IsVisible());
     EXPECT_FALSE(parts.discFlip->active());
+    EXPECT_FALSE(guide->progressShown());
+    EXPECT_EQ(shown.count(), 2);
 }
 
 TEST_F(SweepGuide, TheRoutineTurnsTheRigsAndFillsTheDiscOnFixedSteps) {

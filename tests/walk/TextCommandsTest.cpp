@@ -54,6 +54,15 @@ TEST(TextCommands, ACommandByNameChangesWhatAPropertyReadShows) {
     EXPECT_EQ(TextCommands::ReadModelProperty("myQueue"), "0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(TextCommands::ReadModelProperty("noSuchProperty"), std::nullopt);
     EXPECT_EQ(TextCommands::ReadModelProperty("activeView.deeper"), std::nullopt);
+
+    // Written back by name: enumerations by their keys, numbers as numbers.
+    EXPECT_TRUE(TextCommands::WriteModelProperty("angleClockGuidePopup", "ACTIVE"));
+    EXPECT_EQ(scene.model.AngleClockGuidePopup(), AppModel::PopupState::ACTIVE);
+    EXPECT_TRUE(TextCommands::WriteModelProperty("ToleranceLevel", "3"));
+    EXPECT_EQ(scene.model.ToleranceLevel(), 3);
+    EXPECT_FALSE(TextCommands::WriteModelProperty("angleClockGuidePopup", "SOMETIMES"));
+    EXPECT_EQ(scene.model.AngleClockGuidePopup(), AppModel::PopupState::ACTIVE);
+    EXPECT_FALSE(TextCommands::WriteModelProperty("noSuchProperty", "1"));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ protected:
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
         screens.Register(gui->Screens(), numpad.get());
         machineList.Register(gui->Screens());
-        pdfReport.Register(gui->Screens());
+        pdfReport = std::make_unique<PdfReportController>(&app->model, nullptr);
+        pdfReport->Register(gui->Screens());
     }
     void TearDown() override { SceneObjects::SetRoot(nullptr); }
 
@@ -167,7 +168,7 @@ protected:
     ViewComposition view;
     ZevScreens screens;
     MachineListController machineList;
-    PdfReportController pdfReport;
+    std::unique_ptr<PdfReportController> pdfReport;
     MeasurementSceneData numpadScenes;
     std::unique_ptr<ViewControllers::NumpadController> numpad;
     GUIController* gui = nullptr;

@@ -22,12 +22,15 @@ Delivery& delivery() {
     return d.value;
 }
 
+// Delivers one line per interval and ends with the queue, so an idle simulator lets
+// the frame loop sleep; the next queued line starts it again.
 platform::Routine SendQueueWorker(DesktopBluetoothService* service) {
-    for (;;) {
+    while (!delivery().queue.isEmpty()) {
         co_await platform::seconds(DesktopBluetoothService::LineIntervalSeconds);
         if (!delivery().queue.isEmpty() && service->rxHandler)
             service->rxHandler(delivery().queue.takeFirst());
     }
+    delivery().running = false;
 }
 
 platform::Routine CancelDiscoveryLater(DesktopBluetoothService* service) {

@@ -21,8 +21,8 @@ PopupCard {
         mirror: card.p !== null && card.p.mirrored
         fillMode: Image.PreserveAspectFit
         Layout.preferredWidth: 480
+        Layout.fillWidth: true
         Layout.preferredHeight: 384
-        Layout.alignment: Qt.AlignHCenter
     }
     buttons: [
         AppButton {

@@ -9,6 +9,7 @@
 #include "core/model/SensorData.h"
 #include "core/sensors/DeviceGeneration.h"
 #include "view/Cameras.h"
+#include "view/IAlignmentView.h"
 #include "view/guides/GuidePicture.h"
 #include "view/scenes/SampleScene.h"
 #include "view/scenes/SoftfootScene.h"
@@ -41,8 +42,13 @@ double parsed(const QString& text) {
 }  // namespace
 
 LoosenessIndicatorPopup::LoosenessIndicatorPopup(AppModel* model, ScreenDimmer* dimmer,
-                                                 Cameras* cameras, Picture picture, QObject* parent)
-    : DismissablePopup(model, dimmer, parent), cameras_(cameras), picture_(std::move(picture)) {}
+                                                 Cameras* cameras, Picture picture,
+                                                 const IAlignmentView* alignmentView,
+                                                 QObject* parent)
+    : DismissablePopup(model, dimmer, parent),
+      cameras_(cameras),
+      picture_(std::move(picture)),
+      alignmentView_(alignmentView) {}
 
 void LoosenessIndicatorPopup::Start() {
     connect(model()->SensorDataM(), &SensorData::OnRChanged, this, [this] { IsLoose(); });
@@ -72,9 +78,11 @@ bool LoosenessIndicatorPopup::CalculateLooseness(Rotation rotation, int toleranc
 }
 
 void LoosenessIndicatorPopup::setSmallWarning(bool visible) {
-    if (smallWarning_ == visible)
+    const bool dual = visible && alignmentView_ && alignmentView_->isDualViewActive();
+    if (smallWarning_ == (visible && !dual) && smallWarningDual_ == dual)
         return;
-    smallWarning_ = visible;
+    smallWarning_ = visible && !dual;
+    smallWarningDual_ = dual;
     emit smallWarningChanged();
 }
 

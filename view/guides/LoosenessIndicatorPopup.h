@@ -7,6 +7,7 @@
 #include "view/popups/DismissablePopup.h"
 
 class Cameras;
+class IAlignmentView;
 namespace platform {
 class Node;
 }
@@ -22,7 +23,10 @@ class LoosenessIndicatorPopup : public Popups::DismissablePopup {
     QML_UNCREATABLE("made by the composition")
     // The captured picture as a data URL; empty until it is made.
     Q_PROPERTY(QString image READ image NOTIFY imageChanged)
+    // The small warning on the live-alignment screen, in its single-view or its dual-view
+    // place.
     Q_PROPERTY(bool smallWarningVisible READ smallWarningVisible NOTIFY smallWarningChanged)
+    Q_PROPERTY(bool smallWarningDualVisible READ smallWarningDualVisible NOTIFY smallWarningChanged)
 
 public:
     struct Rotation {
@@ -44,9 +48,11 @@ public:
     static constexpr float kTurningGX9 = 0.165f;
     static constexpr float kPictureTurn = 35.0f;
 
-    // cameras may be null: no picture is taken.
+    // cameras may be null: no picture is taken. alignmentView (the live-alignment
+    // screen) may be null: its dual view counts as off.
     LoosenessIndicatorPopup(AppModel* model, ScreenDimmer* dimmer, Cameras* cameras = nullptr,
-                            Picture picture = {}, QObject* parent = nullptr);
+                            Picture picture = {}, const IAlignmentView* alignmentView = nullptr,
+                            QObject* parent = nullptr);
 
     void Start() override;
 
@@ -62,6 +68,7 @@ public:
 
     QString image() const { return image_; }
     bool smallWarningVisible() const { return smallWarning_; }
+    bool smallWarningDualVisible() const { return smallWarningDual_; }
     bool isSecondAttempt() const { return isSecondAttempt_; }
 
 signals:
@@ -78,8 +85,10 @@ private:
 
     Cameras* cameras_;
     Picture picture_;
+    const IAlignmentView* alignmentView_;
     bool isSecondAttempt_ = false;
     bool smallWarning_ = false;
+    bool smallWarningDual_ = false;
     Rotation PreviousRotation;
     QString image_;
 };

@@ -20,8 +20,8 @@ PopupCard {
         source: card.p ? card.p.image : ""
         fillMode: Image.PreserveAspectFit
         Layout.preferredWidth: 480
+        Layout.fillWidth: true
         Layout.preferredHeight: 384
-        Layout.alignment: Qt.AlignHCenter
     }
     buttons: [
         AppButton {

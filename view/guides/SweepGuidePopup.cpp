@@ -14,12 +14,14 @@ SweepGuidePopup::SweepGuidePopup(AppModel* model, Cameras* cameras, Parts parts,
       disc_(parts_.discObject, parts_.discFlip) {}
 
 void SweepGuidePopup::Start(const QRect& imageRect) {
+    imageRect_ = imageRect;
     if (cameras_)
         texture_ = cameras_->InitSweepCameras(imageRect);
     disc_.OnEnable();
 }
 
 void SweepGuidePopup::SetSweepActive(bool active) {
+    const bool was = IsVisible();
     if (parts_.sweepPopup)
         parts_.sweepPopup->setActive(active);
     if (cameras_)
@@ -31,6 +33,8 @@ void SweepGuidePopup::SetSweepActive(bool active) {
         parts_.WhiteDisc->setActive(active && sweep);
     if (!active)
         SetSweepProgressIndicatorActive(false, true, 0);
+    if (IsVisible() != was)
+        emit visibleChanged();
 }
 
 void SweepGuidePopup::SetSweepProgressIndicatorActive(bool active, bool clockwise,
@@ -39,6 +43,19 @@ void SweepGuidePopup::SetSweepProgressIndicatorActive(bool active, bool clockwis
     disc_.setActive(active);
     if (active)
         disc_.SetDiscStartRotation(clockwise, startAngle);
+    progressShown_ = active;
+    if (active) {
+        clockwise_ = clockwise;
+        startAngle_ = startAngle;
+    }
+    progress_ = 0;
+    emit progressChanged();
+}
+
+void SweepGuidePopup::setProgress(float progress) {
+    progress_ = progress;
+    disc_.UpdateDissolveValue(progress);
+    emit progressChanged();
 }
 
 void SweepGuidePopup::StartSweepGuideRoutine(float startAngle, bool clockwise) {
@@ -62,9 +79,8 @@ platform::Routine SweepGuidePopup::sweepRoutine(SweepGuidePopup* self, float sta
         if (!self->IsVisible())
             co_return;
         self->turnRigs(startAngle);
-        self->progress_ = 0;
         self->speedModifier = 0.2f;
-        self->disc_.UpdateDissolveValue(0);
+        self->setProgress(0);
         co_await platform::seconds(self->startDelay);
         float travelled = 0;
         float angle = startAngle;
@@ -76,11 +92,11 @@ platform::Routine SweepGuidePopup::sweepRoutine(SweepGuidePopup* self, float sta
             angle += clockwise ? step : -step;
             travelled += step;
             // Steps that add up to the loop in exact arithmetic end it, float sums or not.
-            self->progress_ = travelled / self->loopLength;
-            if (self->progress_ >= 1.0f - 1e-5f)
-                self->progress_ = 1.0f;
+            float progress = travelled / self->loopLength;
+            if (progress >= 1.0f - 1e-5f)
+                progress = 1.0f;
             self->turnRigs(angle);
-            self->disc_.UpdateDissolveValue(self->progress_);
+            self->setProgress(progress);
         }
         co_await platform::seconds(self->endDelay);
         if (!self->repeat || !self->IsVisible())

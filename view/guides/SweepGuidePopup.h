@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -19,9 +21,20 @@ namespace Popups {
 // The sampling screen drives it.
 class SweepGuidePopup : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition")
+    Q_PROPERTY(bool visible READ IsVisible NOTIFY visibleChanged)
+    // How far the disc has filled, 0 to 1, and where and which way it fills from.
+    Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged)
+    Q_PROPERTY(float progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool clockwise READ clockwise NOTIFY progressChanged)
+    Q_PROPERTY(float startAngle READ startAngle NOTIFY progressChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize CONSTANT)
 public:
     struct Parts {
-        QPointer<platform::Node> sweepPopup;  // the panel: active while it shows
+        // The panel: active while it shows. It holds the small set-up its live
+        // picture is taken of.
+        QPointer<platform::Node> sweepPopup;
         QPointer<platform::Node> rigM, rigS;
         QPointer<platform::Node> WhiteDisc;
         QPointer<platform::Node> discObject, discFlip;
@@ -41,7 +54,16 @@ public:
     RenderTexturePtr texture() const { return texture_; }
     float angle() const { return angle_; }
     float progress() const { return progress_; }
+    bool progressShown() const { return progressShown_; }
+    bool clockwise() const { return clockwise_; }
+    float startAngle() const { return startAngle_; }
+    QSize imageSize() const { return imageRect_.size(); }
 
+signals:
+    void visibleChanged();
+    void progressChanged();
+
+public:
     float loopLength = 270;
     float speed = 1;
     float speedModifier = 1;
@@ -52,6 +74,7 @@ public:
 private:
     static platform::Routine sweepRoutine(SweepGuidePopup* self, float startAngle, bool clockwise);
     void turnRigs(float angle);
+    void setProgress(float progress);
 
     AppModel* model_;
     Cameras* cameras_;
@@ -61,6 +84,10 @@ private:
     platform::RoutineHandle routine_;
     float angle_ = 0;
     float progress_ = 0;
+    bool progressShown_ = false;
+    bool clockwise_ = true;
+    float startAngle_ = 0;
+    QRect imageRect_{0, 0, 512, 512};
 };
 
 }  // namespace Popups

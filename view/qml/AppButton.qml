@@ -12,6 +12,9 @@ Button {
     property string iconName
     property bool accent: false
     property GuidedButtonState guidedState: null
+    // A guided button breathes; one that stays guided while the app idles does not,
+    // so an idle screen draws nothing.
+    property bool breathes: true
     readonly property bool guided: guidedState ? guidedState.guided : false
     property color fill: accent ? Theme.accent : Theme.surfaceHigh
     property color ink: accent ? Theme.textOnAccent : Theme.text
@@ -77,7 +80,7 @@ Button {
             border.color: Theme.accent
             visible: root.guided
             SequentialAnimation on opacity {
-                running: root.guided
+                running: root.guided && root.breathes
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.9; to: 0.15; duration: 700; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 0.15; to: 0.9; duration: 700; easing.type: Easing.InOutQuad }

@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // A line icon drawn from vector paths on a 24-unit grid, so it stays sharp at
 // any size. Names: check, close, backspace, plusminus, warning, info, within,
-// oneStepOut, beyond, lock, arrowLeft, rotate, speed.
+// oneStepOut, beyond, lock, arrowLeft, arrowRight, rotate, speed, gear.
 Item {
     id: root
     property string name
@@ -25,8 +25,10 @@ Item {
         "beyond": "M8 2.5 L16 2.5 L21.5 8 L21.5 16 L16 21.5 L8 21.5 L2.5 16 L2.5 8 Z M8.5 8.5 L15.5 15.5 M15.5 8.5 L8.5 15.5",
         "lock": "M6 11 L18 11 L18 21 L6 21 Z M8.5 11 L8.5 7.5 A3.5 3.5 0 0 1 15.5 7.5 L15.5 11",
         "arrowLeft": "M20 12 L4 12 M10 6 L4 12 L10 18",
+        "arrowRight": "M4 12 L20 12 M14 6 L20 12 L14 18",
         "rotate": "M19.5 12 A7.5 7.5 0 1 1 17.3 6.7 M17.8 2.5 L17.8 7 L13.3 7",
-        "speed": "M3.5 17 A8.5 8.5 0 1 1 20.5 17 M12 14.5 L16.5 8.5"
+        "speed": "M3.5 17 A8.5 8.5 0 1 1 20.5 17 M12 14.5 L16.5 8.5",
+        "gear": "M12 8 A4 4 0 1 1 11.99 8 M12 2 L12 5 M12 19 L12 22 M2 12 L5 12 M19 12 L22 12 M4.9 4.9 L7 7 M17 17 L19.1 19.1 M4.9 19.1 L7 17 M17 7 L19.1 4.9"
     })
 
     // Drawn at the item's size (not scaled up afterwards), so edges stay sharp.

@@ -1,0 +1,172 @@
+#include "platform/PdfWriterPlugin.h"
+
+#include <algorithm>
+
+#include <QColor>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/StaticValue.h"
+
+namespace platform {
+
+namespace {
+
+PdfWriterPlugin::Factory*& factory() {
+    static StaticValue<PdfWriterPlugin::Factory*> value;
+    return value.value;
+}
+
+QColor rgb(int color) {
+    return QColor::fromRgb(QRgb(quint32(color) & 0x00FFFFFFu));
+}
+
+}  // namespace
+
+std::unique_ptr<PdfWriterPlugin> PdfWriterPlugin::Create() {
+    if (factory())
+        return factory()->Create();
+    return std::make_unique<DesktopPdfWriter>();
+}
+
+void PdfWriterPlugin::SetFactory(Factory* f) {
+    factory() = f;
+}
+
+struct DesktopPdfWriter::Impl {
+    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    bool failed = false;
+    bool pageStarted = false;
+
+    // Drawing goes nowhere once the document could not be started.
+    bool drawing() const { return !failed && painter.isActive(); }
+};
+
+DesktopPdfWriter::DesktopPdfWriter() : d(std::make_unique<Impl>()) {}
+
+DesktopPdfWriter::~DesktopPdfWriter() {
+    // An unsaved document leaves nothing behind: the temporary file is discarded.
+    if (d->painter.isActive())
+        d->painter.end();
+}
+
+QString DesktopPdfWriter::FontFamily() {
+    static const QString family = [] {
+        const std::optional<QByteArray> data = Assets::read(QStringLiteral("Fonts/DejaVuSans.ttf"));
+        const int id = data ? QFontDatabase::addApplicationFontFromData(*data) : -1;
+        const QStringList families =
+            id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        if (families.isEmpty()) {
+            Log::warning(lcPlatform(), QStringLiteral("The report font could not be loaded"));
+            return QString();
+        }
+        return families.first();
+    }();
+    return family;
+}
+
+void DesktopPdfWriter::StartNewDocument(const QString& path, int width, int height) {
+    d->file = std::make_unique<QSaveFile>(path);
+    if (!d->file->open(QIODevice::WriteOnly)) {
+        Log::warning(
+            lcPlatform(),
+            QStringLiteral("Cannot write the report \"%1\": %2").arg(path, d->file->errorString()));
+        d->failed = true;
+        return;
+    }
+    d->writer = std::make_unique<QPdfWriter>(d->file.get());
+    d->writer->setResolution(72);
+    d->writer->setPageLayout(QPageLayout(QPageSize(QSizeF(width, height), QPageSize::Point),
+                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Point));
+}
+
+void DesktopPdfWriter::StartNewPage(int) {
+    if (d->failed || !d->writer)
+        return;
+    if (!d->pageStarted) {
+        d->pageStarted = true;
+        if (!d->painter.begin(d->writer.get()))
+            d->failed = true;
+        return;
+    }
+    d->writer->newPage();
+}
+
+void DesktopPdfWriter::AddText(const QString& text, int x, int y, int fontSize, int color) {
+    if (!d->drawing())
+        return;
+    QFont font(FontFamily());
+    font.setPixelSize(std::max(1, fontSize));
+    // No ligatures where the script needs none, so that names copied or searched in the
+    // report read as written ("fi", not one glyph).
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    d->painter.setFont(font);
+    d->painter.setPen(rgb(color));
+    d->painter.drawText(QPointF(x, y), text);
+}
+
+void DesktopPdfWriter::AddPicture(const QString& path, int x, int y, int maxWidth, int maxHeight) {
+    Picture(path, x, y, maxWidth, maxHeight, false);
+}
+
+void DesktopPdfWriter::AddPictureBottomRight(const QString& path, int x, int y, int maxWidth,
+                                             int maxHeight) {
+    Picture(path, x, y, maxWidth, maxHeight, true);
+}
+
+void DesktopPdfWriter::Picture(const QString& path, int x, int y, int maxWidth, int maxHeight,
+                               bool fromBottomRight) {
+    if (!d->drawing())
+        return;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull() || maxWidth <= 0 || maxHeight <= 0) {
+        Log::warning(lcPlatform(), QStringLiteral("No picture drawn from \"%1\"").arg(path));
+        return;
+    }
+    const double scale =
+        std::min(double(maxWidth) / image.width(), double(maxHeight) / image.height());
+    const QSizeF size(image.width() * scale, image.height() * scale);
+    const QPointF topLeft =
+        fromBottomRight ? QPointF(x - size.width(), y - size.height()) : QPointF(x, y);
+    d->painter.drawImage(QRectF(topLeft, size), image);
+}
+
+void DesktopPdfWriter::DrawLine(float xStart, float yStart, float xEnd, float yEnd, int thickness,
+                                int color) {
+    if (!d->drawing())
+        return;
+    d->painter.setPen(QPen(rgb(color), thickness, Qt::SolidLine, Qt::FlatCap));
+    d->painter.drawLine(QPointF(xStart, yStart), QPointF(xEnd, yEnd));
+}
+
+void DesktopPdfWriter::FinishCurrentPage() {}
+
+bool DesktopPdfWriter::SaveDocument() {
+    if (d->failed || !d->file)
+        return false;
+    if (d->painter.isActive() && !d->painter.end()) {
+        d->file->cancelWriting();
+        return false;
+    }
+    d->writer.reset();
+    if (!d->file->commit()) {
+        Log::warning(lcPlatform(), QStringLiteral("Cannot write the report \"%1\": %2")
+                                       .arg(d->file->fileName(), d->file->errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

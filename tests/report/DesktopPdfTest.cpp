@@ -1,0 +1,93 @@
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "report/PdfReport.h"
+#include "tests/report/ReportFixture.h"
+
+namespace {
+
+// What a poppler tool prints for the file.
+QString poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class DesktopPdfTest : public testsupport::ReportFixture {};
+
+TEST_F(DesktopPdfTest, AReportOfThreePicturesReadsBackInOrder) {
+    const QString out = path("Real report.pdf");
+    {
+        PdfReportProperties props;
+        props.footerText = QStringLiteral("https://shaftalign.org/");
+        PdfReport report(out, props, config, &toolkit);
+        report.HeaderText = QStringLiteral("Pump P-101 Ölpumpe");
+        report.HeaderLogoPath = picture("logo.png", {}, {290, 100});
+        const QStringList rows{"2026-12-30", "Plant Nord", "Pump P-101", "Åsa Öberg",
+                               "Soft foot ok"};
+        for (int i = 0; i < rows.size(); ++i)
+            report.AddInfoText(i, rows[i]);
+        report.AddMeasurement(picture("first.png", {}, {800, 600}));
+        report.AddMeasurement(picture("second.png", {}, {600, 800}));
+        report.AddMeasurement(picture("third.jpg.png"));
+        ASSERT_TRUE(report.Save());
+    }
+    const QString info = poppler("pdfinfo", {out});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts")))
+        << info.toStdString();
+
+    const QString text = poppler("pdftotext", {out, "-"});
+    qsizetype at = 0;
+    for (const char* wanted : {"Pump P-101 Ölpumpe", "2026-12-30", "Plant Nord", "Pump P-101",
+                               "Åsa Öberg", "Soft foot ok", "first.png", "https://shaftalign.org/",
+                               "1", "second.png", "third.jpg.png", "2"}) {
+        const qsizetype found = text.indexOf(QString::fromUtf8(wanted), at);
+        EXPECT_GE(found, 0) << wanted << " after " << at << " in\n" << text.toStdString();
+        if (found >= 0)
+            at = found + 1;
+    }
+    EXPECT_EQ(text.count(u'\f'), 2) << "two pages";
+    EXPECT_TRUE(poppler("pdffonts", {out}).contains("DejaVuSans")) << "the packaged font";
+
+    // Page 1 at 72 dpi: one pixel a point, from the top-left corner.
+    poppler("pdftoppm",
+            {"-r", "72", "-png", "-f", "1", "-l", "1", "-singlefile", out, path("page")});
+    const QImage page(path("page.png"));
+    ASSERT_EQ(page.size(), QSize(595, 842));
+    const QColor cyan(Qt::darkCyan);
+    struct Probe {
+        int x, y;
+        QColor colour;
+        const char* what;
+    };
+    for (const Probe& p : {Probe{300, 120, QColor(236, 102, 8), "header line"},
+                           Probe{300, 117, Qt::white, "above the 3 pt line"},
+                           Probe{540, 110, cyan, "logo's bottom-right corner at (542, 112)"},
+                           Probe{394, 110, Qt::white, "left of the 145 pt logo"},
+                           Probe{52, 387, cyan, "picture's top-left corner at (50, 385)"},
+                           Probe{434, 673, cyan, "800x600 fitted into 495x290: 387x290"},
+                           Probe{440, 500, Qt::white, "right of the fitted picture"},
+                           Probe{546, 775, Qt::white, "flat cap: the footer line ends at 545"}}) {
+        const QColor c = page.pixelColor(p.x, p.y);
+        EXPECT_LT(std::abs(c.red() - p.colour.red()) + std::abs(c.green() - p.colour.green()) +
+                      std::abs(c.blue() - p.colour.blue()),
+                  40)
+            << p.what << ": " << c.name().toStdString();
+    }
+}
+
+TEST_F(DesktopPdfTest, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
+    const QString out = path("no such folder/R.pdf");
+    PdfReport report(out, PdfReportProperties(), config, &toolkit);
+    report.AddMeasurement(picture("a.png"));
+    EXPECT_FALSE(report.Save());
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(QFileInfo::exists(out + ".meta"));
+}
+
+}  // namespace
