@@ -4,6 +4,7 @@
 #include "app/DistanceViews.h"
 
 #include "core/dispatch/ContextConfiguration.h"
+#include "platform/Preferences.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Cameras.h"
 #include "view/Overlay.h"
@@ -178,6 +179,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController())
         pdfReport_->Register(gui->Screens());
+    cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
+        QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

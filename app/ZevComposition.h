@@ -14,6 +14,7 @@
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
+#include "storage/cloud/Client.h"
 #include "zev/ZevScreens.h"
 
 class DistanceViews;
@@ -45,6 +46,9 @@ public:
     ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
     SaveManager* saveManager() override { return saveManager_.get(); }
     PdfReportController* pdfReport() override { return pdfReport_.get(); }
+    // The cloud work-order service's client for the stored server URL, which the
+    // cloud session and the machine list's sync will drive.
+    Tamrik::MobileApp::AlignmentClient::Client* cloudClient() { return cloudClient_.get(); }
 
 protected:
     void StartWorkflow() override;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
+    std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;

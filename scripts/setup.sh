@@ -9,7 +9,12 @@ for p in "${wanted[@]}"; do
     status="$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)"
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The HTTPS tests' certificate authority, made on this machine and never committed.
+make_test_ca() { "$root/scripts/make-test-ca.sh" "$root/build/test-ca"; }
+if [[ ${#missing[@]} -eq 0 ]]; then
+    make_test_ca
+    exit 0
+fi
 if [[ "$(id -u)" -ne 0 ]]; then
     echo "Missing packages. Run this once, then try again:" >&2
     echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
@@ -19,3 +24,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"
+make_test_ca
