@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "storage/CloudHelpers.h"
@@ -49,7 +50,7 @@ bool Wait(const TaskT& task) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int mebibytes = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
 
     QProcess server;
     server.start(QStringLiteral(SHAFTALIGN_CLOUD_TEST_SERVER), {QStringLiteral("--count-uploads")});
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
     }
 
     double bestApp = 0, bestCurl = 0;
+    // Each round's app upload and curl post run back to back under the same momentary
+    // load, so the median of the rounds' ratios is what the target is judged by; the
+    // best rounds alone swing with the machine's load.
+    std::vector<double> ratios;
     qint64 peakAboveIdleKb = 0, folderBytes = 0, bodyBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const qint64 idleKb = StatusKb("VmRSS:");
@@ -143,17 +148,21 @@ int main(int argc, char** argv) {
         QFile::remove(bodyFile);
         bestApp = std::max(bestApp, bodyBytes / appSeconds);
         bestCurl = std::max(bestCurl, bodyBytes / curlSeconds);
+        ratios.push_back(curlSeconds / appSeconds);
         std::printf("round %d: app %.1f MB/s, curl %.1f MB/s\n", round + 1,
                     bodyBytes / appSeconds / 1e6, bodyBytes / curlSeconds / 1e6);
     }
     server.kill();
     server.waitForFinished();
 
-    const double ratio = bestApp / bestCurl;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double ratio = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
     const double limitKb = folderBytes / 1024.0 + 16 * 1024;
-    std::printf(
-        "body %.1f MB; best app %.1f MB/s, best curl %.1f MB/s: %.0f %% (target >= 90 %%)\n",
-        bodyBytes / 1e6, bestApp / 1e6, bestCurl / 1e6, 100 * ratio);
+    std::printf("body %.1f MB; best app %.1f MB/s, best curl %.1f MB/s\n", bodyBytes / 1e6,
+                bestApp / 1e6, bestCurl / 1e6);
+    std::printf("median of the rounds' app/curl throughput: %.0f %% (target >= 90 %%)\n",
+                100 * ratio);
     std::printf("peak memory above idle %.1f MiB, limit %.1f MiB (folder + 16 MiB)\n",
                 peakAboveIdleKb / 1024.0, limitKb / 1024.0);
     return ratio >= 0.9 && peakAboveIdleKb < limitKb ? 0 : 2;
