@@ -1,7 +1,6 @@
 #include "app/ZevComposition.h"
 
 #include <QQuickWindow>
-#include "app/DistanceViews.h"
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "units/sim/zev/ZevDataSimulator.h"
@@ -16,11 +15,11 @@
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
 
-// What the keypad needs of the horizontal scene: the distance views' active entry
+// What the keypad needs of the horizontal scene: the view registry's active entry
 // screen and the measurement scene.
 class DistanceNumpadScenes : public ViewControllers::NumpadController::SceneData {
 public:
-    explicit DistanceNumpadScenes(DistanceViews* views) : views_(views) {}
+    explicit DistanceNumpadScenes(ZEV::ViewController* views) : views_(views) {}
     std::optional<ViewControllers::NumpadScreen> ActiveInputScreen() const override {
         return views_->ActiveNumpadScreen();
     }
@@ -30,7 +29,7 @@ public:
     }
 
 private:
-    DistanceViews* views_;
+    ZEV::ViewController* views_;
 };
 
 namespace {
@@ -110,9 +109,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &ResultComponent::OnSpacerShaftToggled);
     ComposeUnits(std::make_unique<ZEV::ZevDataSimulator>());
 
-    distanceViews_ = std::make_unique<DistanceViews>(&model(), &dimensions);
-    scene().context.SetViews(distanceViews_.get());
-    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(distanceViews_.get());
+    views_ = std::make_unique<ZEV::ViewController>(
+        &dimensions, ZEV::ViewController::Targets::FromScene(sceneRoot));
+    scene().context.SetViews(views_.get());
+    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(views_.get());
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()));
 
@@ -171,6 +171,7 @@ ZevComposition::~ZevComposition() {
 }
 
 void ZevComposition::StartWorkflow() {
+    views_->Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();

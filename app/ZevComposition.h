@@ -14,9 +14,9 @@
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
+#include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 
-class DistanceViews;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
@@ -34,7 +34,7 @@ struct Dimensions {
 }  // namespace zevcomposition
 
 // The horizontal workflow ("vy_zev"): its dimension model and live calculations, the
-// distance views with the keypad, the orchestrator's screens, the machine list and the
+// view registry with the keypad, the orchestrator's screens, the machine list and the
 // report, and the simulator panel that goes on to the result.
 class ZevComposition : private zevcomposition::Dimensions, public Composition {
 public:
@@ -56,7 +56,7 @@ private:
     Alignment alignment_;
     DataHelpers::FeetLockShims feetLockShims_;
     SoftFootCalculator softFoot_;
-    std::unique_ptr<DistanceViews> distanceViews_;
+    std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
     ZevScreens screens_;
     MachineListController machineList_;
