@@ -5,6 +5,7 @@ import QtQuick3D as Q3D
 import ShaftAlign.App
 import ShaftAlign.View
 import ShaftAlign.Storage
+import ShaftAlign.Zev
 
 ApplicationWindow {
     id: window
@@ -104,6 +105,13 @@ ApplicationWindow {
     LiveValuesLayer {
         objectName: "liveValues"
         anchors.fill: parent
+    }
+
+    // The horizontal workflow's screens, made when they first show.
+    Loader {
+        anchors.fill: parent
+        active: AppShell.sceneName === "vy_zev"
+        sourceComponent: Component { ZevScreensLayer {} }
     }
 
     // The result overlay of a picture being saved, made when a save first shows it;

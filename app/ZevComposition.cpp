@@ -101,7 +101,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
       spacerShaft_(&dimensions),
       alignment_(&dimensions),
       feetLockShims_(&dimensions),
-      softFoot_(&dimensions) {
+      softFoot_(&dimensions),
+      screens_(&model(), &dimensions) {
     for (ResultComponent* c :
          {static_cast<ResultComponent*>(&coupling_), static_cast<ResultComponent*>(&feet_),
           static_cast<ResultComponent*>(&alignment_)})
@@ -144,6 +145,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_.review,
+                         &ReviewController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
@@ -172,6 +175,7 @@ ZevComposition::~ZevComposition() {
 
 void ZevComposition::StartWorkflow() {
     views_->Start();
+    screens_.Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();

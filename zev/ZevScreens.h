@@ -20,6 +20,14 @@
 // The horizontal workflow's screen controllers, as the scene composition holds them, and
 // their rows of the screen table.
 struct ZevScreens {
+    // model and dimensions must outlive this; jobs may be null.
+    ZevScreens(AppModel* model, ZevMachineDimensionsModel* dimensions,
+               const ReviewController::Jobs* jobs = nullptr)
+        : review(model, dimensions, jobs) {}
+
+    // The first frame: the screens follow the model.
+    void Start() { review.Start(); }
+
     ReviewController review;
     SoftFootController softFoot;
     SampleViewController sample;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/ActionResult.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
@@ -83,7 +84,8 @@ protected:
         view.Compose(*app, root.get(), mirror);
         gui = view.zevGUIController();
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
-        screens.Register(gui->Screens(), numpad.get());
+        screens = std::make_unique<ZevScreens>(&app->model, &dimensions);
+        screens->Register(gui->Screens(), numpad.get());
         machineList.Register(gui->Screens());
         pdfReport.Register(gui->Screens());
     }
@@ -165,7 +167,8 @@ protected:
     std::unique_ptr<AppScene> app;
     SceneMirror mirror;
     ViewComposition view;
-    ZevScreens screens;
+    ZevMachineDimensionsModel dimensions;
+    std::unique_ptr<ZevScreens> screens;
     MachineListController machineList;
     PdfReportController pdfReport;
     MeasurementSceneData numpadScenes;
@@ -195,7 +198,7 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
     for (const auto& [name, scene] : scenes())
         EXPECT_TRUE(scene) << name;
     EXPECT_EQ(gui->MeasurementScene().get(), numpad->GetScene());
-    EXPECT_EQ(gui->ShimsScene(), screens.shims.GetScene());
+    EXPECT_EQ(gui->ShimsScene(), screens->shims.GetScene());
     EXPECT_EQ(gui->MachineListScene(), machineList.GetScene());
 
     // The command handlers find them by kind.
