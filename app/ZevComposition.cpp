@@ -10,6 +10,7 @@
 #include "view/guides/GuideTwelve.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/guides/SweepGuidePopup.h"
+#include "view/machine/MachineModel.h"
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
@@ -101,8 +102,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
       spacerShaft_(&dimensions),
       alignment_(&dimensions),
       feetLockShims_(&dimensions),
-      softFoot_(&dimensions),
-      screens_(&model(), &dimensions) {
+      softFoot_(&dimensions) {
     for (ResultComponent* c :
          {static_cast<ResultComponent*>(&coupling_), static_cast<ResultComponent*>(&feet_),
           static_cast<ResultComponent*>(&alignment_)})
@@ -118,9 +118,21 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                                                                             numpadScenes_.get()));
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    ZevScreens::Parts parts;
+    parts.model = &model();
+    parts.dimensions = &dimensions;
+    if (const ZEV::MachineModel* machine = machine_->machineModel()) {
+        const ZEV::MachineModel::Parts& p = machine->parts();
+        parts.machine = {Stick(p.LiveStick.node()),    p.RotationHintArrow,
+                         p.RotationHintArrowBackwards, p.NineOClockArrow,
+                         p.TwelveOClockArrow,          p.ThreeOClockArrow};
+    }
+    parts.valueSigns = liveWidgets().valueSigns();
+    parts.stopSigns = liveWidgets().stopSigns();
+    screens_ = std::make_unique<ZevScreens>(parts);
     ComposeView(machine_->machineModel());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
-        screens_.Register(gui->Screens(), overlay().numpad());
+        screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
         pdfReport_.Register(gui->Screens());
     }
@@ -145,7 +157,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
-        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_.review,
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
@@ -175,7 +187,7 @@ ZevComposition::~ZevComposition() {
 
 void ZevComposition::StartWorkflow() {
     views_->Start();
-    screens_.Start();
+    screens_->Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();

@@ -58,7 +58,7 @@ private:
     SoftFootCalculator softFoot_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
-    ZevScreens screens_;
+    std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     PdfReportController pdfReport_;
     // The saved pictures come from the app's window once it is open.

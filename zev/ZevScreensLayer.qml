@@ -12,4 +12,14 @@ Item {
         needed: ReviewScreen !== null && ReviewScreen.reviewPanel
         sourceComponent: Component { ReviewPanel {} }
     }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: SampleScreen !== null && SampleScreen.samplePanel
+        sourceComponent: Component { SamplePanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
+        sourceComponent: Component { ValuesPanels {} }
+    }
 }

@@ -84,7 +84,10 @@ protected:
         view.Compose(*app, root.get(), mirror);
         gui = view.zevGUIController();
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
-        screens = std::make_unique<ZevScreens>(&app->model, &dimensions);
+        ZevScreens::Parts parts;
+        parts.model = &app->model;
+        parts.dimensions = &dimensions;
+        screens = std::make_unique<ZevScreens>(parts);
         screens->Register(gui->Screens(), numpad.get());
         machineList.Register(gui->Screens());
         pdfReport.Register(gui->Screens());
