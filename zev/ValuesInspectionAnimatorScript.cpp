@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <tuple>
 
 #include "view/widgets/LiveValueWidgets.h"
 
@@ -43,6 +44,10 @@ void ValuesInspectionAnimatorScript::Start() {
 }
 
 void ValuesInspectionAnimatorScript::copy(bool withXAndLabels) {
+    const auto before = std::tie(sValue_, mValue_, sxValue_, mxValue_, sAngle_, mAngle_, leftLabel_,
+                                 rightLabel_, sRed_, sGreen_, mRed_, mGreen_);
+    const auto old = std::make_tuple(sValue_, mValue_, sxValue_, mxValue_, sAngle_, mAngle_,
+                                     leftLabel_, rightLabel_, sRed_, sGreen_, mRed_, mGreen_);
     if (values_) {
         sValue_ = values_->valueSY();
         mValue_ = values_->valueMY();
@@ -69,7 +74,9 @@ void ValuesInspectionAnimatorScript::copy(bool withXAndLabels) {
         mGreen_ = up && signs_->greenM();
         mRed_ = up && !signs_->greenM();
     }
-    Q_EMIT changed();
+    // Every frame copies; the screen hears of it only when something changed.
+    if (before != old)
+        Q_EMIT changed();
 }
 
 void ValuesInspectionAnimatorScript::refreshValues() {
