@@ -5,6 +5,7 @@ import QtQuick3D as Q3D
 import ShaftAlign.App
 import ShaftAlign.View
 import ShaftAlign.Storage
+import ShaftAlign.Zev
 
 ApplicationWindow {
     id: window
@@ -112,6 +113,13 @@ ApplicationWindow {
     LiveValuesLayer {
         objectName: "liveValues"
         anchors.fill: parent
+    }
+
+    // The horizontal workflow's screens, made when they first show.
+    Loader {
+        anchors.fill: parent
+        active: AppShell.sceneName === "vy_zev"
+        sourceComponent: Component { ZevScreensLayer {} }
     }
 
     // The small looseness warnings and the sweep guide's panel.

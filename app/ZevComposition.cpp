@@ -1,7 +1,6 @@
 #include "app/ZevComposition.h"
 
 #include <QQuickWindow>
-#include "app/DistanceViews.h"
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "platform/Preferences.h"
@@ -15,16 +14,17 @@
 #include "view/guides/GuideTwelve.h"
 #include "view/guides/LoosenessIndicatorPopup.h"
 #include "view/guides/SweepGuidePopup.h"
+#include "view/machine/MachineModel.h"
 #include "view/machine/MachinePresentation.h"
 #include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
 
-// What the keypad needs of the horizontal scene: the distance views' active entry
+// What the keypad needs of the horizontal scene: the view registry's active entry
 // screen and the measurement scene.
 class DistanceNumpadScenes : public ViewControllers::NumpadController::SceneData {
 public:
-    explicit DistanceNumpadScenes(DistanceViews* views) : views_(views) {}
+    explicit DistanceNumpadScenes(ZEV::ViewController* views) : views_(views) {}
     std::optional<ViewControllers::NumpadScreen> ActiveInputScreen() const override {
         return views_->ActiveNumpadScreen();
     }
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    DistanceViews* views_;
+    ZEV::ViewController* views_;
 };
 
 namespace {
@@ -116,16 +116,29 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &ResultComponent::OnSpacerShaftToggled);
     ComposeUnits(std::make_unique<ZEV::ZevDataSimulator>());
 
-    distanceViews_ = std::make_unique<DistanceViews>(&model(), &dimensions);
-    scene().context.SetViews(distanceViews_.get());
-    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(distanceViews_.get());
+    views_ = std::make_unique<ZEV::ViewController>(
+        &dimensions, ZEV::ViewController::Targets::FromScene(sceneRoot));
+    scene().context.SetViews(views_.get());
+    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(views_.get());
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()));
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    ZevScreens::Parts parts;
+    parts.model = &model();
+    parts.dimensions = &dimensions;
+    if (const ZEV::MachineModel* machine = machine_->machineModel()) {
+        const ZEV::MachineModel::Parts& p = machine->parts();
+        parts.machine = {Stick(p.LiveStick.node()),    p.RotationHintArrow,
+                         p.RotationHintArrowBackwards, p.NineOClockArrow,
+                         p.TwelveOClockArrow,          p.ThreeOClockArrow};
+    }
+    parts.valueSigns = liveWidgets().valueSigns();
+    parts.stopSigns = liveWidgets().stopSigns();
+    screens_ = std::make_unique<ZevScreens>(parts);
     ComposeView(machine_->machineModel());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
-        screens_.Register(gui->Screens(), overlay().numpad());
+        screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
     }
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
@@ -161,6 +174,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
+                         &ReviewController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
@@ -193,6 +208,8 @@ ZevComposition::~ZevComposition() {
 }
 
 void ZevComposition::StartWorkflow() {
+    views_->Start();
+    screens_->Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();

@@ -15,9 +15,9 @@
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
+#include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 
-class DistanceViews;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
@@ -35,7 +35,7 @@ struct Dimensions {
 }  // namespace zevcomposition
 
 // The horizontal workflow ("vy_zev"): its dimension model and live calculations, the
-// distance views with the keypad, the orchestrator's screens, the machine list and the
+// view registry with the keypad, the orchestrator's screens, the machine list and the
 // report, and the simulator panel that goes on to the result.
 class ZevComposition : private zevcomposition::Dimensions, public Composition {
 public:
@@ -61,9 +61,9 @@ private:
     Alignment alignment_;
     DataHelpers::FeetLockShims feetLockShims_;
     SoftFootCalculator softFoot_;
-    std::unique_ptr<DistanceViews> distanceViews_;
+    std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
-    ZevScreens screens_;
+    std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     // The saved pictures come from the app's window once it is open.
     struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {

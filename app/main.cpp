@@ -24,6 +24,7 @@
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 Q_IMPORT_QML_PLUGIN(ShaftAlign_StoragePlugin)
+Q_IMPORT_QML_PLUGIN(ShaftAlign_ZevPlugin)
 
 namespace {
 

@@ -1,7 +1,136 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+
 #include "view/scenes/ReviewScene.h"
 #include "view/zev/ZevSceneOwner.h"
 
-// The start and review screen.
-class ReviewController : public ZevSceneOwner<::ReviewScene> {};
+class AppModel;
+class QJSEngine;
+class QQmlEngine;
+class ZevMachineDimensionsModel;
+
+// The start and review screen: on START it offers entering the distances, the machine
+// list and the configuration; on REVIEW it shows the distances on the machine train and
+// offers the measurement, the soft-foot check and the configuration. Its buttons only
+// dispatch commands. QML reaches it as the singleton ReviewScreen.
+class ReviewController : public QObject, public ZevSceneOwner<::ReviewScene> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ReviewScreen)
+    QML_SINGLETON
+    Q_PROPERTY(bool reviewPanel READ reviewPanel NOTIFY changed)
+    Q_PROPERTY(bool softFootButton READ softFootButton NOTIFY changed)
+    Q_PROPERTY(bool flipScreenButton READ flipScreenButton NOTIFY changed)
+    Q_PROPERTY(bool configurationButtonReview READ configurationButtonReview NOTIFY changed)
+    Q_PROPERTY(bool configurationButton READ configurationButton NOTIFY changed)
+    Q_PROPERTY(bool startMeasurementButton READ startMeasurementButton NOTIFY changed)
+    Q_PROPERTY(bool guidedMachineListButton READ guidedMachineListButton NOTIFY changed)
+    Q_PROPERTY(bool machineListButton READ machineListButton NOTIFY changed)
+    Q_PROPERTY(bool enterDistancesGuidedButton READ enterDistancesGuidedButton NOTIFY changed)
+    Q_PROPERTY(bool enterDistancesUnGuidedButton READ enterDistancesUnGuidedButton NOTIFY changed)
+    Q_PROPERTY(bool measurementLines READ measurementLines NOTIFY changed)
+    Q_PROPERTY(bool measurementLinesFlipped READ measurementLinesFlipped NOTIFY changed)
+    Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
+    Q_PROPERTY(bool woSymbol READ woSymbol NOTIFY changed)
+    Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
+    // The four distances as the labels show them, and the labels' scale.
+    Q_PROPERTY(QString s2mText READ s2mText NOTIFY labelsChanged)
+    Q_PROPERTY(QString c2mText READ c2mText NOTIFY labelsChanged)
+    Q_PROPERTY(QString m2fText READ m2fText NOTIFY labelsChanged)
+    Q_PROPERTY(QString f2fText READ f2fText NOTIFY labelsChanged)
+    Q_PROPERTY(double labelScale READ labelScale NOTIFY labelsChanged)
+
+public:
+    // What the screen asks of the job in hand; answers no until the cloud session and the
+    // work-order folders are there.
+    class Jobs {
+    public:
+        virtual ~Jobs() = default;
+        virtual bool CloudSessionOpen() const { return false; }
+        virtual bool HasLocalWorkOrderFolders() const { return false; }
+    };
+
+    // model and MachineDimensions must outlive this; jobs may be null (answers no).
+    ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
+                     const Jobs* jobs = nullptr, QObject* parent = nullptr);
+    ~ReviewController() override;
+
+    static ReviewController* instance();
+    static ReviewController* create(QQmlEngine*, QJSEngine*);
+
+    ScenePtr InitializeScene() override;
+    // The first frame: follows the model.
+    void Start();
+
+    void OnEnter();
+    void OnExit();
+    void UpdateUI();
+    void UpdateLabels();
+    void ScaleLabels(::UnitSystem unitSystem);
+    // The screen was turned.
+    void OnScreenFlip();
+
+    Q_INVOKABLE void OnConfigurationButtonPressed();
+    Q_INVOKABLE void OnMachineListButtonPressed();
+    Q_INVOKABLE void OnDistanceInputButtonPressed();
+    Q_INVOKABLE void OnMeasureButtonPressed();
+    Q_INVOKABLE void OnSoftFootButtonPressed();
+
+    bool reviewPanel() const { return reviewPanel_; }
+    bool softFootButton() const { return softFootButton_; }
+    bool flipScreenButton() const { return flipScreenButton_; }
+    bool configurationButtonReview() const { return configurationButtonReview_; }
+    bool configurationButton() const { return configurationButton_; }
+    bool startMeasurementButton() const { return startMeasurementButton_; }
+    bool guidedMachineListButton() const { return guidedMachineListButton_; }
+    bool machineListButton() const { return machineListButton_; }
+    bool enterDistancesGuidedButton() const { return enterDistancesGuidedButton_; }
+    bool enterDistancesUnGuidedButton() const { return enterDistancesUnGuidedButton_; }
+    bool measurementLines() const { return measurementLines_; }
+    bool measurementLinesFlipped() const { return measurementLinesFlipped_; }
+    bool targetValuesIcon() const { return targetValuesIcon_; }
+    bool woSymbol() const { return woSymbol_; }
+    bool motorSymbol() const { return motorSymbol_; }
+    QString s2mText() const { return s2mText_; }
+    QString c2mText() const { return c2mText_; }
+    QString m2fText() const { return m2fText_; }
+    QString f2fText() const { return f2fText_; }
+    double labelScale() const { return labelScale_; }
+
+Q_SIGNALS:
+    void changed();
+    void labelsChanged();
+
+protected:
+    void OnSceneStateChanged() override { OnEnter(); }
+
+private:
+    bool panelShown() const;
+
+    AppModel* model_;
+    ZevMachineDimensionsModel* MachineDimensions_;
+    const Jobs* jobs_;
+    bool reviewPanel_ = false;
+    bool softFootButton_ = false;
+    bool flipScreenButton_ = false;
+    bool configurationButtonReview_ = false;
+    bool configurationButton_ = false;
+    bool startMeasurementButton_ = false;
+    bool guidedMachineListButton_ = false;
+    bool machineListButton_ = false;
+    bool enterDistancesGuidedButton_ = false;
+    bool enterDistancesUnGuidedButton_ = false;
+    bool measurementLines_ = false;
+    bool measurementLinesFlipped_ = false;
+    bool targetValuesIcon_ = false;
+    bool woSymbol_ = false;
+    bool motorSymbol_ = false;
+    QString s2mText_ = QStringLiteral("?");
+    QString c2mText_ = QStringLiteral("?");
+    QString m2fText_ = QStringLiteral("?");
+    QString f2fText_ = QStringLiteral("?");
+    double labelScale_ = 1.0;
+};

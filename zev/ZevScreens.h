@@ -16,10 +16,34 @@
 #include "zev/TargetValuesCoupling.h"
 #include "zev/TargetValuesFeet.h"
 #include "zev/TolerancePanel.h"
+#include "zev/ValuesInspectionAnimatorScript.h"
 
 // The horizontal workflow's screen controllers, as the scene composition holds them, and
 // their rows of the screen table.
 struct ZevScreens {
+    // What the screens are made with; model and dimensions must outlive them, the
+    // others may be null.
+    struct Parts {
+        AppModel* model = nullptr;
+        ZevMachineDimensionsModel* dimensions = nullptr;
+        SampleViewController::Machine machine;
+        const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
+        const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
+        const ReviewController::Jobs* jobs = nullptr;
+    };
+
+    explicit ZevScreens(const Parts& parts)
+        : review(parts.model, parts.dimensions, parts.jobs),
+          sample(parts.model, parts.machine),
+          valuesInspection(parts.valueSigns, parts.stopSigns) {}
+
+    // The first frame: the screens follow the model.
+    void Start() {
+        review.Start();
+        sample.Start();
+        valuesInspection.Start();
+    }
+
     ReviewController review;
     SoftFootController softFoot;
     SampleViewController sample;
@@ -32,6 +56,8 @@ struct ZevScreens {
     TargetValues::TargetValuesCoupling targetValuesCoupling;
     ConfigurationController configuration;
     TolerancePanel tolerance;
+    // The live values enlarged, over every view that shows them.
+    ValuesInspectionAnimatorScript valuesInspection;
 
     // The horizontal screens' rows, in the order their scenes are built; the numeric entry
     // (null where there is none) makes the distance-entry scene.

@@ -234,8 +234,8 @@ TEST_F(SimulatorTest, TheExpressRampLeavesPassesSettlesAndHolds) {
         double after;
         float rotation;
     } samples[] = {
-        {0.0, 0.0f},    {0.4, 0.0f},    {1.0, -30.0f}, {2.0, -90.0f},
-        {2.08, -95.0f}, {2.33, -92.5f}, {2.6, -90.0f}, {6.0, -90.0f},
+        {0.0, 0.0f},     {0.4, 0.0f},    {1.0, -30.0f}, {2.0, -90.0f},
+        {2.17, -100.0f}, {2.42, -95.0f}, {2.7, -90.0f}, {6.0, -90.0f},
     };
     EXPECT_FLOAT_EQ(data.getMr(), 0.0f);  // the view is seen here
     double t = 0.0;
@@ -248,8 +248,8 @@ TEST_F(SimulatorTest, TheExpressRampLeavesPassesSettlesAndHolds) {
     // The next position: over it by a little, then back.
     model.SetActiveView(ViewId::DIALS12_OCLOCK);
     EXPECT_FLOAT_EQ(data.getMr(), -90.0f);
-    run(0.5 + 95.0 / 60.0, 0.01);
-    EXPECT_NEAR(data.getMr(), 5.0f, 0.35);
+    run(0.5 + 100.0 / 60.0, 0.01);
+    EXPECT_NEAR(data.getMr(), 10.0f, 0.35);
     run(1.0, 0.01);
     EXPECT_FLOAT_EQ(data.getMr(), 0.0f);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/ActionResult.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/ContextConfiguration.h"
@@ -83,7 +84,11 @@ protected:
         view.Compose(*app, root.get(), mirror);
         gui = view.zevGUIController();
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
-        screens.Register(gui->Screens(), numpad.get());
+        ZevScreens::Parts parts;
+        parts.model = &app->model;
+        parts.dimensions = &dimensions;
+        screens = std::make_unique<ZevScreens>(parts);
+        screens->Register(gui->Screens(), numpad.get());
         machineList.Register(gui->Screens());
         pdfReport = std::make_unique<PdfReportController>(&app->model, nullptr);
         pdfReport->Register(gui->Screens());
@@ -166,7 +171,8 @@ protected:
     std::unique_ptr<AppScene> app;
     SceneMirror mirror;
     ViewComposition view;
-    ZevScreens screens;
+    ZevMachineDimensionsModel dimensions;
+    std::unique_ptr<ZevScreens> screens;
     MachineListController machineList;
     std::unique_ptr<PdfReportController> pdfReport;
     MeasurementSceneData numpadScenes;
@@ -196,7 +202,7 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
     for (const auto& [name, scene] : scenes())
         EXPECT_TRUE(scene) << name;
     EXPECT_EQ(gui->MeasurementScene().get(), numpad->GetScene());
-    EXPECT_EQ(gui->ShimsScene(), screens.shims.GetScene());
+    EXPECT_EQ(gui->ShimsScene(), screens->shims.GetScene());
     EXPECT_EQ(gui->MachineListScene(), machineList.GetScene());
 
     // The command handlers find them by kind.

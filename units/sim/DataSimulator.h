@@ -45,10 +45,12 @@ public:
     enum class Reading { MY = 0, MX = 1, MR = 2, SY = 3, SX = 4, SR = 5 };
     static constexpr float DetectorLimit = 8.0f;
     // The turn to a new position: rest, turn at this speed (with the express methods
-    // past the position by the overshoot), settle back.
+    // past the position by the overshoot), settle back. The overshoot is deep enough
+    // that the smoothed rotation the screens read comes back by more than 3 degrees,
+    // as a user's turn does that starts the automatic first point.
     static constexpr double RampHoldSeconds = 0.5;
     static constexpr double RampDegreesPerSecond = 60.0;
-    static constexpr double RampOvershootDegrees = 5.0;
+    static constexpr double RampOvershootDegrees = 10.0;
     static constexpr double RampSettleSeconds = 0.5;
 
     explicit DataSimulator(QObject* parent = nullptr);

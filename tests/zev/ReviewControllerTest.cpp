@@ -1,0 +1,131 @@
+// The start and review screen: what it shows for the model's state, its labels, and the
+// soft-foot start's rotation reset.
+#include <gtest/gtest.h>
+
+#include "calc/MeasurementMethod.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/live/ScreenFilter.h"
+#include "core/navigators/Navigators.h"
+#include "zev/ReviewController.h"
+
+namespace {
+
+using V = AppModel::ViewId;
+
+struct Jobs : ReviewController::Jobs {
+    bool session = false;
+    bool folders = false;
+    bool CloudSessionOpen() const override { return session; }
+    bool HasLocalWorkOrderFolders() const override { return folders; }
+};
+
+struct Review : ::testing::Test {
+    Review() {
+        Navigators::RegisterAll();
+        scene.Start();
+        review.InitializeScene();
+        review.Start();
+        review.GetScene()->SetSceneState(SceneState::Active);
+    }
+    void units(int n) {
+        QStringList names{QString(), QString()};
+        for (int i = 0; i < n; ++i)
+            names[i] = QStringLiteral("QX-M7-1000%1").arg(i);
+        scene.model.SetSelectedSensors(names);
+    }
+
+    ZevMachineDimensionsModel dims;
+    Jobs jobs;
+    AppScene scene{QStringLiteral("vy_zev"), &dims};
+    ReviewController review{&scene.model, &dims, &jobs};
+};
+
+TEST_F(Review, StartOffersExactlyOneMachineListButton) {
+    struct Case {
+        bool session, folders;
+        int units;
+        int workOrder;
+        bool guidedList, guidedDistances;
+    };
+    const Case cases[] = {
+        {true, true, 2, -1, true, false},   {false, false, 1, -1, false, false},
+        {false, false, 2, -1, false, true}, {true, false, 2, -1, false, true},
+        {true, true, 2, 4, false, true},    {true, true, 1, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.session << c.folders << c.units << c.workOrder);
+        jobs.session = c.session;
+        jobs.folders = c.folders;
+        scene.model.CurrentWorkOrderId = c.workOrder;
+        units(c.units);
+        scene.model.SetActiveView(V::START);
+        EXPECT_TRUE(review.reviewPanel());
+        EXPECT_EQ(review.guidedMachineListButton(), c.guidedList);
+        EXPECT_EQ(review.machineListButton(), !c.guidedList);
+        EXPECT_EQ(review.enterDistancesGuidedButton(), c.guidedDistances);
+        EXPECT_EQ(review.enterDistancesUnGuidedButton(), !c.guidedDistances);
+        EXPECT_TRUE(review.configurationButton());
+        EXPECT_FALSE(review.startMeasurementButton() || review.softFootButton());
+        EXPECT_EQ(review.woSymbol(), c.workOrder >= 0);
+    }
+}
+
+TEST_F(Review, StartMeasurementFollowsTheLaser) {
+    scene.model.SetActiveView(V::REVIEW);
+    EXPECT_FALSE(review.startMeasurementButton());
+    EXPECT_TRUE(review.softFootButton() && review.configurationButtonReview());
+    EXPECT_FALSE(review.machineListButton() || review.enterDistancesUnGuidedButton());
+    scene.model.SetLaserHit(true);
+    EXPECT_TRUE(review.startMeasurementButton());
+    scene.model.SetLaserHit(false);
+    EXPECT_FALSE(review.startMeasurementButton());
+}
+
+TEST_F(Review, PanelAndLinesWaitForTheCamera) {
+    scene.model.SetActiveView(V::REVIEW);
+    for (SceneState moving : {SceneState::Entering, SceneState::Transitioning}) {
+        review.GetScene()->SetSceneState(moving);
+        EXPECT_FALSE(review.reviewPanel());
+        EXPECT_FALSE(review.measurementLines());
+    }
+    review.GetScene()->SetSceneState(SceneState::Active);
+    EXPECT_TRUE(review.reviewPanel());
+    EXPECT_TRUE(review.measurementLines());
+    EXPECT_FALSE(review.measurementLinesFlipped());
+    scene.model.SetSpacerShaft(true);
+    scene.model.SetActiveView(V::REVIEW);
+    EXPECT_FALSE(review.measurementLines() || review.measurementLinesFlipped());
+    scene.model.SetActiveView(V::DIALS9_OCLOCK);
+    EXPECT_FALSE(review.reviewPanel());
+}
+
+TEST_F(Review, LabelsFollowTheDistancesAndTheUnits) {
+    EXPECT_EQ(review.s2mText(), "?");
+    dims.SetS2M(300);
+    dims.SetF2F(400.4f);
+    EXPECT_EQ(review.s2mText(), "300");
+    EXPECT_EQ(review.f2fText(), "400");
+    EXPECT_EQ(review.labelScale(), 1.0);
+    scene.model.SetUnitSystem(UnitSystem::IMPERIAL);
+    EXPECT_EQ(review.s2mText(), "11.81");
+    EXPECT_EQ(review.c2mText(), "?");
+    EXPECT_EQ(review.labelScale(), 0.8);
+}
+
+TEST_F(Review, SoftFootWithoutInclinometerStandsTheMUnitAtZero) {
+    for (auto type : {MeasurementMethod::CLOCK_NO_INCL, MeasurementMethod::CLOCK_INCL}) {
+        auto method = std::make_shared<MeasurementMethod>();
+        method->Type = type;
+        scene.model.SetMeasurementMethod(method);
+        Calculators::ScreenFilter::mrFilterQueue() = {12.0f, 11.0f};
+        review.OnSoftFootButtonPressed();
+        const QList<float> expected = type == MeasurementMethod::CLOCK_NO_INCL
+                                          ? QList<float>(7, 0.0f)
+                                          : QList<float>{12.0f, 11.0f};
+        EXPECT_EQ(Calculators::ScreenFilter::mrFilterQueue(), expected);
+        EXPECT_EQ(scene.model.activeView(), V::SOFT_FOOT1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The enlarged live values: a tap grows them, a tap while growing is ignored, a tap
+// when open shrinks them; they vanish with the small boxes and follow their order.
+#include <gtest/gtest.h>
+
+#include "core/dispatch/AppScene.h"
+#include "core/model/SensorData.h"
+#include "core/navigators/Navigators.h"
+#include "platform/FrameLoop.h"
+#include "view/widgets/LiveValueWidgets.h"
+#include "zev/ValuesInspectionAnimatorScript.h"
+
+namespace {
+
+using V = AppModel::ViewId;
+
+struct Panels : ::testing::Test {
+    Panels() {
+        Navigators::RegisterAll();
+        scene.Start();
+        values.Start();
+        panels.Start();
+        scene.model.SetActiveView(V::REVIEW);
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            platform::FrameLoop::instance().tick(0.1);
+    }
+
+    AppScene scene{QStringLiteral("vy_zev")};
+    ZEV::Widgets::ValueSigns values{&scene.model};
+    ViewControllers::Widgets::StopSigns signs{&scene.model};
+    ValuesInspectionAnimatorScript panels{&values, &signs};
+};
+
+TEST_F(Panels, ATapGrowsAndASecondTapShrinks) {
+    panels.triggerAnimation();
+    EXPECT_TRUE(panels.panelsShown() && panels.AnimationTriggered());
+    run(0.5);
+    EXPECT_GT(panels.progress(), 0.0);
+    EXPECT_LT(panels.progress(), 1.0);
+    panels.triggerAnimation();  // ignored while growing
+    run(0.6);
+    EXPECT_EQ(panels.progress(), 1.0);
+    EXPECT_FALSE(panels.AnimationTriggered());
+    EXPECT_TRUE(panels.xPanelsShown());
+    EXPECT_EQ(panels.panelScale(), 2.0);
+    panels.triggerAnimation();
+    run(1.1);
+    EXPECT_EQ(panels.progress(), 0.0);
+    EXPECT_FALSE(panels.panelsShown());
+}
+
+TEST_F(Panels, WithoutSizeChangeTheScaleStaysOne) {
+    panels.changeSize = false;
+    panels.triggerAnimation();
+    run(0.3);
+    EXPECT_EQ(panels.panelScale(), 1.0);
+}
+
+TEST_F(Panels, TheBigTextsFollowTheSmallOnesEveryFrame) {
+    panels.triggerAnimation();
+    scene.model.SensorDataS()->SetCurrentY(0.123f);
+    run(0.1);
+    EXPECT_EQ(panels.SValueBig(), values.valueSY());
+    EXPECT_FALSE(panels.SValueBig().isEmpty());
+    EXPECT_EQ(panels.LeftLabelBig(), ValuesInspectionAnimatorScript::MBGSprite);
+    scene.model.ScreenFlipped = true;
+    run(0.1);
+    EXPECT_EQ(panels.LeftLabelBig(), ValuesInspectionAnimatorScript::SBGSprite);
+    EXPECT_EQ(panels.RightLabelBig(), ValuesInspectionAnimatorScript::MBGSprite);
+}
+
+TEST_F(Panels, HidingTheBoxesClosesThePanelsAtOnce) {
+    panels.triggerAnimation();
+    run(1.1);
+    ASSERT_TRUE(panels.panelsShown());
+    scene.model.SetActiveView(V::RESULT);
+    EXPECT_FALSE(values.boxesVisible());
+    EXPECT_FALSE(panels.panelsShown());
+    EXPECT_EQ(panels.progress(), 0.0);
+    EXPECT_EQ(panels.panelScale(), 0.0);
+    scene.model.SetActiveView(V::REVIEW);
+    panels.triggerAnimation();
+    EXPECT_TRUE(panels.panelsShown() && panels.AnimationTriggered());
+}
+
+}  // namespace

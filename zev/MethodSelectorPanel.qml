@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import ShaftAlign.View
+import ShaftAlign.Zev
+
+// The method chooser: closed it shows the current method; open, a toggle per method
+// family and the express toggle.
+Item {
+    id: root
+    property Selector selector: null
+    visible: selector !== null && selector.visible
+    width: 440
+    height: largeButton.height
+
+    function spriteName(sprite) {
+        const parts = sprite.split("/")
+        return parts[parts.length - 1]
+    }
+
+    Rectangle {
+        id: largeButton
+        objectName: "LargeButton"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: root.selector ? root.selector.largeButtonHeight : 124
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.outline
+        clip: true
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.selector.ToggleLargeButton()
+        }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; bottom: selected.top; margins: Theme.spacing }
+            spacing: 8
+            visible: root.selector !== null && root.selector.ShowingLargeButton
+            Repeater {
+                model: [qsTr("Tri-point"), qsTr("Multipoint"), qsTr("Sweep"), qsTr("Clock")]
+                delegate: ToggleRow {
+                    required property int index
+                    required property string modelData
+                    objectName: ["TriPointToggle", "MultiPointToggle", "SweepToggle", "ClockToggle"][index]
+                    width: parent.width
+                    exclusive: true
+                    text: modelData + "  " + root.spriteName(root.selector.methodImageComps[index] ?? "")
+                    checked: root.selector.toggles[index] ?? false
+                    onToggled: root.selector.SetToggle(index, !checked)
+                }
+            }
+            ToggleRow {
+                objectName: "xpressToggle"
+                width: parent.width
+                text: qsTr("Express")
+                checked: root.selector !== null && root.selector.xpressToggle
+                onToggled: root.selector.SetToggle(-1, !checked)
+            }
+        }
+
+        Label {
+            id: selected
+            objectName: "SelectedImage"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+            height: 92
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.selector ? root.spriteName(root.selector.SelectedImage) : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    }
+}
