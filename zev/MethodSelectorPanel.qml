@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Zev
+import "MethodNames.js" as MethodNames
 
 // The method chooser: closed it shows the current method; open, a toggle per method
 // family and the express toggle.
@@ -13,10 +14,6 @@ Item {
     width: 440
     height: largeButton.height
 
-    function spriteName(sprite) {
-        const parts = sprite.split("/")
-        return parts[parts.length - 1]
-    }
 
     Rectangle {
         id: largeButton
@@ -45,7 +42,7 @@ Item {
                     objectName: ["TriPointToggle", "MultiPointToggle", "SweepToggle", "ClockToggle"][index]
                     width: parent.width
                     exclusive: true
-                    text: modelData + "  " + root.spriteName(root.selector.methodImageComps[index] ?? "")
+                    text: MethodNames.label(root.selector.methodImageComps[index] ?? "") || modelData
                     checked: root.selector.toggles[index] ?? false
                     onToggled: root.selector.SetToggle(index, !checked)
                 }
@@ -66,7 +63,7 @@ Item {
             height: 92
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
-            text: root.selector ? root.spriteName(root.selector.SelectedImage) : ""
+            text: root.selector ? MethodNames.label(root.selector.SelectedImage) : ""
             color: Theme.text
             font.pixelSize: Theme.fontTitle
             font.bold: true

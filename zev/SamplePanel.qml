@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Zev
+import "MethodNames.js" as MethodNames
 
 // The measuring views over the 3D view: the due sample button, guided or greyed, the
 // busy sign while its samples come in, the re-measure button, the method chooser and
@@ -11,11 +12,6 @@ Item {
     objectName: "SamplePanel"
     visible: SampleScreen.samplePanel
 
-    // The last part of a sprite's name, as its label.
-    function spriteName(sprite) {
-        const parts = sprite.split("/")
-        return parts[parts.length - 1]
-    }
 
     // A sample button of one clock position with the method's icon as its label.
     component SampleButton: AppButton {
@@ -104,7 +100,7 @@ Item {
             visible: SampleScreen.sampleButton9Shown
             guidedState: SampleScreen.sampleButton9
             position: qsTr("9 o'clock")
-            sprite: root.spriteName(SampleScreen.sampleButtonIcons[0])
+            sprite: MethodNames.label(SampleScreen.sampleButtonIcons[0])
         }
         SampleButton {
             anchors.right: parent.right
@@ -112,7 +108,7 @@ Item {
             visible: SampleScreen.sampleButton12Shown
             guidedState: SampleScreen.sampleButton12
             position: qsTr("12 o'clock")
-            sprite: root.spriteName(SampleScreen.sampleButtonIcons[1])
+            sprite: MethodNames.label(SampleScreen.sampleButtonIcons[1])
         }
         SampleButton {
             anchors.right: parent.right
@@ -120,7 +116,7 @@ Item {
             visible: SampleScreen.sampleButton3Shown
             guidedState: SampleScreen.sampleButton3
             position: qsTr("3 o'clock")
-            sprite: root.spriteName(SampleScreen.sampleButtonIcons[2])
+            sprite: MethodNames.label(SampleScreen.sampleButtonIcons[2])
         }
         AppButton {
             objectName: "SampleRemeasureButton"
