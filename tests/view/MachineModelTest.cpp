@@ -318,3 +318,24 @@ TEST(MachineScene, TheHorizontalSceneHoldsEveryPartAndArrow) {
     }
     EXPECT_TRUE(log.entries().empty()) << log.lines().join(u'\n').toStdString();
 }
+
+TEST(StickMarks, OneMarkShowsAndAStickWithoutSemiOkKeepsItsMark) {
+    platform::Node root(QStringLiteral("root"));
+    platform::Node* full = root.addChild("Full");
+    platform::Node* ok = full->addChild("Ok");
+    platform::Node* nok = full->addChild("Nok");
+    platform::Node* semi = full->addChild("SemiOk");
+    Stick stick(full);
+    stick.SetSemiOk();
+    EXPECT_TRUE(!ok->active() && !nok->active() && semi->active());
+    stick.SetNok();
+    EXPECT_TRUE(!ok->active() && nok->active() && !semi->active());
+
+    platform::Node* twoMarks = root.addChild("TwoMarks");
+    platform::Node* ok2 = twoMarks->addChild("Ok");
+    platform::Node* nok2 = twoMarks->addChild("Nok");
+    Stick plain(twoMarks);
+    plain.SetOk();
+    plain.SetSemiOk();
+    EXPECT_TRUE(ok2->active() && !nok2->active());
+}

@@ -20,7 +20,11 @@ public:
     void SetPosition(bool isMultiPoint);
     void SetOk() { show(ok_); }
     void SetNok() { show(nok_); }
-    void SetSemiOk() { show(semiOk_); }
+    // A stick without a semi-OK mark only knows OK and not-OK: it keeps the mark it shows.
+    void SetSemiOk() {
+        if (semiOk_)
+            show(semiOk_);
+    }
 
     float multiPointPosX = kMultiPointPosX;
 
