@@ -107,6 +107,15 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
+    // The backdrop of the tolerance and target-value views, beneath their screens.
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
+        color: Theme.backdrop
+        opacity: 0.92
+    }
+
     // The horizontal workflow's screens, made when they first show.
     Loader {
         anchors.fill: parent

@@ -4,6 +4,7 @@
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "units/sim/zev/ZevDataSimulator.h"
+#include "view/Cameras.h"
 #include "view/Overlay.h"
 #include "view/entry/zev/NumpadController.h"
 #include "view/guides/AngleClockGuidePopup.h"
@@ -129,8 +130,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     }
     parts.valueSigns = liveWidgets().valueSigns();
     parts.stopSigns = liveWidgets().stopSigns();
+    parts.keyboard = overlay().keyboard();
+    parts.images = &targetValueImages_;
     screens_ = std::make_unique<ZevScreens>(parts);
     ComposeView(machine_->machineModel());
+    targetValueImages_.cameras = view().cameras();
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
@@ -174,6 +178,17 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
+}
+
+void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
+    if (cameras)
+        cameras->GenerateDefaultRenderImages();
+}
+
+// The scene data names no objects of its own for the target-value pictures yet.
+void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
+    if (cameras)
+        cameras->GenerateTargetValuesRenderImages({});
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

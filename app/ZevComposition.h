@@ -17,6 +17,7 @@
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 
+class Cameras;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
@@ -58,6 +59,13 @@ private:
     SoftFootCalculator softFoot_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
+    // The target-value screens' pictures come from the camera rig.
+    struct TargetValueImages : TargetValues::RenderImages {
+        Cameras* cameras = nullptr;
+        void GenerateDefaultRenderImages() override;
+        void GenerateTargetValuesRenderImages(bool flipped) override;
+    };
+    TargetValueImages targetValueImages_;
     std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     PdfReportController pdfReport_;

@@ -19,6 +19,11 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: ToleranceScreen !== null && ToleranceScreen.tolerancePanel
+        sourceComponent: Component { TolerancePanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }
