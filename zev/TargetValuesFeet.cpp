@@ -158,7 +158,10 @@ void TargetValuesFeet::GenerateNewRenderImages(V view) {
 }
 
 void TargetValuesFeet::toSFoot(const char* view) {
-    toInput(std::isnan(Fs2Fs()) ? QStringLiteral("FS2_FS") : QString::fromLatin1(view));
+    if (std::isnan(Fs2Fs()))
+        DistanceButtonOnClick(QStringLiteral("FS2_FS"));
+    else
+        toInput(QString::fromLatin1(view));
 }
 
 void TargetValuesFeet::SetTargetValueVerticalM1() {
@@ -187,6 +190,8 @@ void TargetValuesFeet::SetTargetValueHorizontalS2() {
 }
 
 void TargetValuesFeet::DistanceButtonOnClick(const QString& dist) {
+    // The S feet's distances entered from here come back here, not to the configuration.
+    model_->returningToTargetFeetFromNumpad = true;
     toInput(dist);
 }
 
