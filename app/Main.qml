@@ -123,6 +123,13 @@ ApplicationWindow {
         sourceComponent: Component { ZevScreensLayer {} }
     }
 
+    // The vertical workflow's tolerance table, the one screen of its own it has yet.
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: AppShell.sceneName === "vy_diz" && ToleranceScreen !== null && ToleranceScreen.tolerancePanel
+        sourceComponent: Component { TolerancePanel {} }
+    }
+
     // The result overlay of a picture being saved, made when a save first shows it;
     // only the horizontal workflow saves so.
     FirstUseLoader {
