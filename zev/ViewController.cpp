@@ -149,11 +149,13 @@ void ViewController::Start() {
         {V::TOHF1_S, &Models::TargetValuesFeet::SetHorizontalFootS1},
         {V::TOHF2_S, &Models::TargetValuesFeet::SetHorizontalFootS2},
     };
-    for (const auto& [view, setter] : feetTargets)
-        addValue(view, [setter](float v) {
+    for (const auto& target : feetTargets) {
+        const FeetSetter setter = target.second;
+        addValue(target.first, [setter](float v) {
             if (auto* f = feet())
                 (f->*setter)(v);
         });
+    }
 
     for (V view : {V::DIALS3_OCLOCK, V::DIALS9_OCLOCK, V::DIALS12_OCLOCK})
         storeScreen(std::make_shared<DialGuideScreen>(view, t.startTarget));
