@@ -280,8 +280,9 @@ void TolerancePanel::OffsetValueFinished(int level, const QString& text) {
 }
 
 void TolerancePanel::OnRowUpdated(int level) {
-    // Editing the last row opens the next blank one.
-    if (level == ToleranceList_.size() - 1 && !full()) {
+    // Editing the last row opens the next blank one; the last row is told by its level,
+    // which a shown temporary row keeps from being the row count less one.
+    if (!ToleranceList_.isEmpty() && level == ToleranceList_.last().level && !full()) {
         AddToleranceButtonOnClick();
         SnapTo((ToleranceList_.size() - 1) * RowHeight);
     }

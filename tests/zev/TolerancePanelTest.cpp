@@ -150,6 +150,16 @@ TEST_F(Table, RowTypedOnTheKeyboardIsStored) {
     scene.model.SetUnitSystem(UnitSystem::METRIC);
 }
 
+TEST_F(Table, EditingTheLastRowBesideATemporaryRowOpensABlankOne) {
+    custom.EditTolerance(-1, QStringLiteral("work order"), 0.1f, 0.1f);
+    start();
+    panel.EditButtonOnClick();
+    ASSERT_EQ(lastLevel(), 4);
+    typeName(4, QStringLiteral("Fan"));
+    EXPECT_EQ(lastLevel(), 5);
+    EXPECT_EQ(texts()[4], "work order | 0.10 | 0.10");
+}
+
 TEST_F(Table, NamedRowWithoutValuesStoresZeros) {
     start();
     panel.EditButtonOnClick();
