@@ -2,6 +2,7 @@
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "units/sim/diz/DizDataSimulator.h"
+#include "view/Overlay.h"
 #include "view/entry/NumpadController.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 
@@ -11,6 +12,11 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     ComposeUnits(std::make_unique<DIZ::DizDataSimulator>());
     ComposeOverlay(nullptr);
     ComposeView();
+    tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
+}
+
+void DizComposition::StartWorkflow() {
+    tolerance_->Start();
 }
 
 DizComposition::~DizComposition() {

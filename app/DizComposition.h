@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include "app/Composition.h"
+
 #include "calc/diz/DizMachineDimensionsModel.h"
+#include "zev/TolerancePanel.h"
 
 namespace dizcomposition {
 // Made before the shared parts: the core scene's controller takes the dimension model.
@@ -11,7 +14,8 @@ struct Dimensions {
 }  // namespace dizcomposition
 
 // The vertical workflow ("vy_diz"): its dimension model, its simulated units and their
-// panel; no keypad, view registry or orchestrator of its own yet.
+// panel, and the tolerance table its sequence passes; no keypad, view registry or
+// orchestrator of its own yet.
 class DizComposition : private dizcomposition::Dimensions, public Composition {
 public:
     // sceneRoot and mirror must outlive this.
@@ -19,5 +23,10 @@ public:
     ~DizComposition() override;
 
 protected:
+    void StartWorkflow() override;
     std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() override;
+
+private:
+    // The same table as the horizontal one; it shows on TOLERANCE, with no scene of its own.
+    std::unique_ptr<TolerancePanel> tolerance_;
 };

@@ -115,11 +115,27 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
+    // The backdrop of the tolerance and target-value views, beneath their screens.
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
+        color: Theme.backdrop
+        opacity: 0.92
+    }
+
     // The horizontal workflow's screens, made when they first show.
     Loader {
         anchors.fill: parent
         active: AppShell.sceneName === "vy_zev"
         sourceComponent: Component { ZevScreensLayer {} }
+    }
+
+    // The vertical workflow's tolerance table, the one screen of its own it has yet.
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: AppShell.sceneName === "vy_diz" && ToleranceScreen !== null && ToleranceScreen.tolerancePanel
+        sourceComponent: Component { TolerancePanel {} }
     }
 
     // The small looseness warnings and the sweep guide's panel.

@@ -135,8 +135,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     }
     parts.valueSigns = liveWidgets().valueSigns();
     parts.stopSigns = liveWidgets().stopSigns();
+    parts.keyboard = overlay().keyboard();
+    parts.images = &targetValueImages_;
     screens_ = std::make_unique<ZevScreens>(parts);
     ComposeView(machine_->machineModel());
+    targetValueImages_.cameras = view().cameras();
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
@@ -196,6 +199,17 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         pdfReport_->Register(gui->Screens());
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
+}
+
+void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
+    if (cameras)
+        cameras->GenerateDefaultRenderImages();
+}
+
+// The scene data names no objects of its own for the target-value pictures yet.
+void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
+    if (cameras)
+        cameras->GenerateTargetValuesRenderImages({});
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

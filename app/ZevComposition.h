@@ -18,6 +18,7 @@
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 
+class Cameras;
 class MachinePresentation;
 namespace Popups {
 class AngleClockGuidePopup;
@@ -63,6 +64,13 @@ private:
     SoftFootCalculator softFoot_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
+    // The target-value screens' pictures come from the camera rig.
+    struct TargetValueImages : TargetValues::RenderImages {
+        Cameras* cameras = nullptr;
+        void GenerateDefaultRenderImages() override;
+        void GenerateTargetValuesRenderImages(bool flipped) override;
+    };
+    TargetValueImages targetValueImages_;
     std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     // The saved pictures come from the app's window once it is open.

@@ -60,6 +60,30 @@ QString tapKey(WalkRunner& runner, const QString& name) {
     return QString();
 }
 
+// Types words on the open text panel's field as its keys would, a space between them;
+// ENTER ends the entry.
+QString typeOn(WalkRunner& runner, QQuickItem* field, const QStringList& words) {
+    QString text;
+    const auto flush = [&] {
+        for (QChar c : text)
+            QTest::keyClick(field->window(), c.toLatin1());
+        text.clear();
+    };
+    bool first = true;
+    for (const QString& word : words) {
+        if (word == u"ENTER") {
+            flush();
+            QTest::keyClick(field->window(), Qt::Key_Return);
+            continue;
+        }
+        text += (first ? QString() : QStringLiteral(" ")) + word;
+        first = false;
+    }
+    flush();
+    runner.advance(1.0 / 60.0);
+    return QString();
+}
+
 }  // namespace
 
 void AddAppSteps(WalkRunner& runner, ZevMachineDimensionsModel* zevDimensions) {
@@ -74,6 +98,9 @@ void AddAppSteps(WalkRunner& runner, ZevMachineDimensionsModel* zevDimensions) {
     runner.addStep(QStringLiteral("keys"), [&runner](const WalkLine& line) {
         if (line.words.isEmpty())
             return QStringLiteral("usage: keys TEXT (digits, ., -, ENTER, BACK)");
+        QString ignored;
+        if (QQuickItem* field = runner.findItem(QStringLiteral("AlphaInputField"), &ignored))
+            return typeOn(runner, field, line.words);
         for (const QString& word : line.words) {
             QString error;
             const QStringList keys = keypadKeys(word, &error);

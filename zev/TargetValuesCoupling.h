@@ -1,11 +1,100 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+
+#include "core/model/AppModel.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
 
+class ConfigurationController;
+class QJSEngine;
+class QQmlEngine;
+
 namespace TargetValues {
 
-// The coupling target-value screen; entering its scene does nothing.
-class TargetValuesCoupling : public ZevSceneOwner<::TargetValuesCouplingScene> {};
+// What the target-value screens need of the camera rig's pictures.
+class RenderImages {
+public:
+    virtual ~RenderImages() = default;
+    virtual void GenerateDefaultRenderImages() = 0;
+    // flipped: the objects of the flipped screen's picture.
+    virtual void GenerateTargetValuesRenderImages(bool flipped) = 0;
+};
+
+// The coupling target-value screen on TV_COUPLING: the four wanted values at the coupling
+// (value or "?", sign, per-distance text) in the normal or the flipped layout, and abort
+// while none is set, confirm once one is. QML reaches it as the singleton
+// TargetValuesCouplingScreen; entering its scene does nothing.
+class TargetValuesCoupling : public QObject, public ZevSceneOwner<::TargetValuesCouplingScene> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TargetValuesCouplingScreen)
+    QML_SINGLETON
+    Q_PROPERTY(bool canvas READ canvas NOTIFY changed)
+    Q_PROPERTY(bool targetValuesCoupling READ targetValuesCoupling NOTIFY changed)
+    Q_PROPERTY(bool targetValuesCouplingFlipped READ targetValuesCouplingFlipped NOTIFY changed)
+    Q_PROPERTY(bool abortButton READ abortButton NOTIFY changed)
+    Q_PROPERTY(bool confirmButton READ confirmButton NOTIFY changed)
+    // Per value button, in the order TOVA, TOVO, TOHA, TOHO: {value, negative, perDist}.
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
+
+public:
+    // What one value button shows.
+    struct TargetValueCouplingButton {
+        enum Symbol { POSITIVE = 0, NEGATIVE = 1 };
+        QString value = QStringLiteral("?");
+        Symbol symbol = POSITIVE;
+        QString perDist;
+    };
+    enum Value { TOVA, TOVO, TOHA, TOHO };
+
+    // model must outlive this; configuration and images may be null.
+    TargetValuesCoupling(AppModel* model, ConfigurationController* configuration,
+                         RenderImages* images, QObject* parent = nullptr);
+    ~TargetValuesCoupling() override;
+
+    static TargetValuesCoupling* instance();
+    static TargetValuesCoupling* create(QQmlEngine*, QJSEngine*);
+    static bool IsCouplingView();
+
+    // The first frame: follows the model and its coupling values.
+    void Start();
+    void EvalCouplingView(AppModel::ViewId view);
+    void UpdateValues(Models::TargetValuesCoupling* tv);
+    void ToggleButtons(const Models::TargetValuesCoupling* tv);
+
+    Q_INVOKABLE void SetTOVA();
+    Q_INVOKABLE void SetTOVO();
+    Q_INVOKABLE void SetTOHA();
+    Q_INVOKABLE void SetTOHO();
+    Q_INVOKABLE void OnConfirmButtonPressed();
+    Q_INVOKABLE void OnAbortButtonPressed();
+
+    const TargetValueCouplingButton& button(Value v) const { return buttons_[v]; }
+    bool canvas() const { return canvas_; }
+    bool targetValuesCoupling() const { return canvas_ && !model_->ScreenFlipped; }
+    bool targetValuesCouplingFlipped() const { return canvas_ && model_->ScreenFlipped; }
+    bool abortButton() const { return abort_; }
+    bool confirmButton() const { return confirm_; }
+    QVariantList buttons() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void UpdateOffsetValue(Value button, float v);
+    void UpdateAngleValue(Value button, float v);
+    void SetPerDists();
+
+    AppModel* model_;
+    ConfigurationController* configuration_;
+    RenderImages* images_;
+    TargetValueCouplingButton buttons_[4];
+    bool canvas_ = false;
+    bool abort_ = false;
+    bool confirm_ = false;
+};
 
 }  // namespace TargetValues

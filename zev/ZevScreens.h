@@ -30,17 +30,25 @@ struct ZevScreens {
         const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
         const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
         const ReviewController::Jobs* jobs = nullptr;
+        TamrikKeyboardController* keyboard = nullptr;
+        TargetValues::RenderImages* images = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
+          targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
+          targetValuesCoupling(parts.model, &configuration, parts.images),
+          tolerance(parts.model, parts.keyboard),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}
 
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
         sample.Start();
+        targetValuesFeet.Start();
+        targetValuesCoupling.Start();
+        tolerance.Start();
         valuesInspection.Start();
     }
 

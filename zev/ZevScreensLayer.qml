@@ -19,6 +19,22 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: ToleranceScreen !== null && ToleranceScreen.tolerancePanel
+        sourceComponent: Component { TolerancePanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: TargetValuesCouplingScreen !== null && TargetValuesCouplingScreen.canvas
+        sourceComponent: Component { TargetValuesCouplingPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: TargetValuesFeetScreen !== null
+                && (TargetValuesFeetScreen.feet || TargetValuesFeetScreen.feetFlipped)
+        sourceComponent: Component { TargetValuesFeetPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }

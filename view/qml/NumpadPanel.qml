@@ -2,18 +2,11 @@ import QtQuick
 import ShaftAlign.View
 
 // The workflow's numeric keypad, beside the 3D view of the distance being
-// entered, and the backdrop of the target-value and tolerance views.
+// entered. The backdrop of the target-value and tolerance views lies beneath their
+// screens, in the window itself.
 Item {
     id: root
     property var numpad: ViewOverlay.numpad
-
-    Rectangle {
-        objectName: "background"
-        anchors.fill: parent
-        visible: root.numpad !== null && root.numpad.backgroundActive
-        color: Theme.backdrop
-        opacity: 0.92
-    }
 
     Keypad {
         objectName: "NumpadPanel"

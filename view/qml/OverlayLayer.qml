@@ -1,8 +1,8 @@
 import QtQuick
 import ShaftAlign.View
 
-// Everything laid over the 3D view, bottom to top: the workflow's keypad with
-// its backdrop, the app's own keyboards, the popups over their dimmer, and the
+// Everything laid over the 3D view, bottom to top: the workflow's keypad, the
+// app's own keyboards, the popups over their dimmer, and the
 // text field that stands in for the system keyboard. The keypad, keyboards and
 // text field are made when first needed.
 Item {
@@ -11,8 +11,7 @@ Item {
 
     FirstUseLoader {
         anchors.fill: parent
-        needed: ViewOverlay.numpad !== null
-                && (ViewOverlay.numpad.backgroundActive || ViewOverlay.numpad.numpadPanelActive)
+        needed: ViewOverlay.numpad !== null && ViewOverlay.numpad.numpadPanelActive
         sourceComponent: NumpadPanel {}
     }
     FirstUseLoader {

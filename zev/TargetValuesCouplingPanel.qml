@@ -1,0 +1,96 @@
+import QtQuick
+import ShaftAlign.View
+import ShaftAlign.Zev
+
+// The coupling target values on TV_COUPLING: the vertical and horizontal angle and
+// offset, each opening its entry, in the normal or the flipped layout, and abort or
+// confirm. TargetValuesCouplingScreen decides what shows.
+Item {
+    id: root
+    objectName: "TargetValuesCouplingPanel"
+    visible: TargetValuesCouplingScreen.canvas
+
+    // One layout; the flipped one is turned and its names carry "Flipped".
+    component Layout: Rectangle {
+        id: layout
+        property string suffix
+        readonly property var buttons: TargetValuesCouplingScreen.buttons
+        width: grid.implicitWidth + 2 * Theme.margin
+        height: grid.implicitHeight + 2 * Theme.margin
+        radius: Theme.radius * 1.6
+        color: "#e6232a32"
+        Grid {
+            id: grid
+            anchors.centerIn: parent
+            columns: 2
+            spacing: Theme.spacing
+            TargetValueButton {
+                objectName: "TOVA" + layout.suffix
+                caption: qsTr("Vertical angle")
+                signed: true
+                text: layout.buttons[0].value
+                negative: layout.buttons[0].negative
+                perDist: layout.buttons[0].perDist
+                onClicked: TargetValuesCouplingScreen.SetTOVA()
+            }
+            TargetValueButton {
+                objectName: "TOVO" + layout.suffix
+                caption: qsTr("Vertical offset")
+                signed: true
+                text: layout.buttons[1].value
+                negative: layout.buttons[1].negative
+                onClicked: TargetValuesCouplingScreen.SetTOVO()
+            }
+            TargetValueButton {
+                objectName: "TOHA" + layout.suffix
+                caption: qsTr("Horizontal angle")
+                signed: true
+                text: layout.buttons[2].value
+                negative: layout.buttons[2].negative
+                perDist: layout.buttons[2].perDist
+                onClicked: TargetValuesCouplingScreen.SetTOHA()
+            }
+            TargetValueButton {
+                objectName: "TOHO" + layout.suffix
+                caption: qsTr("Horizontal offset")
+                signed: true
+                text: layout.buttons[3].value
+                negative: layout.buttons[3].negative
+                onClicked: TargetValuesCouplingScreen.SetTOHO()
+            }
+        }
+    }
+
+    Layout {
+        objectName: "targetValuesCoupling"
+        visible: TargetValuesCouplingScreen.targetValuesCoupling
+        anchors.centerIn: parent
+    }
+    Layout {
+        objectName: "targetValuesCouplingFlipped"
+        suffix: "Flipped"
+        visible: TargetValuesCouplingScreen.targetValuesCouplingFlipped
+        anchors.centerIn: parent
+        rotation: 180
+    }
+
+    Row {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin * 2 }
+        spacing: Theme.spacing
+        AppButton {
+            objectName: "CouplingAbortButton"
+            visible: TargetValuesCouplingScreen.abortButton
+            text: qsTr("Abort")
+            iconName: "close"
+            onClicked: TargetValuesCouplingScreen.OnAbortButtonPressed()
+        }
+        AppButton {
+            objectName: "CouplingConfirmButton"
+            visible: TargetValuesCouplingScreen.confirmButton
+            text: qsTr("Confirm")
+            iconName: "check"
+            accent: true
+            onClicked: TargetValuesCouplingScreen.OnConfirmButtonPressed()
+        }
+    }
+}
