@@ -135,7 +135,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     }
     parts.valueSigns = liveWidgets().valueSigns();
     parts.stopSigns = liveWidgets().stopSigns();
+    resultSaver_.composition = this;
+    parts.saver = &resultSaver_;
     screens_ = std::make_unique<ZevScreens>(parts);
+    screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_->Register(gui->Screens(), overlay().numpad());
@@ -176,6 +179,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &LiveWidgets::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
+        screens_->result.flip = [gui] { gui->FlipScreenButton(); };
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->result,
+                         &ResultViewController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
@@ -196,6 +202,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         pdfReport_->Register(gui->Screens());
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
+}
+
+void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {
+    if (composition && composition->saveManager_)
+        composition->saveManager_->Save(std::move(onSaved));
+    else
+        onSaved(false);
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

@@ -30,17 +30,20 @@ struct ZevScreens {
         const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
         const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
         const ReviewController::Jobs* jobs = nullptr;
+        IMeasurementSaver* saver = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
+          result(parts.model, parts.saver),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}
 
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
         sample.Start();
+        result.Start();
         valuesInspection.Start();
     }
 

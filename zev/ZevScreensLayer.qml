@@ -19,6 +19,11 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: ResultScreen !== null && ResultScreen.resultPanel
+        sourceComponent: Component { ResultPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }
