@@ -180,6 +180,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
         screens_->result.flip = [gui] { gui->FlipScreenButton(); };
+        screens_->shims.flip = [gui] { gui->FlipScreenButton(); };
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->shims,
+                         &ZEV::ShimsController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->result,
                          &ResultViewController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,

@@ -37,6 +37,7 @@ struct ZevScreens {
         : review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver),
+          shims(parts.model),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}
 
     // The first frame: the screens follow the model.
@@ -44,6 +45,7 @@ struct ZevScreens {
         review.Start();
         sample.Start();
         result.Start();
+        shims.Start();
         valuesInspection.Start();
     }
 

@@ -24,6 +24,11 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: ShimsScreen !== null && ShimsScreen.shimsPanel
+        sourceComponent: Component { ShimsPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }
