@@ -137,7 +137,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.stopSigns = liveWidgets().stopSigns();
     parts.keyboard = overlay().keyboard();
     parts.images = &targetValueImages_;
+    resultSaver_.composition = this;
+    parts.saver = &resultSaver_;
     screens_ = std::make_unique<ZevScreens>(parts);
+    screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
     targetValueImages_.cameras = view().cameras();
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
@@ -179,6 +182,12 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &LiveWidgets::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
+        screens_->result.flip = [gui] { gui->FlipScreenButton(); };
+        screens_->shims.flip = [gui] { gui->FlipScreenButton(); };
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->shims,
+                         &ZEV::ShimsController::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->result,
+                         &ResultViewController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
@@ -210,6 +219,13 @@ void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
 void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
     if (cameras)
         cameras->GenerateTargetValuesRenderImages({});
+}
+
+void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {
+    if (composition && composition->saveManager_)
+        composition->saveManager_->Save(std::move(onSaved));
+    else
+        onSaved(false);
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

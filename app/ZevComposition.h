@@ -10,6 +10,7 @@
 #include "core/live/Alignment.h"
 #include "core/live/FeetLock.h"
 #include "core/live/SoftFootCalculator.h"
+#include "core/ports/IMeasurementSaver.h"
 #include "platform/ScreenshotToolkit.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
@@ -62,6 +63,12 @@ private:
     Alignment alignment_;
     DataHelpers::FeetLockShims feetLockShims_;
     SoftFootCalculator softFoot_;
+    // The result screen saves through the save component, which is made after the screens.
+    struct ResultSaver : IMeasurementSaver {
+        ZevComposition* composition = nullptr;
+        void Save(std::function<void(bool)> onSaved) override;
+    };
+    ResultSaver resultSaver_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
     // The target-value screens' pictures come from the camera rig.

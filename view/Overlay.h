@@ -59,6 +59,7 @@ public:
     InAppTextKeyboard* textField() { return &textField_; }
     NativeKeyboardController* nativeKeyboard() { return &nativeKeyboard_; }
     PopupList* popups() { return &popups_; }
+    Popups::ConfirmShimsPopup* confirmShims() { return &confirmShims_; }
 
 private:
     // Declared first: the popups leave the stack before it goes.

@@ -1,10 +1,195 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "calc/Tolerance.h"
+#include "core/model/AppModel.h"
+#include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
 
-// The result screen; its scene has no easing curve.
-class ResultViewController : public ZevSceneOwner<::ResultScene> {
+class IMeasurementSaver;
+namespace Popups {
+class ConfirmShimsPopup;
+}
+class QJSEngine;
+class QQmlEngine;
+
+// One result box as the screen draws it: its value and per-distance texts, its band
+// ("Within", "OneTol", "TwoTol", or none while the box is neutral) and its sign icon
+// ("WithinNegative" ... "OutsidePositive", none while neutral).
+class ResultErrorBox : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ResultErrorBox)
+    QML_UNCREATABLE("made by the result screen")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString perDist READ perDist NOTIFY changed)
+    Q_PROPERTY(QString band READ band NOTIFY changed)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed)
+
 public:
-    ResultViewController() { TransitionSpeed = {}; }
+    using QObject::QObject;
+    bool shown() const { return shown_; }
+    QString text() const { return text_; }
+    QString perDist() const { return perDist_; }
+    QString band() const { return band_; }
+    QString icon() const { return icon_; }
+
+    void SetShown(bool shown);
+    void SetText(const QString& text);
+    void SetPerDist(const QString& text);
+    // Colours the box by the level; an empty level (no value) leaves it neutral.
+    // Returns whether the box is within tolerance.
+    bool Eval(ErrorLevel level);
+    // Neither band nor icon: a box that does not count.
+    void Uncolor();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void set(QString& field, const QString& value);
+    bool shown_ = true;
+    QString text_;
+    QString perDist_;
+    QString band_;
+    QString icon_;
+};
+
+// The result screen (view RESULT): the four result boxes coloured by the tolerance, the
+// foot corrections, the check marks and the suggested next step (save, PDF, work order
+// done, shims). It reads the results each time it redraws and changes views only through
+// the Context. QML reaches it as the singleton ResultScreen.
+class ResultViewController : public QObject, public ZevSceneOwner<::ResultScene> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ResultScreen)
+    QML_SINGLETON
+    Q_PROPERTY(bool resultPanel READ resultPanel NOTIFY changed)
+    Q_PROPERTY(bool flipped READ flipped NOTIFY changed)
+    Q_PROPERTY(bool verticalCheckmark READ verticalCheckmark NOTIFY changed)
+    Q_PROPERTY(bool horizontalCheckmark READ horizontalCheckmark NOTIFY changed)
+    Q_PROPERTY(QStringList footLabels READ footLabels NOTIFY changed)
+    Q_PROPERTY(Tamrik::Component::Button* saveButton READ saveButton CONSTANT)
+    Q_PROPERTY(Tamrik::Component::Button* pdfButton READ pdfButton CONSTANT)
+    Q_PROPERTY(Tamrik::Component::Button* woDoneButton READ woDoneButton CONSTANT)
+    Q_PROPERTY(bool shareButtons READ shareButtons NOTIFY changed)
+    Q_PROPERTY(bool woDoneShown READ woDoneShown NOTIFY changed)
+    Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY changed)
+    Q_PROPERTY(bool guidedShims READ guidedShims NOTIFY changed)
+    Q_PROPERTY(bool whiteShims READ whiteShims NOTIFY changed)
+    Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
+    Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
+    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
+
+public:
+    // The results the screen shows, read at each redraw (the calculations by default).
+    struct Results {
+        std::function<float()> VO, HO, VA, HA, VA1, VA2, HA1, HA2, F1V, F2V, F1H, F2H;
+        // Whether a file exists (the work order's done marker).
+        std::function<bool(const QString& path)> exists;
+        static Results Calculated();
+    };
+
+    // The box names, as the QML children's objectNames.
+    static const QStringList& BoxNames();
+    static inline const QString workOrderDoneFile = QStringLiteral("workorder.done");
+    static inline const QString notSavedText = QStringLiteral("The measurement was not saved");
+
+    // model must outlive this; saver may be null (the save button then does nothing).
+    ResultViewController(AppModel* model, IMeasurementSaver* saver,
+                         Results results = Results::Calculated(), QObject* parent = nullptr);
+    ~ResultViewController() override;
+
+    static ResultViewController* instance();
+    static ResultViewController* create(QQmlEngine*, QJSEngine*);
+
+    // The first frame: the subscriptions.
+    void Start();
+
+    void EvalErrorBoxes();
+    Q_INVOKABLE void ScreenFlip();
+    void EnableButtons(bool enabled);
+    void SetGuiding();
+    Q_INVOKABLE void SaveButtonOnClick();
+    Q_INVOKABLE void OnConfirmSave();
+    Q_INVOKABLE void OnUnguidedShimsButtonPressed();
+    Q_INVOKABLE void OnConfirmShims();
+    Q_INVOKABLE void OnRemeasureButtonPressed();
+    Q_INVOKABLE void OnConfigurationButtonPressed();
+    Q_INVOKABLE void PdfButtonPressed();
+    Q_INVOKABLE void OnWoDoneButtonClicked();
+    void ToggleShareButton(bool settingsDrawerActive);
+    // The flip button: the orchestrator turns the screen and tells ScreenFlip.
+    Q_INVOKABLE void RequestFlip() {
+        if (flip)
+            flip();
+    }
+    std::function<void()> flip;
+    // The popup the plain shims button offers while the result is unsaved; its two
+    // choices save or go on. May stay unset (the button then goes on).
+    void SetConfirmShimsPopup(Popups::ConfirmShimsPopup* popup);
+
+    Q_INVOKABLE ResultErrorBox* box(const QString& name) const { return boxes_.value(name); }
+    bool EverythingOk() const { return _everythingOk; }
+
+    bool resultPanel() const { return panel_; }
+    bool flipped() const { return flipped_; }
+    bool verticalCheckmark() const { return vCheck_; }
+    bool horizontalCheckmark() const { return hCheck_; }
+    // Front vertical, rear vertical, front horizontal, rear horizontal.
+    QStringList footLabels() const { return feet_; }
+    Tamrik::Component::Button* saveButton() { return &SaveButton; }
+    Tamrik::Component::Button* pdfButton() { return &PdfButton; }
+    Tamrik::Component::Button* woDoneButton() { return &WoDoneButton; }
+    bool shareButtons() const { return share_; }
+    bool woDoneShown() const { return woShown_; }
+    bool buttonsEnabled() const { return enabled_; }
+    bool guidedShims() const { return guidedShims_; }
+    bool whiteShims() const { return whiteShims_; }
+    bool targetValuesIcon() const { return tvIcon_; }
+    bool motorSymbol() const { return motor_; }
+    QString saveMessage() const { return message_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void OnSceneChanged(const ScenePtr& scene);
+    bool isResult(const ScenePtr& scene) const;
+    bool workOrder() const { return model_->CurrentWorkOrderId >= 0; }
+    bool evalAngle(const QString& name, float value);
+    bool evalOffset(const QString& name, float value);
+    void setText(const QString& name, const QString& text);
+
+    AppModel* model_;
+    IMeasurementSaver* saver_;
+    Results results_;
+    QHash<QString, ResultErrorBox*> boxes_;
+    Tamrik::Component::Button SaveButton;
+    Tamrik::Component::Button PdfButton;
+    Tamrik::Component::Button WoDoneButton;
+
+    bool _everythingOk = true;
+    // A shown value is missing: nothing is suggested.
+    bool missing_ = false;
+    bool panel_ = false;
+    bool flipped_ = false;
+    bool vCheck_ = false;
+    bool hCheck_ = false;
+    QStringList feet_{QString(), QString(), QString(), QString()};
+    bool share_ = false;
+    bool woShown_ = false;
+    bool enabled_ = false;
+    bool guidedShims_ = false;
+    bool whiteShims_ = true;
+    bool tvIcon_ = false;
+    bool motor_ = false;
+    Popups::ConfirmShimsPopup* confirmShims_ = nullptr;
+    QString message_;
 };

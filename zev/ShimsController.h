@@ -1,11 +1,136 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/Node.h"
+#include "platform/Routine.h"
 #include "view/scenes/ShimsScene.h"
 #include "view/zev/ZevSceneOwner.h"
 
+class AppModel;
+class QJSEngine;
+class QQmlEngine;
+
 namespace ZEV {
 
-// The shims screen.
-class ShimsController : public ZevSceneOwner<::ZEV::ShimsScene> {};
+// The shims screen (view SHIMS): the shim thickness and the add or remove arrow of the
+// movable machine's front and rear feet, and a check mark when both need only small
+// corrections. It redraws on every state change of its scene. QML reaches it as the
+// singleton ShimsScreen.
+class ShimsController : public QObject, public ZevSceneOwner<::ZEV::ShimsScene> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ShimsScreen)
+    QML_SINGLETON
+    Q_PROPERTY(bool shimsPanel READ shimsPanel NOTIFY changed)
+    Q_PROPERTY(bool UIVisible READ UIVisible NOTIFY changed)
+    Q_PROPERTY(QString f1Label READ f1Label NOTIFY changed)
+    Q_PROPERTY(QString f2Label READ f2Label NOTIFY changed)
+    // The shown arrow child of each box ("Add" ... "RemoveSmall"), empty for none.
+    Q_PROPERTY(QString f1Arrow READ f1Arrow NOTIFY changed)
+    Q_PROPERTY(QString f2Arrow READ f2Arrow NOTIFY changed)
+    Q_PROPERTY(bool checkMark READ checkMark NOTIFY changed)
+    Q_PROPERTY(bool guidedAlignmentButton READ guidedAlignmentButton NOTIFY changed)
+    Q_PROPERTY(bool unguidedAlignmentButton READ unguidedAlignmentButton NOTIFY changed)
+    Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY changed)
+    Q_PROPERTY(bool flipButton READ flipButton NOTIFY changed)
+    Q_PROPERTY(bool woSymbol READ woSymbol NOTIFY changed)
+    Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
+    Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
+
+public:
+    // What the screen reads at each redraw (the calculations by default).
+    struct Results {
+        // The signed arrow size of a foot (Feet::LEFT front, RIGHT rear).
+        std::function<int(int foot)> arrow;
+        std::function<float()> F1V, F2V;
+        static Results Calculated();
+    };
+
+    static constexpr double flipSeconds = 1.5;
+
+    // model must outlive this; frontShimsGroup (the front shims, turned with the
+    // screen) may be null.
+    ShimsController(AppModel* model, platform::Node* frontShimsGroup = nullptr,
+                    Results results = Results::Calculated(), QObject* parent = nullptr);
+    ~ShimsController() override;
+
+    static ShimsController* instance();
+    static ShimsController* create(QQmlEngine*, QJSEngine*);
+
+    // The first frame: the subscriptions.
+    void Start();
+
+    void UpdateUI();
+    void OnEnter();
+    void OnExit();
+    void FlipShims(bool flip);
+    // The scene's flip control: the orchestrator turns the screen and tells this.
+    Q_INVOKABLE void RequestFlip() {
+        if (flip)
+            flip();
+    }
+    std::function<void()> flip;
+    void OnScreenFlip();
+    // The child a box shows for arrow type t, empty for none; whether the box is within.
+    static QString ArrowChild(int shimLevel);
+    static bool EvalShimBox(int shimLevel) { return shimLevel > -2 && shimLevel < 2; }
+    Q_INVOKABLE void OnAlignmentButtonPressed();
+    Q_INVOKABLE void OnFeetLockButtonPressed();
+    Q_INVOKABLE void OnRemeasureButtonPressed();
+    Q_INVOKABLE void OnConfigurationButtonPressed();
+
+    bool shimsPanel() const { return panel_; }
+    bool UIVisible() const { return uiVisible_; }
+    QString f1Label() const { return f1Label_; }
+    QString f2Label() const { return f2Label_; }
+    QString f1Arrow() const { return f1Arrow_; }
+    QString f2Arrow() const { return f2Arrow_; }
+    bool checkMark() const { return check_; }
+    bool guidedAlignmentButton() const { return guided_; }
+    bool unguidedAlignmentButton() const { return unguided_; }
+    bool buttonsShown() const { return buttons_; }
+    bool flipButton() const { return flipButton_; }
+    bool woSymbol() const { return wo_; }
+    bool motorSymbol() const { return motor_; }
+    bool targetValuesIcon() const { return tvIcon_; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void OnSceneStateChanged() override { UpdateUI(); }
+
+private:
+    static platform::Routine FlipRoutine(ShimsController* self);
+    bool isShims() const;
+    void fillLabels();
+
+    AppModel* model_;
+    QPointer<platform::Node> frontShimsGroup_;
+    Results results_;
+    platform::RoutineHandle flipRoutine_;
+
+    bool uiVisible_ = true;
+    bool flipping_ = false;
+    bool panel_ = false;
+    QString f1Label_;
+    QString f2Label_;
+    QString f1Arrow_;
+    QString f2Arrow_;
+    bool check_ = false;
+    bool guided_ = false;
+    bool unguided_ = false;
+    bool buttons_ = true;
+    bool flipButton_ = true;
+    bool wo_ = false;
+    bool motor_ = false;
+    bool tvIcon_ = false;
+};
 
 }  // namespace ZEV

@@ -32,11 +32,14 @@ struct ZevScreens {
         const ReviewController::Jobs* jobs = nullptr;
         TamrikKeyboardController* keyboard = nullptr;
         TargetValues::RenderImages* images = nullptr;
+        IMeasurementSaver* saver = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
+          result(parts.model, parts.saver),
+          shims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
@@ -49,6 +52,8 @@ struct ZevScreens {
         targetValuesFeet.Start();
         targetValuesCoupling.Start();
         tolerance.Start();
+        result.Start();
+        shims.Start();
         valuesInspection.Start();
     }
 

@@ -35,6 +35,16 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: ResultScreen !== null && ResultScreen.resultPanel
+        sourceComponent: Component { ResultPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: ShimsScreen !== null && ShimsScreen.shimsPanel
+        sourceComponent: Component { ShimsPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }

@@ -1,0 +1,207 @@
+// The result screen: the boxes' texts and tolerance looks for both orientations and the
+// spacer shaft, missing values, the suggested next step and the outcome of a save.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/navigators/Navigators.h"
+#include "core/ports/IMeasurementSaver.h"
+#include "zev/ResultViewController.h"
+
+namespace {
+
+using V = AppModel::ViewId;
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+struct Saver : IMeasurementSaver {
+    std::function<void(bool)> pending;
+    void Save(std::function<void(bool)> onSaved) override { pending = std::move(onSaved); }
+};
+
+struct Result : ::testing::Test {
+    Result() {
+        Navigators::RegisterAll();
+        scene.Start();
+        scene.model.SetUnitSystem(UnitSystem::METRIC);
+        scene.model.SetToleranceLevel(1);
+        result.InitializeScene();
+        result.Start();
+    }
+    ResultViewController::Results results() {
+        ResultViewController::Results r;
+        const auto at = [this](int i) { return [this, i] { return values[size_t(i)]; }; };
+        r.VO = at(0), r.HO = at(1), r.VA = at(2), r.HA = at(3);
+        r.VA1 = at(4), r.VA2 = at(5), r.HA1 = at(6), r.HA2 = at(7);
+        r.F1V = at(8), r.F2V = at(9), r.F1H = at(10), r.F2H = at(11);
+        r.exists = [this](const QString& path) { return path == marker; };
+        return r;
+    }
+    void enter() {
+        scene.model.SetActiveView(V::RESULT);
+        scene.model.SetActiveScene(result.GetScene());
+    }
+    ResultErrorBox& box(const char* name) { return *result.box(QString::fromLatin1(name)); }
+
+    // VO, HO, VA, HA, VA1, VA2, HA1, HA2, then the feet F1V, F2V, F1H, F2H.
+    std::array<float, 12> values{0.10f,   -0.05f, 0.0005f, -0.0010f, 0.0002f, -0.0003f,
+                                 0.0001f, 0.0f,   0.12f,   -0.34f,   0.5f,    0.0f};
+    QString marker;
+    ZevMachineDimensionsModel dims;
+    AppScene scene{QStringLiteral("vy_zev"), &dims};
+    Saver saver;
+    ResultViewController result{&scene.model, &saver, results()};
+};
+
+struct Look {
+    const char* box;
+    const char* text;
+    const char* perDist;
+    const char* band;
+    const char* icon;
+};
+
+void expectLooks(Result& t, std::initializer_list<Look> looks) {
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.box);
+        ResultErrorBox& b = t.box(l.box);
+        EXPECT_EQ(b.text(), QString::fromUtf8(l.text));
+        EXPECT_EQ(b.perDist(), QString::fromUtf8(l.perDist));
+        EXPECT_EQ(b.band(), QString::fromUtf8(l.band));
+        EXPECT_EQ(b.icon(), QString::fromUtf8(l.icon));
+    }
+}
+
+TEST_F(Result, BoxesShowTextsAndTolerance) {
+    enter();
+    expectLooks(*this,
+                {
+                    {"verticalOffsetErrorBox", "+0.10", "", "OneTol", "OutsidePositive"},
+                    {"horizontalOffsetErrorBox", "-0.05", "", "Within", "WithinNegative"},
+                    {"verticalAngleErrorBox", "+0.05", "/100", "Within", "WithinPositive"},
+                    {"horizontalAngleErrorBox", "-0.10", "/100", "OneTol", "OutsideNegative"},
+                });
+    EXPECT_FALSE(result.verticalCheckmark());
+    EXPECT_FALSE(result.horizontalCheckmark());
+    EXPECT_FALSE(result.EverythingOk());
+    EXPECT_FALSE(box("verticalAngle2SSErrorBox").shown());
+    EXPECT_EQ(result.footLabels(), (QStringList{"+0.12", "-0.34", "+0.50", "0.00"}));
+
+    // The turned copies carry the same values; the normal ones are left as they were.
+    scene.model.ScreenFlipped = true;
+    values[0] = 0.01f;
+    result.ScreenFlip();
+    EXPECT_TRUE(result.flipped());
+    expectLooks(*this,
+                {{"verticalOffsetErrorBoxFlipped", "+0.01", "", "Within", "WithinPositive"},
+                 {"horizontalAngleErrorBoxFlipped", "-0.10", "/100", "OneTol", "OutsideNegative"}});
+    EXPECT_EQ(box("verticalOffsetErrorBox").band(), QStringLiteral("OneTol"));
+    EXPECT_TRUE(result.verticalCheckmark());
+    EXPECT_FALSE(result.horizontalCheckmark());
+}
+
+TEST_F(Result, SpacerShaftCountsTheSpacerAngles) {
+    scene.model.SetSpacerShaft(true);
+    values[0] = 1.0f;  // far out, but offsets do not count with a spacer shaft
+    enter();
+    expectLooks(*this, {{"verticalAngleErrorBox", "+0.02", "/100", "Within", "WithinPositive"},
+                        {"verticalAngle2SSErrorBox", "-0.03", "/100", "Within", "WithinNegative"},
+                        {"verticalOffsetErrorBox", "+1.00", "", "", ""}});
+    EXPECT_TRUE(box("verticalAngle2SSErrorBox").shown());
+    EXPECT_TRUE(result.EverythingOk());
+    EXPECT_TRUE(result.verticalCheckmark() && result.horizontalCheckmark());
+
+    // Turned: the spacer boxes of the turned panel count; its plain angle boxes show the
+    // coupling's angles without colour.
+    scene.model.ScreenFlipped = true;
+    result.ScreenFlip();
+    expectLooks(*this,
+                {{"verticalAngle1SSErrorBoxFlipped", "+0.02", "/100", "Within", "WithinPositive"},
+                 {"horizontalAngle2SSErrorBoxFlipped", "0.00", "/100", "Within", "WithinPositive"},
+                 {"verticalAngleErrorBoxFlipped", "+0.05", "/100", "", ""}});
+    EXPECT_TRUE(result.EverythingOk());
+}
+
+TEST_F(Result, MissingValueIsNeutralAndSuggestsNothing) {
+    values = {0.01f, 0.01f, 0.0001f, NaN, 0, 0, 0, 0, 0, 0, 0, 0};
+    enter();
+    expectLooks(*this, {{"horizontalAngleErrorBox", "?", "/100", "", ""}});
+    EXPECT_FALSE(result.verticalCheckmark());
+    EXPECT_FALSE(result.horizontalCheckmark());
+    EXPECT_FALSE(result.saveButton()->Guided());
+    EXPECT_FALSE(result.pdfButton()->Guided());
+    EXPECT_FALSE(result.guidedShims());
+}
+
+TEST_F(Result, GuidingFollowsSavedPdfAndWorkOrder) {
+    struct Case {
+        bool within, saved, pdf;
+        int workOrder;
+        bool marker;
+        bool save, guidedShims, pdfGuided, woShown, woGuided, woInteractable;
+    };
+    const Case cases[] = {
+        {true, false, false, -1, false, true, false, false, false, false, true},
+        {false, true, false, -1, false, false, true, false, false, false, true},
+        {true, true, false, -1, false, false, false, true, false, false, true},
+        {true, true, true, 3, false, false, false, false, true, true, true},
+        {true, true, true, 3, true, false, false, false, false, false, true},
+        {true, false, true, 3, false, true, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.within << c.saved << c.pdf << c.workOrder << c.marker);
+        values[0] = c.within ? 0.01f : 0.10f;
+        values[3] = c.within ? 0.0f : -0.0010f;
+        scene.model.Saved = c.saved;
+        scene.model.PdfCreated = c.pdf;
+        scene.model.CurrentWorkOrderId = c.workOrder;
+        scene.model.CurrentSaveFolder = QStringLiteral("/data/wo");
+        marker = c.marker ? QStringLiteral("/data/wo/workorder.done") : QString();
+        result.woDoneButton()->SetInteractable(true);
+        scene.model.SetActiveScene(nullptr);
+        enter();
+        EXPECT_EQ(result.EverythingOk(), c.within);
+        EXPECT_EQ(result.saveButton()->Guided(), c.save);
+        EXPECT_EQ(result.guidedShims(), c.guidedShims);
+        EXPECT_EQ(result.whiteShims(), !c.guidedShims);
+        EXPECT_EQ(result.pdfButton()->Guided(), c.pdfGuided);
+        EXPECT_EQ(result.woDoneShown(), c.woShown);
+        if (c.woShown) {
+            EXPECT_EQ(result.woDoneButton()->Guided(), c.woGuided);
+            EXPECT_EQ(result.woDoneButton()->isInteractable(), c.woInteractable);
+        }
+    }
+}
+
+TEST_F(Result, SaveOutcomeSetsSavedAndReportState) {
+    enter();
+    scene.model.PdfCreated = true;
+    result.SaveButtonOnClick();
+    ASSERT_TRUE(saver.pending);
+    saver.pending(false);
+    EXPECT_FALSE(scene.model.Saved);
+    EXPECT_TRUE(scene.model.PdfCreated);
+    EXPECT_EQ(result.saveMessage(), ResultViewController::notSavedText);
+    EXPECT_TRUE(result.saveButton()->Guided());
+
+    result.SaveButtonOnClick();
+    saver.pending(true);
+    EXPECT_TRUE(scene.model.Saved);
+    EXPECT_FALSE(scene.model.PdfCreated);
+    EXPECT_TRUE(result.saveMessage().isEmpty());
+    EXPECT_FALSE(result.saveButton()->Guided());
+    EXPECT_TRUE(result.guidedShims());
+}
+
+TEST_F(Result, SettingsDrawerHidesTheShareButtons) {
+    scene.model.CurrentWorkOrderId = 2;
+    enter();
+    EXPECT_TRUE(result.shareButtons() && result.woDoneShown() && result.buttonsEnabled());
+    scene.model.SetSettingsDrawerActive(true);
+    EXPECT_FALSE(result.shareButtons() || result.woDoneShown() || result.buttonsEnabled());
+    scene.model.SetSettingsDrawerActive(false);
+    EXPECT_TRUE(result.shareButtons() && result.woDoneShown() && result.buttonsEnabled());
+}
+
+}  // namespace

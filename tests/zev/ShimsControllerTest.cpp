@@ -1,0 +1,115 @@
+// The shims screen: each arrow type in its box on the normal and the turned screen, the
+// check mark and the alignment buttons, what the scene states show, and the flip.
+#include <gtest/gtest.h>
+
+#include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/navigators/Navigators.h"
+#include "platform/FrameLoop.h"
+#include "zev/ShimsController.h"
+
+namespace {
+
+using ZEV::ShimsController;
+
+struct Shims : ::testing::Test {
+    Shims() {
+        Navigators::RegisterAll();
+        scene.Start();
+        scene.model.SetUnitSystem(UnitSystem::METRIC);
+        shims.InitializeScene();
+        shims.Start();
+    }
+    ShimsController::Results results() {
+        ShimsController::Results r;
+        r.arrow = [this](int foot) { return foot == 0 ? front : rear; };
+        r.F1V = [this] { return f1; };
+        r.F2V = [this] { return f2; };
+        return r;
+    }
+    void enter(SceneState state = SceneState::Active) {
+        shims.GetScene()->SetSceneState(state);
+        scene.model.SetActiveScene(shims.GetScene());
+        shims.UpdateUI();
+    }
+
+    int front = 0, rear = 0;
+    float f1 = -0.42f, f2 = 0.17f;
+    platform::Node group;
+    ZevMachineDimensionsModel dims;
+    AppScene scene{QStringLiteral("vy_zev"), &dims};
+    ShimsController shims{&scene.model, &group, results()};
+};
+
+TEST_F(Shims, ArrowsGoIntoTheBoxOfTheFoot) {
+    const char* children[] = {"Add",         "AddMedium",    "AddSmall", "",
+                              "RemoveSmall", "RemoveMedium", "Remove"};
+    for (int t = -3; t <= 3; ++t) {
+        for (bool turned : {false, true}) {
+            SCOPED_TRACE(testing::Message() << t << turned);
+            front = t;
+            rear = 1;
+            scene.model.ScreenFlipped = turned;
+            enter();
+            const QString frontBox = turned ? shims.f2Arrow() : shims.f1Arrow();
+            const QString rearBox = turned ? shims.f1Arrow() : shims.f2Arrow();
+            EXPECT_EQ(frontBox, QString::fromLatin1(children[t + 3]));
+            EXPECT_EQ(rearBox, QStringLiteral("RemoveSmall"));
+            // No arrow is no result: never within.
+            const bool within = t == 1 || t == -1;
+            EXPECT_EQ(shims.checkMark(), within);
+            EXPECT_EQ(shims.unguidedAlignmentButton(), within);
+            EXPECT_EQ(shims.guidedAlignmentButton(), !within);
+        }
+    }
+}
+
+TEST_F(Shims, LabelsAreUnsignedAndSwapOnATurnedScreen) {
+    front = rear = 1;
+    enter();
+    EXPECT_EQ(shims.f1Label(), QStringLiteral("0.40"));
+    EXPECT_EQ(shims.f2Label(), QStringLiteral("0.15"));
+    EXPECT_EQ(group.position(), QVector3D());
+    scene.model.ScreenFlipped = true;
+    shims.UpdateUI();
+    EXPECT_EQ(shims.f1Label(), QStringLiteral("0.15"));
+    EXPECT_EQ(shims.f2Label(), QStringLiteral("0.40"));
+    EXPECT_EQ(group.position(), QVector3D(35.33f, 0, 0));
+}
+
+TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
+    front = rear = -1;
+    const std::pair<SceneState, bool> states[] = {
+        {SceneState::Entering, true}, {SceneState::Transitioning, false},
+        {SceneState::Exiting, false}, {SceneState::Active, true},
+        {SceneState::Idle, false},
+    };
+    for (const auto& [state, visible] : states) {
+        SCOPED_TRACE(int(state));
+        enter(state);
+        EXPECT_EQ(shims.UIVisible(), visible);
+        EXPECT_EQ(shims.checkMark(), visible);
+        EXPECT_TRUE(shims.shimsPanel());
+    }
+    scene.model.SetActiveScene(nullptr);
+    shims.UpdateUI();
+    EXPECT_FALSE(shims.shimsPanel());
+    EXPECT_FALSE(shims.checkMark());
+}
+
+TEST_F(Shims, FlipHidesTheLabelsUntilTheScreenHasTurned) {
+    front = rear = 1;
+    enter();
+    scene.model.ScreenFlipped = true;
+    shims.OnScreenFlip();
+    EXPECT_FALSE(shims.checkMark());
+    platform::FrameLoop::instance().tick(ShimsController::flipSeconds - 0.1);
+    shims.UpdateUI();
+    EXPECT_FALSE(shims.UIVisible());
+    platform::FrameLoop::instance().tick(0.2);
+    EXPECT_TRUE(shims.UIVisible());
+    EXPECT_TRUE(shims.checkMark());
+    EXPECT_EQ(group.position(), QVector3D(35.33f, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+import QtQuick
+import ShaftAlign.View
+import ShaftAlign.Zev
+
+// The result of a horizontal measurement (view RESULT): the four result boxes of the
+// orientation, coloured by the tolerance, the foot corrections, the check marks and the
+// next steps. ResultScreen decides what shows.
+Item {
+    id: root
+    objectName: "ResultPanel"
+    visible: ResultScreen.resultPanel
+
+    // A box's background for one band, shown while the box is in it.
+    component Band: Rectangle {
+        property ResultErrorBox box
+        anchors.fill: parent
+        radius: Theme.radius
+        visible: box !== null && box.band === objectName
+        opacity: 0.85
+    }
+    // A box's sign icon, shown while the box's value has that sign and band: an
+    // arrow up or down, in a disc within tolerance and a square outside.
+    component Sign: Rectangle {
+        property ResultErrorBox box
+        property bool up
+        property bool outside
+        width: 36
+        height: 36
+        radius: outside ? 4 : 18
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: 8 }
+        visible: box !== null && box.icon === objectName
+        Text {
+            anchors.centerIn: parent
+            text: parent.up ? "\u25B2" : "\u25BC"
+            color: Theme.textOnAccent
+            font.pixelSize: 20
+        }
+    }
+
+    // A result box: band background, sign icon, value and per-distance texts.
+    component ErrorBox: Rectangle {
+        id: box
+        property ResultErrorBox values: objectName ? ResultScreen.box(objectName) : null
+        property string title
+        visible: values ? values.shown : false
+        width: 260
+        height: 120
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        border.color: Theme.outline
+        border.width: 2
+        Band { objectName: "Within"; color: Theme.within; box: box.values }
+        Band { objectName: "OneTol"; color: Theme.oneStepOut; box: box.values }
+        Band { objectName: "TwoTol"; color: Theme.beyond; box: box.values }
+        Sign { objectName: "WithinNegative"; box: box.values }
+        Sign { objectName: "WithinPositive"; up: true; box: box.values }
+        Sign { objectName: "OutsideNegative"; outside: true; box: box.values }
+        Sign { objectName: "OutsidePositive"; up: true; outside: true; box: box.values }
+        Text {
+            anchors { left: parent.left; top: parent.top; margins: 10 }
+            text: box.title
+            color: box.values && box.values.band === "OneTol" ? Theme.textOnAccent : Theme.text
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            id: valueText
+            objectName: "Label"
+            anchors { left: parent.left; leftMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
+            text: box.values ? box.values.text : ""
+            color: box.values && box.values.band === "OneTol" ? Theme.textOnAccent : Theme.text
+            font.pixelSize: Theme.fontTitle + 8
+            font.family: Theme.numeralFamily
+            Text {
+                objectName: "PerdistLabel"
+                anchors { left: parent.right; leftMargin: 6; baseline: parent.baseline }
+                text: box.values ? box.values.perDist : ""
+                color: valueText.color
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
+
+    component Checkmark: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2714"
+        color: Theme.within
+        font.pixelSize: 56
+    }
+
+    component FootLabel: Text {
+        width: 260
+        color: Theme.text
+        font.pixelSize: Theme.fontBody
+        font.family: Theme.numeralFamily
+    }
+
+    component RowTitle: Text {
+        width: 190
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontBody
+    }
+
+    // One orientation's value area; the turned one carries the "Flipped" names.
+    component ResultInfoArea: Column {
+        id: area
+        property string suffix
+        property bool turned: suffix !== ""
+        spacing: Theme.spacing
+        Row {
+            spacing: Theme.spacing
+            RowTitle { text: qsTr("Vertical") }
+            ErrorBox { objectName: "verticalOffsetErrorBox" + area.suffix; title: qsTr("Offset") }
+            ErrorBox { objectName: "verticalAngleErrorBox" + area.suffix; title: qsTr("Angle") }
+            ErrorBox { objectName: "verticalAngle2SSErrorBox" + area.suffix; title: qsTr("Angle 2") }
+            ErrorBox {
+                objectName: area.turned ? "verticalAngle1SSErrorBoxFlipped" : ""
+                visible: area.turned && values !== null && values.shown
+                title: qsTr("Angle 1")
+            }
+            Checkmark {
+                objectName: "verticalCheckmark" + area.suffix
+                visible: ResultScreen.verticalCheckmark
+            }
+        }
+        Row {
+            spacing: Theme.spacing
+            RowTitle { text: qsTr("Horizontal") }
+            ErrorBox { objectName: "horizontalOffsetErrorBox" + area.suffix; title: qsTr("Offset") }
+            ErrorBox { objectName: "horizontalAngleErrorBox" + area.suffix; title: qsTr("Angle") }
+            ErrorBox { objectName: "horizontalAngle2SSErrorBox" + area.suffix; title: qsTr("Angle 2") }
+            ErrorBox {
+                objectName: area.turned ? "horizontalAngle1SSErrorBoxFlipped" : ""
+                visible: area.turned && values !== null && values.shown
+                title: qsTr("Angle 1")
+            }
+            Checkmark {
+                objectName: "horizontalCheckmark" + area.suffix
+                visible: ResultScreen.horizontalCheckmark
+            }
+        }
+        Row {
+            spacing: Theme.spacing
+            RowTitle { text: qsTr("Feet vertical") }
+            FootLabel { objectName: "FrontFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[0] }
+            FootLabel { objectName: "RearFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[1] }
+        }
+        Row {
+            spacing: Theme.spacing
+            RowTitle { text: qsTr("Feet horizontal") }
+            FootLabel { objectName: "FrontFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[2] }
+            FootLabel { objectName: "RearFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[3] }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: info
+        anchors.margins: -Theme.margin
+        radius: Theme.radius
+        color: "#cc232a32"
+    }
+    Item {
+        id: info
+        anchors { left: parent.left; leftMargin: Theme.margin * 2; top: parent.top; topMargin: 120 }
+        width: normal.visible ? normal.width : turned.width
+        height: normal.visible ? normal.height : turned.height
+        ResultInfoArea { id: normal; objectName: "ResultInfo"; visible: !ResultScreen.flipped }
+        ResultInfoArea { id: turned; objectName: "ResultInfoFlipped"; suffix: "Flipped"; visible: ResultScreen.flipped }
+    }
+
+    Column {
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 96 }
+        spacing: Theme.spacing
+        Text {
+            objectName: "MotorSymbol"
+            visible: ResultScreen.motorSymbol
+            text: qsTr("Machine")
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody
+        }
+        Text {
+            objectName: "TargetValuesIcon"
+            visible: ResultScreen.targetValuesIcon
+            text: qsTr("Target values")
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody
+        }
+        Text {
+            objectName: "SaveMessage"
+            visible: ResultScreen.saveMessage !== ""
+            text: ResultScreen.saveMessage
+            color: Theme.caution
+            font.pixelSize: Theme.fontBody
+        }
+    }
+
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        spacing: Theme.spacing
+        AppButton {
+            objectName: "FlipScreenButton"
+            enabled: ResultScreen.buttonsEnabled
+            text: qsTr("Flip")
+            onClicked: ResultScreen.RequestFlip()
+        }
+        AppButton {
+            objectName: "RemeasureButton"
+            enabled: ResultScreen.buttonsEnabled
+            text: qsTr("Remeasure")
+            onClicked: ResultScreen.OnRemeasureButtonPressed()
+        }
+        AppButton {
+            objectName: "ConfigurationButton"
+            enabled: ResultScreen.buttonsEnabled
+            text: qsTr("Configuration")
+            onClicked: ResultScreen.OnConfigurationButtonPressed()
+        }
+        AppButton {
+            objectName: "SaveButton"
+            visible: ResultScreen.shareButtons
+            guidedState: ResultScreen.saveButton
+            text: qsTr("Save")
+            onClicked: ResultScreen.saveButton.onClick()
+        }
+        AppButton {
+            objectName: "PdfButton"
+            visible: ResultScreen.shareButtons
+            guidedState: ResultScreen.pdfButton
+            text: qsTr("PDF")
+            onClicked: ResultScreen.pdfButton.onClick()
+        }
+        AppButton {
+            objectName: "WoDoneButton"
+            visible: ResultScreen.woDoneShown
+            guidedState: ResultScreen.woDoneButton
+            enabled: ResultScreen.woDoneButton.isInteractable
+            text: qsTr("Work order done")
+            onClicked: ResultScreen.woDoneButton.onClick()
+        }
+        AppButton {
+            objectName: "whiteShimsButton"
+            visible: ResultScreen.whiteShims
+            text: qsTr("Shims")
+            onClicked: ResultScreen.OnUnguidedShimsButtonPressed()
+        }
+        AppButton {
+            objectName: "guidedShimsButton"
+            visible: ResultScreen.guidedShims
+            accent: true
+            text: qsTr("Shims")
+            onClicked: ResultScreen.OnConfirmShims()
+        }
+    }
+}

@@ -1,0 +1,382 @@
+#include "zev/ResultViewController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlEngine>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/Coupling.h"
+#include "calc/Feet.h"
+#include "calc/SpacerShaft.h"
+#include "core/dispatch/CommandData.h"
+#include "core/dispatch/Context.h"
+#include "core/formats/ValueFormats.h"
+#include "core/ports/IMeasurementSaver.h"
+#include "view/popups/ConfirmShimsPopup.h"
+
+namespace {
+ResultViewController* gResult = nullptr;
+using V = AppModel::ViewId;
+}  // namespace
+
+void ResultErrorBox::set(QString& field, const QString& value) {
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT changed();
+}
+
+void ResultErrorBox::SetShown(bool shown) {
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    Q_EMIT changed();
+}
+
+void ResultErrorBox::SetText(const QString& text) {
+    set(text_, text);
+}
+
+void ResultErrorBox::SetPerDist(const QString& text) {
+    set(perDist_, text);
+}
+
+bool ResultErrorBox::Eval(ErrorLevel level) {
+    // A missing value is no result: the box stays neutral and is never within.
+    if (!level) {
+        Uncolor();
+        return false;
+    }
+    const int magnitude = std::abs(*level);
+    const bool within = magnitude < 2;
+    set(band_, within           ? QStringLiteral("Within")
+               : magnitude == 2 ? QStringLiteral("OneTol")
+                                : QStringLiteral("TwoTol"));
+    const bool negative = *level < 0;
+    set(icon_,
+        within
+            ? (negative ? QStringLiteral("WithinNegative") : QStringLiteral("WithinPositive"))
+            : (negative ? QStringLiteral("OutsideNegative") : QStringLiteral("OutsidePositive")));
+    return within;
+}
+
+void ResultErrorBox::Uncolor() {
+    set(band_, QString());
+    set(icon_, QString());
+}
+
+ResultViewController::Results ResultViewController::Results::Calculated() {
+    Results r;
+    r.VO = [] { return Coupling::getVOResult(); };
+    r.HO = [] { return Coupling::getHOResult(); };
+    r.VA = [] { return Coupling::getVAResult(); };
+    r.HA = [] { return Coupling::getHAResult(); };
+    r.VA1 = [] { return SpacerShaft::getVA1Result(); };
+    r.VA2 = [] { return float(SpacerShaft::getVA2Result()); };
+    r.HA1 = [] { return SpacerShaft::getHA1Result(); };
+    r.HA2 = [] { return float(SpacerShaft::getHA2Result()); };
+    r.F1V = [] { return Feet::GetF1V(); };
+    r.F2V = [] { return Feet::GetF2V(); };
+    r.F1H = [] { return Feet::GetF1H(); };
+    r.F2H = [] { return Feet::GetF2H(); };
+    r.exists = [](const QString& path) { return QFileInfo::exists(path); };
+    return r;
+}
+
+const QStringList& ResultViewController::BoxNames() {
+    static const QStringList names{
+        QStringLiteral("verticalOffsetErrorBox"),
+        QStringLiteral("verticalAngleErrorBox"),
+        QStringLiteral("verticalAngle2SSErrorBox"),
+        QStringLiteral("horizontalOffsetErrorBox"),
+        QStringLiteral("horizontalAngleErrorBox"),
+        QStringLiteral("horizontalAngle2SSErrorBox"),
+        QStringLiteral("verticalOffsetErrorBoxFlipped"),
+        QStringLiteral("verticalAngleErrorBoxFlipped"),
+        QStringLiteral("verticalAngle2SSErrorBoxFlipped"),
+        QStringLiteral("verticalAngle1SSErrorBoxFlipped"),
+        QStringLiteral("horizontalOffsetErrorBoxFlipped"),
+        QStringLiteral("horizontalAngleErrorBoxFlipped"),
+        QStringLiteral("horizontalAngle2SSErrorBoxFlipped"),
+        QStringLiteral("horizontalAngle1SSErrorBoxFlipped"),
+    };
+    return names;
+}
+
+ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* saver,
+                                           Results results, QObject* parent)
+    : QObject(parent), model_(model), saver_(saver), results_(std::move(results)) {
+    gResult = this;
+    TransitionSpeed = {};
+    for (const QString& name : BoxNames())
+        boxes_.insert(name, new ResultErrorBox(this));
+    connect(&SaveButton, &Tamrik::Component::Button::onClick, this,
+            &ResultViewController::SaveButtonOnClick);
+    connect(&PdfButton, &Tamrik::Component::Button::onClick, this,
+            &ResultViewController::PdfButtonPressed);
+    connect(&WoDoneButton, &Tamrik::Component::Button::onClick, this,
+            &ResultViewController::OnWoDoneButtonClicked);
+}
+
+ResultViewController::~ResultViewController() {
+    if (gResult == this)
+        gResult = nullptr;
+}
+
+ResultViewController* ResultViewController::instance() {
+    return gResult;
+}
+
+ResultViewController* ResultViewController::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(gResult, QQmlEngine::CppOwnership);
+    return gResult;
+}
+
+void ResultViewController::Start() {
+    connect(model_, &AppModel::OnSceneChanged, this,
+            [this](const ScenePtr& scene) { OnSceneChanged(scene); });
+    connect(model_, &AppModel::OnSettingsDrawerActive, this, [this](bool open) {
+        ToggleShareButton(open);
+        EnableButtons(!open);
+    });
+    connect(model_, &AppModel::OnUnitSystemChanged, this, [this] { EvalErrorBoxes(); });
+    connect(&AngleErrorFormat::Events(), &AngleErrorFormatEvents::OnPerDistanceChanged, this,
+            [this] { EvalErrorBoxes(); });
+    connect(model_, &AppModel::OnActivePopupsChanged, this,
+            [this](bool any) { EnableButtons(!any); });
+}
+
+bool ResultViewController::isResult(const ScenePtr& scene) const {
+    return scene && std::dynamic_pointer_cast<::ResultScene>(scene) != nullptr;
+}
+
+void ResultViewController::OnSceneChanged(const ScenePtr& scene) {
+    const bool result = isResult(scene);
+    panel_ = result;
+    share_ = result;
+    if (result) {
+        woShown_ = workOrder();
+        EnableButtons(true);
+        tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
+        SetGuiding();
+    } else {
+        woShown_ = false;
+        EnableButtons(false);
+    }
+    EvalErrorBoxes();
+    Q_EMIT changed();
+}
+
+void ResultViewController::setText(const QString& name, const QString& text) {
+    boxes_.value(name)->SetText(text);
+}
+
+bool ResultViewController::evalAngle(const QString& name, float value) {
+    if (std::isnan(value))
+        missing_ = true;
+    return boxes_.value(name)->Eval(
+        Tolerance::GetAngleErrorLevel(value, model_->ToleranceLevel(), AppModel::IsMetric()));
+}
+
+bool ResultViewController::evalOffset(const QString& name, float value) {
+    if (std::isnan(value))
+        missing_ = true;
+    return boxes_.value(name)->Eval(
+        Tolerance::GetOffsetErrorLevel(value, model_->ToleranceLevel(), AppModel::IsMetric()));
+}
+
+void ResultViewController::EvalErrorBoxes() {
+    if (model_->activeView() != V::RESULT)
+        return;
+    share_ = true;
+    const bool ss = model_->SpacerShaft();
+    const bool metric = AppModel::IsMetric();
+    flipped_ = model_->ScreenFlipped;
+    const QString f = flipped_ ? QStringLiteral("Flipped") : QString();
+
+    const float VO = results_.VO(), HO = results_.HO(), VA = results_.VA(), HA = results_.HA();
+    const float VA1 = results_.VA1(), VA2 = results_.VA2(), HA1 = results_.HA1(),
+                HA2 = results_.HA2();
+
+    // Which copy of each box counts, for the orientation and the spacer shaft.
+    missing_ = false;
+    bool vertical = false;
+    bool horizontal = false;
+    if (ss) {
+        const QString one =
+            flipped_ ? QStringLiteral("1SSErrorBoxFlipped") : QStringLiteral("ErrorBox");
+        vertical = evalAngle(QStringLiteral("verticalAngle2SSErrorBox") + f, VA2);
+        vertical = evalAngle(QStringLiteral("verticalAngle") + one, VA1) && vertical;
+        horizontal = evalAngle(QStringLiteral("horizontalAngle2SSErrorBox") + f, HA2);
+        horizontal = evalAngle(QStringLiteral("horizontalAngle") + one, HA1) && horizontal;
+        // The offset boxes keep their texts but do not count.
+        for (const QString& name : {QStringLiteral("verticalOffsetErrorBox"),
+                                    QStringLiteral("horizontalOffsetErrorBox")}) {
+            boxes_.value(name)->Uncolor();
+            boxes_.value(name + QStringLiteral("Flipped"))->Uncolor();
+        }
+        if (flipped_) {
+            // The turned plain angle boxes show the coupling's angles, uncounted.
+            boxes_.value(QStringLiteral("verticalAngleErrorBoxFlipped"))->Uncolor();
+            boxes_.value(QStringLiteral("horizontalAngleErrorBoxFlipped"))->Uncolor();
+        }
+    } else {
+        vertical = evalOffset(QStringLiteral("verticalOffsetErrorBox") + f, VO);
+        vertical = evalAngle(QStringLiteral("verticalAngleErrorBox") + f, VA) && vertical;
+        horizontal = evalOffset(QStringLiteral("horizontalOffsetErrorBox") + f, HO);
+        horizontal = evalAngle(QStringLiteral("horizontalAngleErrorBox") + f, HA) && horizontal;
+    }
+    _everythingOk = vertical && horizontal;
+    SetGuiding();
+
+    vCheck_ = vertical && !missing_;
+    hCheck_ = horizontal && !missing_;
+
+    const auto offset = [metric](float v) { return OffsetErrorFormat::ToString(v, metric); };
+    const auto angle = [metric](float v) { return AngleErrorFormat::ToString(v, metric); };
+    const QString perDist = AngleErrorFormat::GetPerDistText(metric);
+    setText(QStringLiteral("verticalOffsetErrorBox"), offset(VO));
+    setText(QStringLiteral("verticalOffsetErrorBoxFlipped"), offset(VO));
+    setText(QStringLiteral("horizontalOffsetErrorBox"), offset(HO));
+    setText(QStringLiteral("horizontalOffsetErrorBoxFlipped"), offset(HO));
+    setText(QStringLiteral("verticalAngleErrorBox"), angle(ss ? VA1 : VA));
+    setText(QStringLiteral("horizontalAngleErrorBox"), angle(ss ? HA1 : HA));
+    setText(QStringLiteral("verticalAngleErrorBoxFlipped"), angle(VA));
+    setText(QStringLiteral("horizontalAngleErrorBoxFlipped"), angle(HA));
+    for (const QString& name :
+         {QStringLiteral("verticalAngleErrorBox"), QStringLiteral("horizontalAngleErrorBox")}) {
+        boxes_.value(name)->SetPerDist(perDist);
+        boxes_.value(name + QStringLiteral("Flipped"))->SetPerDist(perDist);
+    }
+    const QList<std::pair<QString, float>> spacer{
+        {QStringLiteral("verticalAngle2SSErrorBox"), VA2},
+        {QStringLiteral("verticalAngle2SSErrorBoxFlipped"), VA2},
+        {QStringLiteral("verticalAngle1SSErrorBoxFlipped"), VA1},
+        {QStringLiteral("horizontalAngle2SSErrorBox"), HA2},
+        {QStringLiteral("horizontalAngle2SSErrorBoxFlipped"), HA2},
+        {QStringLiteral("horizontalAngle1SSErrorBoxFlipped"), HA1},
+    };
+    for (const auto& [name, value] : spacer) {
+        ResultErrorBox* box = boxes_.value(name);
+        box->SetShown(ss);
+        if (ss) {
+            box->SetText(angle(value));
+            box->SetPerDist(perDist);
+        }
+    }
+
+    feet_ = {
+        FeetFormat::ToString(results_.F1V(), metric), FeetFormat::ToString(results_.F2V(), metric),
+        FeetFormat::ToString(results_.F1H(), metric), FeetFormat::ToString(results_.F2H(), metric)};
+    Q_EMIT changed();
+}
+
+void ResultViewController::ScreenFlip() {
+    EvalErrorBoxes();
+}
+
+void ResultViewController::SetGuiding() {
+    // While a shown value is missing nothing is suggested: there is no result to act on.
+    const bool suggest = !missing_;
+    SaveButton.SetGuided(suggest && !model_->Saved);
+    guidedShims_ = suggest && !_everythingOk && !SaveButton.Guided();
+    whiteShims_ = !guidedShims_;
+    PdfButton.SetGuided(suggest && !model_->PdfCreated && !SaveButton.Guided() && !guidedShims_);
+    const bool marker =
+        workOrder() && results_.exists(QDir(model_->CurrentSaveFolder).filePath(workOrderDoneFile));
+    if (model_->Saved && workOrder() && !marker) {
+        WoDoneButton.SetGuided(suggest && !SaveButton.Guided() && !guidedShims_ &&
+                               !PdfButton.Guided());
+        WoDoneButton.SetInteractable(true);
+    } else if (!workOrder() || marker) {
+        woShown_ = false;
+    } else {
+        WoDoneButton.SetGuided(false);
+        WoDoneButton.SetInteractable(false);
+    }
+    motor_ = !model_->CurrentMachineName.isEmpty() && !workOrder();
+    Q_EMIT changed();
+}
+
+void ResultViewController::EnableButtons(bool enabled) {
+    if (model_->activeView() != V::RESULT || !isResult(model_->activeScene()))
+        return;
+    enabled_ = enabled;
+    share_ = enabled;
+    woShown_ = enabled && workOrder();
+    whiteShims_ = enabled && (_everythingOk || !model_->Saved);
+    guidedShims_ = enabled && !whiteShims_;
+    Q_EMIT changed();
+}
+
+void ResultViewController::ToggleShareButton(bool settingsDrawerActive) {
+    if (model_->activeView() != V::RESULT)
+        return;
+    share_ = !settingsDrawerActive;
+    woShown_ = !settingsDrawerActive && workOrder();
+    Q_EMIT changed();
+}
+
+void ResultViewController::SetConfirmShimsPopup(Popups::ConfirmShimsPopup* popup) {
+    confirmShims_ = popup;
+    if (!popup)
+        return;
+    connect(popup, &Popups::ConfirmShimsPopup::OnChooseSaveEvent, this, [this] {
+        confirmShims_->Hide();
+        OnConfirmSave();
+    });
+    connect(popup, &Popups::ConfirmShimsPopup::OnChooseShimsEvent, this, [this] {
+        confirmShims_->Hide();
+        OnConfirmShims();
+    });
+}
+
+void ResultViewController::SaveButtonOnClick() {
+    if (!saver_)
+        return;
+    saver_->Save([this](bool saved) {
+        model_->Saved = saved;
+        // A save that did not happen leaves the report state as it was and says so.
+        if (saved)
+            model_->PdfCreated = false;
+        message_ = saved ? QString() : notSavedText;
+        SetGuiding();
+    });
+}
+
+void ResultViewController::OnConfirmSave() {
+    SaveButtonOnClick();
+}
+
+void ResultViewController::OnUnguidedShimsButtonPressed() {
+    if (model_->Saved) {
+        Context::DoAction(Actions::ID::NextView);
+        return;
+    }
+    if (confirmShims_)
+        confirmShims_->Show();
+    else
+        OnConfirmShims();
+}
+
+void ResultViewController::OnConfirmShims() {
+    Context::DoAction(Actions::ID::NextView);
+}
+
+void ResultViewController::OnRemeasureButtonPressed() {
+    Context::DoAction(Actions::ID::Resample, QString());
+}
+
+void ResultViewController::OnConfigurationButtonPressed() {
+    Context::DoAction(Actions::ID::GoToConfiguration, CommandData::FromScene(GetScene()));
+}
+
+void ResultViewController::PdfButtonPressed() {
+    EnableButtons(false);
+    Context::DoAction(Actions::ID::NavigateToPdfCreator);
+}
+
+void ResultViewController::OnWoDoneButtonClicked() {
+    SetGuiding();
+}

@@ -1,0 +1,189 @@
+#include "zev/ShimsController.h"
+
+#include <QQmlEngine>
+
+#include "calc/Feet.h"
+#include "calc/Shim.h"
+#include "core/dispatch/CommandData.h"
+#include "core/dispatch/Context.h"
+#include "core/formats/ValueFormats.h"
+#include "core/model/AppModel.h"
+#include "platform/FrameLoop.h"
+
+namespace ZEV {
+
+namespace {
+ShimsController* gShims = nullptr;
+}  // namespace
+
+ShimsController::Results ShimsController::Results::Calculated() {
+    Results r;
+    r.arrow = [](int foot) { return Shim::GetShimArrow(foot); };
+    r.F1V = [] { return Feet::GetF1V(); };
+    r.F2V = [] { return Feet::GetF2V(); };
+    return r;
+}
+
+ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup, Results results,
+                                 QObject* parent)
+    : QObject(parent),
+      model_(model),
+      frontShimsGroup_(frontShimsGroup),
+      results_(std::move(results)) {
+    gShims = this;
+}
+
+ShimsController::~ShimsController() {
+    flipRoutine_.stop();
+    if (gShims == this)
+        gShims = nullptr;
+}
+
+ShimsController* ShimsController::instance() {
+    return gShims;
+}
+
+ShimsController* ShimsController::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(gShims, QQmlEngine::CppOwnership);
+    return gShims;
+}
+
+void ShimsController::Start() {
+    connect(model_, &AppModel::OnUnitSystemChanged, this, [this] {
+        if (GetScene() && GetScene()->GetSceneState() == SceneState::Active) {
+            fillLabels();
+            Q_EMIT changed();
+        }
+    });
+    connect(model_, &AppModel::OnSettingsDrawerActive, this, [this](bool open) {
+        // Both alignment buttons show once the drawer closes, until the next redraw.
+        buttons_ = !open;
+        flipButton_ = !open;
+        if (!open)
+            guided_ = unguided_ = true;
+        Q_EMIT changed();
+    });
+    connect(model_, &AppModel::OnActivePopupsChanged, this, [this](bool any) {
+        flipButton_ = !any;
+        Q_EMIT changed();
+    });
+}
+
+bool ShimsController::isShims() const {
+    return std::dynamic_pointer_cast<::ZEV::ShimsScene>(model_->activeScene()) != nullptr;
+}
+
+QString ShimsController::ArrowChild(int shimLevel) {
+    switch (shimLevel) {
+        case -3:
+            return QStringLiteral("Add");
+        case -2:
+            return QStringLiteral("AddMedium");
+        case -1:
+            return QStringLiteral("AddSmall");
+        case 1:
+            return QStringLiteral("RemoveSmall");
+        case 2:
+            return QStringLiteral("RemoveMedium");
+        case 3:
+            return QStringLiteral("Remove");
+        default:
+            return {};
+    }
+}
+
+void ShimsController::fillLabels() {
+    const bool metric = AppModel::IsMetric();
+    const QString front = ShimFormat::ToString(results_.F1V(), metric);
+    const QString rear = ShimFormat::ToString(results_.F2V(), metric);
+    const bool turned = model_->ScreenFlipped;
+    f1Label_ = turned ? rear : front;
+    f2Label_ = turned ? front : rear;
+}
+
+void ShimsController::UpdateUI() {
+    if (!isShims() || !GetScene()) {
+        OnExit();
+        return;
+    }
+    const SceneState state = GetScene()->GetSceneState();
+    // While the screen turns the labels stay hidden, whatever the scene's state.
+    if (flipping_)
+        uiVisible_ = false;
+    else if (state == SceneState::Active)
+        uiVisible_ = true;
+    else if (state == SceneState::Idle || state == SceneState::Transitioning)
+        uiVisible_ = false;
+    OnEnter();
+
+    const int front = results_.arrow(Feet::LEFT);
+    const int rear = results_.arrow(Feet::RIGHT);
+    const bool turned = model_->ScreenFlipped;
+    f1Arrow_ = ArrowChild(turned ? rear : front);
+    f2Arrow_ = ArrowChild(turned ? front : rear);
+    fillLabels();
+    // No arrow is no result: nothing to call within.
+    const bool both = front != 0 && rear != 0 && EvalShimBox(front) && EvalShimBox(rear);
+    check_ = uiVisible_ && both;
+    unguided_ = both;
+    guided_ = !both;
+    wo_ = model_->CurrentWorkOrderId >= 0;
+    motor_ = !model_->CurrentMachineName.isEmpty() && !wo_;
+    Q_EMIT changed();
+}
+
+void ShimsController::OnEnter() {
+    panel_ = true;
+    FlipShims(model_->ScreenFlipped);
+    tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
+}
+
+void ShimsController::OnExit() {
+    const bool was = panel_ || check_ || tvIcon_;
+    panel_ = false;
+    check_ = false;
+    tvIcon_ = false;
+    if (was)
+        Q_EMIT changed();
+}
+
+void ShimsController::FlipShims(bool flip) {
+    if (!frontShimsGroup_)
+        return;
+    frontShimsGroup_->setPosition(flip ? QVector3D(35.33f, 0, 0) : QVector3D());
+    frontShimsGroup_->setRotation(flip ? QQuaternion::fromEulerAngles(0, 180, 0) : QQuaternion());
+}
+
+void ShimsController::OnScreenFlip() {
+    flipRoutine_.stop();
+    flipRoutine_ = platform::FrameLoop::instance().start(FlipRoutine(this), this);
+}
+
+platform::Routine ShimsController::FlipRoutine(ShimsController* self) {
+    self->flipping_ = true;
+    self->uiVisible_ = false;
+    self->UpdateUI();
+    co_await platform::seconds(flipSeconds);
+    self->flipping_ = false;
+    self->FlipShims(self->model_->ScreenFlipped);
+    self->uiVisible_ = true;
+    self->UpdateUI();
+}
+
+void ShimsController::OnAlignmentButtonPressed() {
+    Context::DoAction(Actions::ID::NextView, QString());
+}
+
+void ShimsController::OnFeetLockButtonPressed() {
+    Context::DoAction(Actions::ID::NavigateToFeetLockShims);
+}
+
+void ShimsController::OnRemeasureButtonPressed() {
+    Context::DoAction(Actions::ID::Resample);
+}
+
+void ShimsController::OnConfigurationButtonPressed() {
+    Context::DoAction(Actions::ID::GoToConfiguration, CommandData::FromScene(GetScene()));
+}
+
+}  // namespace ZEV
