@@ -29,7 +29,7 @@ using CouplingId = IdText<CouplingIdTag>;
 
 template <class Tag>
 size_t qHash(const IdText<Tag>& id, size_t seed = 0) {
-    return id.Id ? ::qHash(*id.Id, seed) : 0;
+    return id.Id ? ::qHash(*id.Id, seed) : seed;
 }
 
 // A machine or work order as the machine list keeps it, read from a "machine.data"

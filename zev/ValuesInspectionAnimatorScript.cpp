@@ -44,7 +44,8 @@ void ValuesInspectionAnimatorScript::Start() {
 }
 
 void ValuesInspectionAnimatorScript::copy(bool withXAndLabels) {
-    const auto before = std::tie(sValue_, mValue_, sxValue_, mxValue_, sAngle_, mAngle_, leftLabel_,
+    // The fields themselves (references), and their values before this copy.
+    const auto fields = std::tie(sValue_, mValue_, sxValue_, mxValue_, sAngle_, mAngle_, leftLabel_,
                                  rightLabel_, sRed_, sGreen_, mRed_, mGreen_);
     const auto old = std::make_tuple(sValue_, mValue_, sxValue_, mxValue_, sAngle_, mAngle_,
                                      leftLabel_, rightLabel_, sRed_, sGreen_, mRed_, mGreen_);
@@ -75,7 +76,7 @@ void ValuesInspectionAnimatorScript::copy(bool withXAndLabels) {
         mRed_ = up && !signs_->greenM();
     }
     // Every frame copies; the screen hears of it only when something changed.
-    if (before != old)
+    if (fields != old)
         Q_EMIT changed();
 }
 
