@@ -139,6 +139,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.images = &targetValueImages_;
     resultSaver_.composition = this;
     parts.saver = &resultSaver_;
+    parts.machineModel = machine_->machineModel();
     screens_ = std::make_unique<ZevScreens>(parts);
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());

@@ -8,6 +8,7 @@
 #include "zev/ConfigurationController.h"
 #include "zev/FeetLockAlignmentController.h"
 #include "zev/FeetLockShimsView.h"
+#include "zev/MotorAnimationHandlerScript.h"
 #include "zev/ResultViewController.h"
 #include "zev/ReviewController.h"
 #include "zev/SampleViewController.h"
@@ -33,10 +34,12 @@ struct ZevScreens {
         TamrikKeyboardController* keyboard = nullptr;
         TargetValues::RenderImages* images = nullptr;
         IMeasurementSaver* saver = nullptr;
+        ZEV::MachineModel* machineModel = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
-        : review(parts.model, parts.dimensions, parts.jobs),
+        : motorAnimation(parts.model, parts.machineModel),
+          review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver),
           shims(parts.model),
@@ -57,6 +60,8 @@ struct ZevScreens {
         valuesInspection.Start();
     }
 
+    // Before the screens that hand it their levels.
+    MotorAnimationHandlerScript motorAnimation;
     ReviewController review;
     SoftFootController softFoot;
     SampleViewController sample;
