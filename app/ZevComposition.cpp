@@ -140,6 +140,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     resultSaver_.composition = this;
     parts.saver = &resultSaver_;
     parts.machineModel = machine_->machineModel();
+    screenFlip_.composition = this;
+    parts.flipper = &screenFlip_;
     screens_ = std::make_unique<ZevScreens>(parts);
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
@@ -183,8 +185,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &LiveWidgets::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
-        screens_->result.flip = [gui] { gui->FlipScreenButton(); };
-        screens_->shims.flip = [gui] { gui->FlipScreenButton(); };
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->shims,
                          &ZEV::ShimsController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->result,
@@ -227,6 +227,12 @@ void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {
         composition->saveManager_->Save(std::move(onSaved));
     else
         onSaved(false);
+}
+
+void ZevComposition::ScreenFlip::FlipScreenButton() {
+    if (ViewControllers::ZEV::GUIController* gui =
+            composition ? composition->view().zevGUIController() : nullptr)
+        gui->FlipScreenButton();
 }
 
 QImage ZevComposition::WindowCapture::Grab() {

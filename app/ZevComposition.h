@@ -69,6 +69,12 @@ private:
         void Save(std::function<void(bool)> onSaved) override;
     };
     ResultSaver resultSaver_;
+    // The screens' flip buttons turn the screen through the orchestrator, made after them.
+    struct ScreenFlip : IScreenFlip {
+        ZevComposition* composition = nullptr;
+        void FlipScreenButton() override;
+    };
+    ScreenFlip screenFlip_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
     // The target-value screens' pictures come from the camera rig.

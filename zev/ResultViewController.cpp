@@ -105,8 +105,12 @@ const QStringList& ResultViewController::BoxNames() {
 }
 
 ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                                           Results results, QObject* parent)
-    : QObject(parent), model_(model), saver_(saver), results_(std::move(results)) {
+                                           Results results, IScreenFlip* flipper, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      saver_(saver),
+      flipper_(flipper),
+      results_(std::move(results)) {
     gResult = this;
     TransitionSpeed = {};
     for (const QString& name : BoxNames())

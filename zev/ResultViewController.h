@@ -12,6 +12,7 @@
 #include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
+#include "zev/IScreenFlip.h"
 
 class IMeasurementSaver;
 namespace Popups {
@@ -101,9 +102,11 @@ public:
     static inline const QString workOrderDoneFile = QStringLiteral("workorder.done");
     static inline const QString notSavedText = QStringLiteral("The measurement was not saved");
 
-    // model must outlive this; saver may be null (the save button then does nothing).
+    // model must outlive this; saver may be null (the save button then does nothing), and
+    // so may flipper (the flip button then does nothing).
     ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                         Results results = Results::Calculated(), QObject* parent = nullptr);
+                         Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
+                         QObject* parent = nullptr);
     ~ResultViewController() override;
 
     static ResultViewController* instance();
@@ -127,10 +130,9 @@ public:
     void ToggleShareButton(bool settingsDrawerActive);
     // The flip button: the orchestrator turns the screen and tells ScreenFlip.
     Q_INVOKABLE void RequestFlip() {
-        if (flip)
-            flip();
+        if (flipper_)
+            flipper_->FlipScreenButton();
     }
-    std::function<void()> flip;
     // The popup the plain shims button offers while the result is unsaved; its two
     // choices save or go on. May stay unset (the button then goes on).
     void SetConfirmShimsPopup(Popups::ConfirmShimsPopup* popup);
@@ -169,6 +171,7 @@ private:
 
     AppModel* model_;
     IMeasurementSaver* saver_;
+    IScreenFlip* flipper_;
     Results results_;
     QHash<QString, ResultErrorBox*> boxes_;
     Tamrik::Component::Button SaveButton;

@@ -25,10 +25,11 @@ ShimsController::Results ShimsController::Results::Calculated() {
 }
 
 ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup, Results results,
-                                 QObject* parent)
+                                 IScreenFlip* flipper, QObject* parent)
     : QObject(parent),
       model_(model),
       frontShimsGroup_(frontShimsGroup),
+      flipper_(flipper),
       results_(std::move(results)) {
     gShims = this;
 }

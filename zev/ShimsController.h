@@ -12,6 +12,7 @@
 #include "platform/Routine.h"
 #include "view/scenes/ShimsScene.h"
 #include "view/zev/ZevSceneOwner.h"
+#include "zev/IScreenFlip.h"
 
 class AppModel;
 class QJSEngine;
@@ -55,9 +56,10 @@ public:
     static constexpr double flipSeconds = 1.5;
 
     // model must outlive this; frontShimsGroup (the front shims, turned with the
-    // screen) may be null.
+    // screen) and flipper (the flip control then does nothing) may be null.
     ShimsController(AppModel* model, platform::Node* frontShimsGroup = nullptr,
-                    Results results = Results::Calculated(), QObject* parent = nullptr);
+                    Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
+                    QObject* parent = nullptr);
     ~ShimsController() override;
 
     static ShimsController* instance();
@@ -72,10 +74,9 @@ public:
     void FlipShims(bool flip);
     // The scene's flip control: the orchestrator turns the screen and tells this.
     Q_INVOKABLE void RequestFlip() {
-        if (flip)
-            flip();
+        if (flipper_)
+            flipper_->FlipScreenButton();
     }
-    std::function<void()> flip;
     void OnScreenFlip();
     // The child a box shows for arrow type t, empty for none; whether the box is within.
     static QString ArrowChild(int shimLevel);
@@ -113,6 +114,7 @@ private:
 
     AppModel* model_;
     QPointer<platform::Node> frontShimsGroup_;
+    IScreenFlip* flipper_;
     Results results_;
     platform::RoutineHandle flipRoutine_;
 

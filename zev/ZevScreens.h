@@ -35,14 +35,16 @@ struct ZevScreens {
         TargetValues::RenderImages* images = nullptr;
         IMeasurementSaver* saver = nullptr;
         ZEV::MachineModel* machineModel = nullptr;
+        IScreenFlip* flipper = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
-          result(parts.model, parts.saver),
-          shims(parts.model),
+          result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
+                 parts.flipper),
+          shims(parts.model, nullptr, ZEV::ShimsController::Results::Calculated(), parts.flipper),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
