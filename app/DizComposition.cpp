@@ -1,21 +1,49 @@
 #include "app/DizComposition.h"
 
+#include <QQuickWindow>
+
 #include "core/dispatch/ContextConfiguration.h"
+#include "platform/Node.h"
 #include "units/sim/diz/DizDataSimulator.h"
 #include "view/Overlay.h"
-#include "view/entry/NumpadController.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 
 DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
     : Composition(QString::fromLatin1(ContextConfiguration::DIZ_SCENE_NAME), &dimensions, sceneRoot,
                   mirror, showSimPanels) {
     ComposeUnits(std::make_unique<DIZ::DizDataSimulator>());
-    ComposeOverlay(nullptr);
+
+    views_ =
+        std::make_unique<DIZ::ViewController>(DIZ::ViewController::Targets::FromScene(sceneRoot));
+    scene().context.SetViews(views_.get());
+    numpadScenes_ = std::make_unique<DIZ::NumpadScenes>(views_.get());
+    ComposeOverlay(std::make_unique<DIZ::NumpadController>(
+        &model(), &dimensions, numpadScenes_.get(),
+        DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)));
     ComposeView();
+
+    screens_ = std::make_unique<DizScreens>();
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
+
+    capture_.composition = this;
+    screenshotToolkit_ = std::make_unique<platform::DesktopScreenshotToolkit>(&capture_);
+    pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
+
+    // The scenes in the orchestrator's order: the entry, shims, live alignment, report.
+    gui_ = std::make_unique<DIZ::GUIController>();
+    screens_->Register(gui_->Screens(), overlay().numpad());
+    pdfReport_->Register(gui_->Screens());
+    scene().context.SetGUIController(gui_.get());
+    scene().context.SetGUIScenes(gui_.get());
+}
+
+QImage DizComposition::WindowCapture::Grab() {
+    QQuickWindow* window = composition ? composition->window() : nullptr;
+    return window ? window->grabWindow() : QImage();
 }
 
 void DizComposition::StartWorkflow() {
+    views_->Start();
     tolerance_->Start();
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <memory>
-#include "app/Composition.h"
 
+#include "app/Composition.h"
 #include "calc/diz/DizMachineDimensionsModel.h"
+#include "diz/DizScreens.h"
+#include "diz/GUIController.h"
+#include "diz/NumpadController.h"
+#include "diz/ViewController.h"
+#include "platform/ScreenshotToolkit.h"
+#include "report/PdfReportController.h"
 #include "zev/TolerancePanel.h"
 
 namespace dizcomposition {
@@ -13,20 +19,34 @@ struct Dimensions {
 };
 }  // namespace dizcomposition
 
-// The vertical workflow ("vy_diz"): its dimension model, its simulated units and their
-// panel, and the tolerance table its sequence passes; no keypad, view registry or
-// orchestrator of its own yet.
+// The vertical workflow ("vy_diz"): its dimension model, the view registry with the
+// keypad, the orchestrator with the screens' scenes and the report's, the tolerance table
+// its sequence passes, and its simulated units and their panel.
 class DizComposition : private dizcomposition::Dimensions, public Composition {
 public:
     // sceneRoot and mirror must outlive this.
     DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels);
     ~DizComposition() override;
 
+    PdfReportController* pdfReport() override { return pdfReport_.get(); }
+
 protected:
     void StartWorkflow() override;
     std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() override;
 
 private:
+    std::unique_ptr<DIZ::ViewController> views_;
+    std::unique_ptr<DIZ::NumpadScenes> numpadScenes_;
+    std::unique_ptr<DIZ::GUIController> gui_;
+    std::unique_ptr<DizScreens> screens_;
     // The same table as the horizontal one; it shows on TOLERANCE, with no scene of its own.
     std::unique_ptr<TolerancePanel> tolerance_;
+    // The report's pictures come from the app's window once it is open.
+    struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
+        Composition* composition = nullptr;
+        QImage Grab() override;
+    };
+    WindowCapture capture_;
+    std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
+    std::unique_ptr<PdfReportController> pdfReport_;
 };

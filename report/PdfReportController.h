@@ -35,7 +35,7 @@ public:
     PdfReportController(AppModel* model, platform::ScreenshotToolkit* toolkit);
     ~PdfReportController() override;
 
-    // The report is a screen of the horizontal workflow's table.
+    // The report is a screen of either workflow's table.
     void Register(ViewControllers::ScreenTable& table) {
         table.Add(Row(QStringLiteral("PdfReport"), IGUIScenes::Scene::PdfReport));
     }

@@ -9,6 +9,7 @@
 #include "core/ports/IAppScreen.h"
 #include "core/ports/IInputScreen.h"
 #include "view/CameraTarget.h"
+#include "view/entry/NumpadScreen.h"
 
 // The descriptor of one logical view: its id and camera target, and for entry views the
 // limits, unit rules and the setter that stores a confirmed value. Descriptors are equal
@@ -82,6 +83,20 @@ public:
     bool allowDecimals = true;
     // Stores a confirmed value; by default it only logs that none is set.
     ValueSetter SetInModel;
+
+    // The descriptor as the keypad reads it; distance: its limits are mm.
+    ViewControllers::NumpadScreen AsNumpadScreen(bool distance) const {
+        ViewControllers::NumpadScreen s;
+        s.id = id;
+        s.allowNegative = allowNegative;
+        s.allowDecimals = allowDecimals;
+        s.customUnit = customUnit;
+        s.DisplayMils = DisplayMils;
+        s.MinValue = MinValue();
+        s.MaxValue = MaxValue();
+        s.distanceInput = distance;
+        return s;
+    }
 
     // IInputScreen
     AppModel::ViewId InputViewId() const override { return id; }

@@ -42,7 +42,12 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
          {"Foundation", "Motor/Feet/F1", "Motor/Feet/F2", "Motor/Feet/F3", "Motor/Feet/F4",
           "Pump/Machines/Pump/Feet/F1", "Pump/Machines/Pump/Feet/F2", "Pump/Machines/Pump/Feet/F3",
           "Pump/Machines/Pump/Feet/F4"}},
-        {"vy_diz", {"Pump/Flange", "Motor/Flange", "Pump/Lantern"}},
+        {"vy_diz",
+         {"Pump/Flange", "Motor/Flange", "Pump/Lantern", "ViewTargets/StartTarget",
+          "ViewTargets/SamplingTarget", "ViewTargets/BoltsTarget", "ViewTargets/S2MTarget",
+          "ViewTargets/C2MTarget", "ViewTargets/MotorDiameterTarget", "ViewTargets/BlankTarget",
+          "CamTarget", "CamPos", "StartCamTarget", "StartCamPos", "Flange/Bolts/Bolt1",
+          "Flange/Bolts/Bolt8", "Flange/FirstBoltIcon", "TamrikIcon"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -81,8 +81,7 @@ void NumpadController::EvalActiveView(QObject*, AppModel::ViewId view) {
         if (!screen)
             return;
         hideNegative_ = !screen->allowNegative;
-        hidePoint_ =
-            model_->UnitSystem() == ::UnitSystem::METRIC && isIn(kWholeMillimetreViews, view);
+        hidePoint_ = CoversPoint(view);
         SetPanel(true, false);
         model_->InitialNumpadState = true;
         OnActiveViewChanged(view);
@@ -102,6 +101,10 @@ void NumpadController::EvalActiveView(QObject*, AppModel::ViewId view) {
     else if (isIn(kTargetValueViews, model_->previousView()) ||
              model_->previousView() == V::TOLERANCE)
         SetBackgroundActive(false);
+}
+
+bool NumpadController::CoversPoint(V view) const {
+    return model_->UnitSystem() == ::UnitSystem::METRIC && isIn(kWholeMillimetreViews, view);
 }
 
 void NumpadController::UpdateNumpad(const QString& input, ::UnitSystem unitSystem) {

@@ -112,6 +112,9 @@ Q_SIGNALS:
 protected:
     // The subclass presets the text and moves the camera for the view.
     virtual void OnActiveViewChanged(AppModel::ViewId viewId) = 0;
+    // Whether the point key is covered on the entry view: by default on the distances
+    // typed in whole mm, in metric.
+    virtual bool CoversPoint(AppModel::ViewId view) const;
 
     AppModel* model() const { return model_; }
     std::optional<NumpadScreen> ActiveInputScreen() const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ports/IGUIScenes.h"
+#include "diz/AlignmentController.h"
+#include "diz/ShimsController.h"
+#include "view/ScreenTable.h"
+#include "view/ViewCollection.h"
+#include "view/entry/NumpadController.h"
+#include "view/scenes/MeasurementScene.h"
+
+// The vertical workflow's screen controllers, as the scene composition holds them, and
+// their rows of the orchestrator's screen table.
+struct DizScreens {
+    DIZ::ShimsController shims;
+    DIZ::AlignmentController alignment;
+
+    // The rows in the order their scenes are built: the numeric entry's measurement scene
+    // (none where numpad is null), shims, live alignment. The report adds its own after.
+    void Register(ViewControllers::ScreenTable& table, ViewControllers::NumpadController* numpad) {
+        using K = IGUIScenes::Scene;
+        table.Add(ViewControllers::ScreenRow::Of<::MeasurementScene>(
+            QStringLiteral("Measurement"), K::Measurement,
+            [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
+            ViewCollection::DISTANCE_VIEWS));
+        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {AppModel::ViewId::SHIMS}));
+        table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment,
+                                {AppModel::ViewId::ALIGNMENT}));
+    }
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+// The vertical scene without a window: the core scene with its navigators, the view
+// registry, the keypad and the orchestrator with its screens' scenes, started as the
+// composition starts them.
+#include "calc/diz/DizMachineDimensionsModel.h"
+#include "core/dispatch/AppScene.h"
+#include "core/navigators/Navigators.h"
+#include "core/ports/ICameraRig.h"
+#include "diz/DizScreens.h"
+#include "diz/GUIController.h"
+#include "diz/NumpadController.h"
+#include "diz/ViewController.h"
+#include "platform/Node.h"
+
+namespace testsupport {
+
+// The camera rig as the keypad places it.
+struct RecordingRig : ICameraRig {
+    platform::Node anchor{QStringLiteral("MainCameraAnchor")};
+    platform::Node* target = nullptr;
+    void SetCameraTarget(platform::Node* t) override { target = t; }
+    void SetTransitionTime(double) override {}
+    platform::Node* GetCameraAnchor() const override {
+        return const_cast<platform::Node*>(&anchor);
+    }
+};
+
+struct DizRig {
+    DizRig() {
+        Navigators::RegisterAll();
+        scene.context.SetViews(&views);
+        scene.context.SetCameras(&rig);
+        startPos.setPosition({12, 20, 38});
+        camPos.setPosition({9, 17, 20});
+        screens.Register(gui.Screens(), &numpad);
+        scene.context.SetGUIController(&gui);
+        scene.context.SetGUIScenes(&gui);
+    }
+    // The start order of the composition.
+    void Start() {
+        scene.Start();
+        views.Start();
+        numpad.Start();
+    }
+    AppModel& model() { return scene.model; }
+
+    DizMachineDimensionsModel dims;
+    AppScene scene{QStringLiteral("vy_diz"), &dims};
+    RecordingRig rig;
+    platform::Node firstBolt{QStringLiteral("FirstBoltIcon")};
+    platform::Node logo{QStringLiteral("TamrikIcon")};
+    platform::Node startTarget{QStringLiteral("StartCamTarget")};
+    platform::Node startPos{QStringLiteral("StartCamPos")};
+    platform::Node camTarget{QStringLiteral("CamTarget")};
+    platform::Node camPos{QStringLiteral("CamPos")};
+    DIZ::ViewController views{{}};
+    DIZ::NumpadScenes numpadScenes{&views};
+    DIZ::NumpadController numpad{
+        &scene.model, &dims, &numpadScenes,
+        DIZ::NumpadController::SceneObjects{&firstBolt, &logo, &startTarget, &startPos, &camTarget,
+                                            &camPos}};
+    DIZ::GUIController gui;
+    DizScreens screens;
+};
+
+}  // namespace testsupport
