@@ -22,7 +22,11 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)));
     ComposeView();
 
-    screens_ = std::make_unique<DizScreens>();
+    DizScreens::Parts parts;
+    parts.model = &model();
+    parts.dimensions = &dimensions;
+    parts.distancesLines = sceneRoot.find(u"Flange/DistancesLines");
+    screens_ = std::make_unique<DizScreens>(parts);
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
 
     capture_.composition = this;
@@ -44,6 +48,7 @@ QImage DizComposition::WindowCapture::Grab() {
 
 void DizComposition::StartWorkflow() {
     views_->Start();
+    screens_->Start();
     tolerance_->Start();
 }
 

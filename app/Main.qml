@@ -6,6 +6,7 @@ import ShaftAlign.App
 import ShaftAlign.View
 import ShaftAlign.Storage
 import ShaftAlign.Zev
+import ShaftAlign.Diz
 
 ApplicationWindow {
     id: window
@@ -131,7 +132,12 @@ ApplicationWindow {
         sourceComponent: Component { ZevScreensLayer {} }
     }
 
-    // The vertical workflow's tolerance table, the one screen of its own it has yet.
+    // The vertical workflow's screens, made when they first show, and its tolerance table.
+    Loader {
+        anchors.fill: parent
+        active: AppShell.sceneName === "vy_diz"
+        sourceComponent: Component { DizScreensLayer {} }
+    }
     FirstUseLoader {
         anchors.fill: parent
         needed: AppShell.sceneName === "vy_diz" && ToleranceScreen !== null && ToleranceScreen.tolerancePanel

@@ -2,6 +2,7 @@
 
 #include "core/ports/IGUIScenes.h"
 #include "diz/AlignmentController.h"
+#include "diz/ReviewController.h"
 #include "diz/ShimsController.h"
 #include "view/ScreenTable.h"
 #include "view/ViewCollection.h"
@@ -11,6 +12,20 @@
 // The vertical workflow's screen controllers, as the scene composition holds them, and
 // their rows of the orchestrator's screen table.
 struct DizScreens {
+    // What the screens are made with; model and dimensions must outlive them.
+    struct Parts {
+        AppModel* model = nullptr;
+        DizMachineDimensionsModel* dimensions = nullptr;
+        platform::Node* distancesLines = nullptr;
+    };
+
+    explicit DizScreens(const Parts& parts)
+        : review(parts.model, parts.dimensions, parts.distancesLines) {}
+
+    // The first frame: the screens follow the model.
+    void Start() { review.Start(); }
+
+    DIZ::ReviewController review;
     DIZ::ShimsController shims;
     DIZ::AlignmentController alignment;
 

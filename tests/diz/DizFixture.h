@@ -1,8 +1,8 @@
 #pragma once
 
 // The vertical scene without a window: the core scene with its navigators, the view
-// registry, the keypad and the orchestrator with its screens' scenes, started as the
-// composition starts them.
+// registry, the keypad, the orchestrator with its screens' scenes, and the start and
+// review screen, started as the composition starts them.
 #include "calc/diz/DizMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/navigators/Navigators.h"
@@ -27,7 +27,7 @@ struct RecordingRig : ICameraRig {
 };
 
 struct DizRig {
-    DizRig() {
+    DizRig() : screens(DizScreens::Parts{&scene.model, &dims, nullptr}) {
         Navigators::RegisterAll();
         scene.context.SetViews(&views);
         scene.context.SetCameras(&rig);
@@ -42,6 +42,7 @@ struct DizRig {
         scene.Start();
         views.Start();
         numpad.Start();
+        screens.Start();
     }
     AppModel& model() { return scene.model; }
 

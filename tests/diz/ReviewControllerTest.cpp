@@ -1,0 +1,111 @@
+// The vertical start and review panel: its labels, which buttons show, and the start
+// button that follows the laser 0.1 s late on the hand-driven clock.
+#include <gtest/gtest.h>
+
+#include "core/dispatch/Context.h"
+#include "platform/FrameLoop.h"
+#include "tests/diz/DizFixture.h"
+
+namespace {
+
+using V = AppModel::ViewId;
+
+struct Review : ::testing::Test {
+    Review() { rig.Start(); }
+    AppModel& model() { return rig.model(); }
+    DIZ::ReviewController& review() { return rig.screens.review; }
+    void units(int n) {
+        QStringList names{QString(), QString()};
+        for (int i = 0; i < n; ++i)
+            names[i] = QStringLiteral("QX-VyM4-1234%1").arg(i);
+        model().SetSelectedSensors(names);
+    }
+    static void tick(double seconds) { platform::FrameLoop::instance().tick(seconds); }
+
+    testsupport::DizRig rig;
+};
+
+TEST_F(Review, LabelsShowTheDimensionsOrAQuestionMark) {
+    EXPECT_EQ(review().s2mText(), QStringLiteral("?"));
+    EXPECT_EQ(review().c2mText(), QStringLiteral("?"));
+    EXPECT_EQ(review().motorDiameterText(), QStringLiteral("?"));
+    EXPECT_EQ(review().boltsText(), QStringLiteral("?"));
+    rig.dims.SetS2M(1001);
+    rig.dims.SetC2M(500);
+    rig.dims.SetMachineDiameter(680);
+    rig.dims.SetNumberOfBolts(12);
+    EXPECT_EQ(review().s2mText(), QStringLiteral("1001"));
+    EXPECT_EQ(review().c2mText(), QStringLiteral("500"));
+    EXPECT_EQ(review().motorDiameterText(), QStringLiteral("680"));
+    EXPECT_EQ(review().boltsText(), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(review().labelScale(), 1.0);
+    model().SetUnitSystem(UnitSystem::IMPERIAL);
+    EXPECT_EQ(review().s2mText(), QStringLiteral("39.41"));
+    EXPECT_EQ(review().motorDiameterText(), QStringLiteral("26.77"));
+    EXPECT_EQ(review().boltsText(), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(review().labelScale(), 0.8);
+}
+
+TEST_F(Review, ButtonsFollowTheUnitsTheViewAndTheDrawer) {
+    struct Case {
+        int units;
+        V view;
+        bool drawer;
+        bool panel, guided, plain, start;
+    };
+    const Case cases[] = {
+        {2, V::START, false, true, true, false, false},
+        {1, V::START, false, true, false, true, false},
+        {0, V::START, false, true, false, true, false},
+        {2, V::REVIEW, false, true, false, true, true},
+        {1, V::REVIEW, false, true, false, true, true},
+        {2, V::START, true, true, false, false, false},
+        {1, V::REVIEW, true, true, false, false, false},
+        {2, V::DIALS9_OCLOCK, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.units << " " << int(c.view) << " " << c.drawer);
+        units(c.units);
+        model().SetSettingsDrawerActive(c.drawer);
+        model().SetActiveView(c.view);
+        EXPECT_EQ(review().reviewPanel(), c.panel);
+        if (!c.panel)
+            continue;
+        EXPECT_EQ(review().enterDistancesGuidedButton(), c.guided);
+        EXPECT_EQ(review().enterDistancesButton(), c.plain);
+        EXPECT_EQ(review().startMeasurementButton(), c.start);
+    }
+}
+
+TEST_F(Review, TheButtonsDispatchTheirCommands) {
+    review().DistInpButtonOnClick();
+    EXPECT_EQ(model().activeView(), V::S2_M);
+    model().SetActiveView(V::REVIEW);
+    review().MeasureButtonOnClick();
+    EXPECT_EQ(model().activeView(), V::DIALS9_OCLOCK);
+}
+
+TEST_F(Review, TheStartButtonTakesTheLaserStateAfterATenthOfASecond) {
+    Tamrik::Component::Button& start = *review().startMeasurement();
+    model().SetLaserHit(true);
+    model().SetActiveView(V::REVIEW);
+    tick(0.11);
+    EXPECT_TRUE(start.isInteractable());
+    model().SetLaserHit(false);
+    tick(0.05);
+    EXPECT_TRUE(start.isInteractable());
+    tick(0.06);
+    EXPECT_FALSE(start.isInteractable());
+    model().SetLaserHit(true);
+    tick(0.05);
+    EXPECT_FALSE(start.isInteractable());
+    tick(0.06);
+    EXPECT_TRUE(start.isInteractable());
+    // Off REVIEW a laser change starts no wait.
+    model().SetActiveView(V::DIALS9_OCLOCK);
+    model().SetLaserHit(false);
+    tick(0.2);
+    EXPECT_TRUE(start.isInteractable());
+}
+
+}  // namespace
