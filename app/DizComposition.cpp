@@ -26,6 +26,7 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.model = &model();
     parts.dimensions = &dimensions;
     parts.distancesLines = sceneRoot.find(u"Flange/DistancesLines");
+    parts.guides = DIZ::SampleViewController::Guides::FromScene(sceneRoot);
     screens_ = std::make_unique<DizScreens>(parts);
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
 

@@ -20,8 +20,8 @@ struct Dimensions {
 }  // namespace dizcomposition
 
 // The vertical workflow ("vy_diz"): its dimension model, the view registry with the
-// keypad, the orchestrator with the screens' scenes and the report's, the start and review
-// screens, the tolerance table its sequence passes, and its simulated units
+// keypad, the orchestrator with the screens' scenes and the report's, the start, review
+// and sampling screens, the tolerance table its sequence passes, and its simulated units
 // and their panel.
 class DizComposition : private dizcomposition::Dimensions, public Composition {
 public:

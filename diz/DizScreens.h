@@ -3,6 +3,7 @@
 #include "core/ports/IGUIScenes.h"
 #include "diz/AlignmentController.h"
 #include "diz/ReviewController.h"
+#include "diz/SampleViewController.h"
 #include "diz/ShimsController.h"
 #include "view/ScreenTable.h"
 #include "view/ViewCollection.h"
@@ -17,15 +18,21 @@ struct DizScreens {
         AppModel* model = nullptr;
         DizMachineDimensionsModel* dimensions = nullptr;
         platform::Node* distancesLines = nullptr;
+        DIZ::SampleViewController::Guides guides;
     };
 
     explicit DizScreens(const Parts& parts)
-        : review(parts.model, parts.dimensions, parts.distancesLines) {}
+        : review(parts.model, parts.dimensions, parts.distancesLines),
+          sample(parts.model, parts.guides) {}
 
     // The first frame: the screens follow the model.
-    void Start() { review.Start(); }
+    void Start() {
+        review.Start();
+        sample.Start();
+    }
 
     DIZ::ReviewController review;
+    DIZ::SampleViewController sample;
     DIZ::ShimsController shims;
     DIZ::AlignmentController alignment;
 

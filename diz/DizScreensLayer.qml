@@ -12,4 +12,9 @@ Item {
         needed: DizReviewScreen !== null && DizReviewScreen.reviewPanel
         sourceComponent: Component { DizReviewPanel {} }
     }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: DizSampleScreen !== null && DizSampleScreen.samplePanel
+        sourceComponent: Component { DizSamplePanel {} }
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The vertical scene without a window: the core scene with its navigators, the view
-// registry, the keypad, the orchestrator with its screens' scenes, and the start and
-// review screen, started as the composition starts them.
+// registry, the keypad, the orchestrator with its screens' scenes, and the start,
+// review and sampling screens, started as the composition starts them.
 #include "calc/diz/DizMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/navigators/Navigators.h"
@@ -27,7 +27,9 @@ struct RecordingRig : ICameraRig {
 };
 
 struct DizRig {
-    DizRig() : screens(DizScreens::Parts{&scene.model, &dims, nullptr}) {
+    // guides: the sampling screen's guide objects, which must outlive this.
+    explicit DizRig(DIZ::SampleViewController::Guides guides = {})
+        : screens(DizScreens::Parts{&scene.model, &dims, nullptr, std::move(guides)}) {
         Navigators::RegisterAll();
         scene.context.SetViews(&views);
         scene.context.SetCameras(&rig);

@@ -65,7 +65,20 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
           "Flange/DistancesLines/S2MLabelAnchor",
           "Flange/DistancesLines/C2MLabelAnchor",
           "Flange/DistancesLines/MotorDiameterLabelAnchor",
-          "Flange/DistancesLines/BoltsLabelAnchor"}},
+          "Flange/DistancesLines/BoltsLabelAnchor",
+          "SamplingGuides/GuideCircleTripoint",
+          "SamplingGuides/GuideCircleClock",
+          "SamplingGuides/GuideCircleClock/GreenCake9oClock",
+          "SamplingGuides/GuideCircleClock/GreenCake12oClock",
+          "SamplingGuides/GuideCircleClock/GreenCake3oClock",
+          "SamplingGuides/GuideCircleClock/NineOClockArrow",
+          "SamplingGuides/GuideCircleClock/TwelveOClockArrow",
+          "SamplingGuides/GuideCircleClock/ThreeOClockArrow",
+          "SamplingGuides/GuideCircleTripoint/GuidePie1",
+          "SamplingGuides/GuideCircleTripoint/GuidePie2",
+          "SamplingGuides/GreenLinesFirstBolt",
+          "SamplingGuides/_XpressGuides",
+          "SamplingGuides/_3oClockGuideArrow"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

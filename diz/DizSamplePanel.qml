@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import ShaftAlign.View
+import ShaftAlign.Diz
+import "MethodNames.js" as MethodNames
+
+// The vertical measuring views over the 3D view: the one sample button due, the busy
+// sign while its samples come in and the re-measure button; the guides lie on the 3-D
+// flange. DizSampleScreen decides what shows.
+Item {
+    id: root
+    objectName: "SamplePanel"
+    visible: DizSampleScreen.samplePanel
+
+    component SampleButton: AppButton {
+        property string position
+        property string sprite
+        anchors.right: parent.right
+        accent: true
+        text: position + "  " + sprite
+        implicitHeight: Theme.touch * 1.5
+    }
+
+    Column {
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
+        spacing: Theme.spacing
+        Row {
+            objectName: "activitySpinner"
+            visible: DizSampleScreen.activitySpinner
+            anchors.right: parent.right
+            spacing: Theme.spacing
+            BusyIndicator { running: parent.visible; width: 64; height: 64 }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Measuring")
+                color: Theme.text
+                font.pixelSize: Theme.fontTitle
+            }
+        }
+        SampleButton {
+            objectName: "SampleButton9"
+            visible: DizSampleScreen.sampleButton9Shown
+            guidedState: DizSampleScreen.sampleButton9
+            position: qsTr("9 o'clock")
+            sprite: MethodNames.label(DizSampleScreen.sampleButtonIcons[0])
+        }
+        SampleButton {
+            objectName: "SampleButton12"
+            visible: DizSampleScreen.sampleButton12Shown
+            guidedState: DizSampleScreen.sampleButton12
+            position: qsTr("12 o'clock")
+            sprite: MethodNames.label(DizSampleScreen.sampleButtonIcons[1])
+        }
+        SampleButton {
+            objectName: "SampleButton3"
+            visible: DizSampleScreen.sampleButton3Shown
+            guidedState: DizSampleScreen.sampleButton3
+            position: qsTr("3 o'clock")
+            sprite: MethodNames.label(DizSampleScreen.sampleButtonIcons[2])
+        }
+        AppButton {
+            objectName: "SampleRemeasureButton"
+            visible: DizSampleScreen.sampleRemeasureButton
+            enabled: DizSampleScreen.remeasureInteractable
+            anchors.right: parent.right
+            text: qsTr("Measure again")
+            iconName: "rotate"
+            onClicked: DizSampleScreen.RemeasureButtonOnClick()
+        }
+    }
+}
