@@ -25,6 +25,12 @@ Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimen
       showSimPanels_(showSimPanels),
       scene_((Navigators::RegisterAll(), sceneName), dimensions) {
     scene_.context.SetServices(&services_);
+    capture_.composition = this;
+}
+
+QImage Composition::WindowCapture::Grab() {
+    QQuickWindow* window = composition ? composition->window() : nullptr;
+    return window ? window->grabWindow() : QImage();
 }
 
 Composition::~Composition() {

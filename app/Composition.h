@@ -6,6 +6,7 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
+#include "platform/ScreenshotToolkit.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
 
@@ -77,6 +78,8 @@ protected:
     ViewComposition& view() { return view_; }
     Overlay& overlay() { return *overlay_; }
     LiveWidgets& liveWidgets() { return *liveWidgets_; }
+    // Pictures of the app's window, for saved measurements and reports.
+    platform::ScreenshotToolkit& screenshotToolkit() { return screenshotToolkit_; }
 
     // The workflow's own start steps, after the scene and the units, before the overlay.
     virtual void StartWorkflow() {}
@@ -101,4 +104,11 @@ private:
     std::unique_ptr<DataSimulatorController> simulatorPanel_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    // The pictures come from the window once it is open.
+    struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
+        Composition* composition = nullptr;
+        QImage Grab() override;
+    };
+    WindowCapture capture_;
+    platform::DesktopScreenshotToolkit screenshotToolkit_{&capture_};
 };

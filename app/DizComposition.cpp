@@ -30,9 +30,7 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_ = std::make_unique<DizScreens>(parts);
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
 
-    capture_.composition = this;
-    screenshotToolkit_ = std::make_unique<platform::DesktopScreenshotToolkit>(&capture_);
-    pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
+    pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
 
     // The scenes in the orchestrator's order: the entry, shims, live alignment, report.
     gui_ = std::make_unique<DIZ::GUIController>();
@@ -40,11 +38,6 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     pdfReport_->Register(gui_->Screens());
     scene().context.SetGUIController(gui_.get());
     scene().context.SetGUIScenes(gui_.get());
-}
-
-QImage DizComposition::WindowCapture::Grab() {
-    QQuickWindow* window = composition ? composition->window() : nullptr;
-    return window ? window->grabWindow() : QImage();
 }
 
 void DizComposition::StartWorkflow() {

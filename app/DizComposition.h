@@ -8,7 +8,6 @@
 #include "diz/GUIController.h"
 #include "diz/NumpadController.h"
 #include "diz/ViewController.h"
-#include "platform/ScreenshotToolkit.h"
 #include "report/PdfReportController.h"
 #include "zev/TolerancePanel.h"
 
@@ -42,12 +41,5 @@ private:
     std::unique_ptr<DizScreens> screens_;
     // The same table as the horizontal one; it shows on TOLERANCE, with no scene of its own.
     std::unique_ptr<TolerancePanel> tolerance_;
-    // The report's pictures come from the app's window once it is open.
-    struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
-        Composition* composition = nullptr;
-        QImage Grab() override;
-    };
-    WindowCapture capture_;
-    std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<PdfReportController> pdfReport_;
 };

@@ -194,17 +194,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }
 
-    capture_.composition = this;
-    screenshotToolkit_ = std::make_unique<platform::DesktopScreenshotToolkit>(&capture_);
     SaveManager::Parts save;
     save.model = &model();
     save.keyboard = overlay().nativeKeyboard();
     save.dimensions = &dimensions;
-    save.toolkit = screenshotToolkit_.get();
+    save.toolkit = &screenshotToolkit();
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
-    pdfReport_ = std::make_unique<PdfReportController>(&model(), screenshotToolkit_.get());
+    pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController())
         pdfReport_->Register(gui->Screens());
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
@@ -233,11 +231,6 @@ void ZevComposition::ScreenFlip::FlipScreenButton() {
     if (ViewControllers::ZEV::GUIController* gui =
             composition ? composition->view().zevGUIController() : nullptr)
         gui->FlipScreenButton();
-}
-
-QImage ZevComposition::WindowCapture::Grab() {
-    QQuickWindow* window = composition ? composition->window() : nullptr;
-    return window ? window->grabWindow() : QImage();
 }
 
 ZevComposition::~ZevComposition() {

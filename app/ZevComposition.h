@@ -11,7 +11,6 @@
 #include "core/live/FeetLock.h"
 #include "core/live/SoftFootCalculator.h"
 #include "core/ports/IMeasurementSaver.h"
-#include "platform/ScreenshotToolkit.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
@@ -86,13 +85,6 @@ private:
     TargetValueImages targetValueImages_;
     std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
-    // The saved pictures come from the app's window once it is open.
-    struct WindowCapture : platform::DesktopScreenshotToolkit::Capture {
-        Composition* composition = nullptr;
-        QImage Grab() override;
-    };
-    WindowCapture capture_;
-    std::unique_ptr<platform::DesktopScreenshotToolkit> screenshotToolkit_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
     std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Diz
-import "MethodNames.js" as MethodNames
 
 // The vertical measuring views over the 3D view: the one sample button due, the busy
 // sign while its samples come in and the re-measure button; the guides lie on the 3-D

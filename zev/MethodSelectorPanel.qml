@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Zev
-import "MethodNames.js" as MethodNames
 
 // The method chooser: closed it shows the current method; open, a toggle per method
 // family and the express toggle.

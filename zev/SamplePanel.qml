@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Zev
-import "MethodNames.js" as MethodNames
 
 // The measuring views over the 3D view: the due sample button, guided or greyed, the
 // busy sign while its samples come in, the re-measure button, the method chooser and

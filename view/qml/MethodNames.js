@@ -1,7 +1,7 @@
 .pragma library
 
-// What a measurement method's sprite stands for, as the chooser and the sample buttons
-// label it (a sprite path, or its last part, with or without its button state).
+// What a measurement method's sprite stands for, as the choosers and the sample buttons of
+// both workflows label it (a sprite path, or its last part, with or without its button state).
 const names = {
     "TriPoint": "Tri-point",
     "XPress": "Express",
