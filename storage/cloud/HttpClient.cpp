@@ -72,7 +72,7 @@ QNetworkReply* HttpClient::PostStream(const QUrl& url, QIODevice* device, qint64
     // network layer would first copy the whole body into memory.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     // The network layer's own transfer time-out restarts its timer through a queued
-    // call for every 16 KiB it sends, which slows a long body by a tenth; the reply's
+    // call for every 16 KiB it sends, a tenth of a long body's CPU time; the reply's
     // progress is watched by a few checks per time-out instead, with every upload step
     // reported (they are otherwise thinned to one in a tenth of a second).
     request.setTransferTimeout(0);
