@@ -1,8 +1,11 @@
 #include "storage/cloud/HttpClient.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace Tamrik::MobileApp::Core {
@@ -68,9 +71,44 @@ QNetworkReply* HttpClient::PostStream(const QUrl& url, QIODevice* device, qint64
     // With the length known the request reads the device as it sends; otherwise the
     // network layer would first copy the whole body into memory.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // The network layer's own transfer time-out restarts its timer through a queued
+    // call for every 16 KiB it sends, a tenth of a long body's CPU time; the reply's
+    // progress is watched by a few checks per time-out instead, with every upload step
+    // reported (they are otherwise thinned to one in a tenth of a second).
+    request.setTransferTimeout(0);
+    request.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
     QNetworkReply* reply = manager_.post(request, device);
+    WatchInactivity(reply);
     Watch(reply, answerCap, std::move(done));
     return reply;
+}
+
+void HttpClient::WatchInactivity(QNetworkReply* reply) const {
+    const int timeoutMs = options_.inactivityTimeoutMs;
+    if (timeoutMs <= 0)
+        return;
+    struct Activity {
+        qint64 steps = 0;
+        qint64 stepsSeen = 0;
+        QElapsedTimer quiet;
+    };
+    auto activity = std::make_shared<Activity>();
+    activity->quiet.start();
+    auto* check = new QTimer(reply);
+    const auto moved = [activity] { ++activity->steps; };
+    connect(reply, &QNetworkReply::uploadProgress, check, moved);
+    connect(reply, &QNetworkReply::downloadProgress, check, moved);
+    connect(reply, &QNetworkReply::metaDataChanged, check, moved);
+    connect(reply, &QNetworkReply::finished, check, &QTimer::stop);
+    connect(check, &QTimer::timeout, reply, [reply, activity, timeoutMs] {
+        if (activity->steps != activity->stepsSeen) {
+            activity->stepsSeen = activity->steps;
+            activity->quiet.restart();
+        } else if (activity->quiet.elapsed() >= timeoutMs) {
+            reply->abort();
+        }
+    });
+    check->start(std::max(1, timeoutMs / 4));
 }
 
 void HttpClient::Watch(QNetworkReply* reply, qint64 answerCap, Callback done) {

@@ -63,6 +63,8 @@ public:
 private:
     QNetworkRequest MakeRequest(const QUrl& url) const;
     void Watch(QNetworkReply* reply, qint64 answerCap, Callback done);
+    // Aborts the reply once it has neither sent nor received for the inactivity time-out.
+    void WatchInactivity(QNetworkReply* reply) const;
 
     Options options_;
     QNetworkAccessManager manager_;

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/Assets.h"
@@ -61,6 +65,44 @@ QJsonObject ParseWithPython(const QByteArray& entity) {
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
+
+// A streamed body that arrives a piece per timer tick; it ends after all pieces, or
+// goes quiet for good after stopAfter of them.
+class TrickleDevice : public QIODevice {
+public:
+    static constexpr qint64 kPiece = 1024;
+    TrickleDevice(int pieces, int stopAfter, int tickMs) : pieces_(pieces), stopAfter_(stopAfter) {
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+            if (given_ == pieces_ || given_ == stopAfter_)
+                return tick_.stop();
+            pending_ += QByteArray(kPiece, char('a' + given_++ % 26));
+            emit readyRead();
+        });
+        tick_.start(tickMs);
+    }
+    qint64 Length() const { return pieces_ * kPiece; }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return pending_.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (pending_.isEmpty())
+            return given_ == pieces_ ? -1 : 0;
+        const qint64 n = std::min<qint64>(maxSize, pending_.size());
+        std::memcpy(data, pending_.constData(), size_t(n));
+        pending_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const int pieces_;
+    const int stopAfter_;
+    int given_ = 0;
+    QByteArray pending_;
+    QTimer tick_;
+};
 
 class UploadTest : public CloudTest {
 protected:
@@ -257,6 +299,40 @@ TEST_F(UploadTest, StalledPeerEndsTheUploadAndReleasesTheWriter) {
     EXPECT_FALSE(result->IsTransactionFinished());
     result.reset();
     ::close(listener);
+}
+
+// The inactivity time-out counts from the last step that moved: a body that trickles
+// in for longer than the time-out is sent whole; one that goes quiet is cut.
+TEST_F(UploadTest, StreamedBodyTimesOutOnlyWhenItStopsMoving) {
+    const struct {
+        const char* name;
+        int stopAfter;
+    } cases[] = {{"keeps moving", -1}, {"goes quiet", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpClient::Options options;
+        options.inactivityTimeoutMs = 400;
+        HttpClient http(options);
+        http.SetDefaultHeader("Authorization", QByteArray("Bearer ") + CloudTestServer::kToken);
+        // Twenty pieces 60 ms apart: three times the time-out in all.
+        TrickleDevice body(20, c.stopAfter, 60);
+        std::optional<HttpClient::Answer> answer;
+        QElapsedTimer clock;
+        clock.start();
+        http.PostStream(QUrl(server.Url(QString(CloudTestServer::kBasePath) + "/Measurement")),
+                        &body, body.Length(), "application/octet-stream", 1024,
+                        [&](const HttpClient::Answer& a) { answer = a; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        if (c.stopAfter < 0) {
+            EXPECT_TRUE(answer->Succeeded()) << answer->FailureText().toStdString();
+            EXPECT_GE(clock.elapsed(), 3 * options.inactivityTimeoutMs / 2);
+            EXPECT_EQ(server.uploadedBytes, body.Length());
+        } else {
+            EXPECT_TRUE(answer->transportFailed);
+            EXPECT_GE(clock.elapsed(), options.inactivityTimeoutMs);
+        }
+    }
+    EXPECT_EQ(server.uploadCount, 1);
 }
 
 // The request's side of the body: what is there, readyRead when more comes, and the
