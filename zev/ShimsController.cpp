@@ -116,6 +116,8 @@ void ShimsController::UpdateUI() {
     else if (state == SceneState::Idle || state == SceneState::Transitioning)
         uiVisible_ = false;
     OnEnter();
+    if (frontShimsGroup_)
+        frontShimsGroup_->setActive(uiVisible_);
 
     const int front = results_.arrow(Feet::LEFT);
     const int rear = results_.arrow(Feet::RIGHT);
@@ -140,6 +142,9 @@ void ShimsController::OnEnter() {
 }
 
 void ShimsController::OnExit() {
+    // The shims in the 3D scene belong to this screen.
+    if (frontShimsGroup_)
+        frontShimsGroup_->setActive(false);
     const bool was = panel_ || check_ || tvIcon_;
     panel_ = false;
     check_ = false;
@@ -169,6 +174,10 @@ platform::Routine ShimsController::FlipRoutine(ShimsController* self) {
     self->FlipShims(self->model_->ScreenFlipped);
     self->uiVisible_ = true;
     self->UpdateUI();
+}
+
+void ShimsController::ResetEngine() {
+    model_->MultiFeetAmount = 2;
 }
 
 void ShimsController::OnAlignmentButtonPressed() {

@@ -89,12 +89,20 @@ TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
         enter(state);
         EXPECT_EQ(shims.UIVisible(), visible);
         EXPECT_EQ(shims.checkMark(), visible);
+        EXPECT_EQ(group.active(), visible) << "the front shims in the scene";
         EXPECT_TRUE(shims.shimsPanel());
     }
     scene.model.SetActiveScene(nullptr);
     shims.UpdateUI();
     EXPECT_FALSE(shims.shimsPanel());
     EXPECT_FALSE(shims.checkMark());
+    EXPECT_FALSE(group.active());
+}
+
+TEST_F(Shims, ResetEngineGoesBackToTwoFootPairs) {
+    scene.model.MultiFeetAmount = 4;
+    shims.ResetEngine();
+    EXPECT_EQ(scene.model.MultiFeetAmount, 2);
 }
 
 TEST_F(Shims, FlipHidesTheLabelsUntilTheScreenHasTurned) {
