@@ -1,6 +1,7 @@
 #include "zev/ShimsController.h"
 
 #include <QQmlEngine>
+#include <QVariantList>
 
 #include "calc/Feet.h"
 #include "calc/Shim.h"
@@ -156,7 +157,14 @@ void ShimsController::OnExit() {
 void ShimsController::FlipShims(bool flip) {
     if (!frontShimsGroup_)
         return;
-    frontShimsGroup_->setPosition(flip ? QVector3D(35.33f, 0, 0) : QVector3D());
+    // Turned about the vertical axis the group lands at its flipped place, which a scene
+    // built to other measures gives as "flippedPosition" so its shims stay under the feet.
+    QVector3D flipped(35.33f, 0, 0);
+    const QVariantList given =
+        frontShimsGroup_->properties().value(QStringLiteral("flippedPosition")).toList();
+    if (given.size() == 3)
+        flipped = QVector3D(given[0].toFloat(), given[1].toFloat(), given[2].toFloat());
+    frontShimsGroup_->setPosition(flip ? flipped : QVector3D());
     frontShimsGroup_->setRotation(flip ? QQuaternion::fromEulerAngles(0, 180, 0) : QQuaternion());
 }
 

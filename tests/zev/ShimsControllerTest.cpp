@@ -75,6 +75,10 @@ TEST_F(Shims, LabelsAreUnsignedAndSwapOnATurnedScreen) {
     EXPECT_EQ(shims.f1Label(), QStringLiteral("0.15"));
     EXPECT_EQ(shims.f2Label(), QStringLiteral("0.40"));
     EXPECT_EQ(group.position(), QVector3D(35.33f, 0, 0));
+    // A scene of other measures names the flipped place, so the shims stay under the feet.
+    group.properties().insert(QStringLiteral("flippedPosition"), QVariantList{5.4, 0, 0});
+    shims.UpdateUI();
+    EXPECT_EQ(group.position(), QVector3D(5.4f, 0, 0));
 }
 
 TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
