@@ -142,10 +142,16 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.machineModel = machine_->machineModel();
     screenFlip_.composition = this;
     parts.flipper = &screenFlip_;
+    resultPictures_.machine = machine_->machineModel();
+    // The scene may give the motor no foundation of its own; the pictures do without.
+    resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
+    parts.resultPictures = &resultPictures_;
+    parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     screens_ = std::make_unique<ZevScreens>(parts);
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
     targetValueImages_.cameras = view().cameras();
+    resultPictures_.cameras = view().cameras();
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
@@ -218,6 +224,38 @@ void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
 void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
     if (cameras)
         cameras->GenerateTargetValuesRenderImages({});
+}
+
+void ZevComposition::ResultPictures::SetVerticalMotorPosition(int a, int o, float ap, float op,
+                                                              int a1, int a2) {
+    if (machine)
+        machine->SetVerticalMotorPosition(a, o, ap, op, a1, a2);
+}
+
+void ZevComposition::ResultPictures::SetHorizontalMotorPosition(int a, int o, float ap, float op,
+                                                                int a1, int a2) {
+    if (machine)
+        machine->SetHorizontalMotorPosition(a, o, ap, op, a1, a2);
+}
+
+void ZevComposition::ResultPictures::PlaceMotorFoundation(const QVector3D& localPosition) {
+    if (foundation)
+        foundation->setLocalPosition(localPosition);
+}
+
+void ZevComposition::ResultPictures::GenerateSideAlignmentImages() {
+    if (cameras)
+        cameras->GenerateSideAlignmentImages();
+}
+
+void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
+    if (cameras)
+        cameras->GenerateTopAlignmentImages();
+}
+
+void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
+    if (cameras)
+        cameras->GenerateDefaultRenderImages();
 }
 
 void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {

@@ -83,6 +83,19 @@ private:
         void GenerateTargetValuesRenderImages(bool flipped) override;
     };
     TargetValueImages targetValueImages_;
+    // The result screen's pictures: the machine model's motor, its foundation, the cameras.
+    struct ResultPictures : ResultViewController::MotorPictures {
+        Cameras* cameras = nullptr;
+        ZEV::MachineModel* machine = nullptr;
+        QPointer<platform::Node> foundation;
+        void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
+        void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
+        void PlaceMotorFoundation(const QVector3D& localPosition) override;
+        void GenerateSideAlignmentImages() override;
+        void GenerateTopAlignmentImages() override;
+        void GenerateDefaultRenderImages() override;
+    };
+    ResultPictures resultPictures_;
     std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;

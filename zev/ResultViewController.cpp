@@ -13,6 +13,7 @@
 #include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
 #include "core/ports/IMeasurementSaver.h"
+#include "platform/FrameLoop.h"
 #include "view/popups/ConfirmShimsPopup.h"
 
 namespace {
@@ -105,11 +106,13 @@ const QStringList& ResultViewController::BoxNames() {
 }
 
 ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                                           Results results, IScreenFlip* flipper, QObject* parent)
+                                           Results results, IScreenFlip* flipper,
+                                           MotorPictures* pictures, QObject* parent)
     : QObject(parent),
       model_(model),
       saver_(saver),
       flipper_(flipper),
+      pictures_(pictures),
       results_(std::move(results)) {
     gResult = this;
     TransitionSpeed = {};
@@ -164,12 +167,58 @@ void ResultViewController::OnSceneChanged(const ScenePtr& scene) {
         EnableButtons(true);
         tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
         SetGuiding();
+        if (pictures_)
+            pictures_->GenerateDefaultRenderImages();
+        motorAnimation_.stop();
+        motorAnimation_ = platform::FrameLoop::instance().start(MotorAnimation(this), this);
     } else {
         woShown_ = false;
         EnableButtons(false);
     }
     EvalErrorBoxes();
     Q_EMIT changed();
+}
+
+void ResultViewController::OnSceneStateChanged() {
+    if (GetScene() && GetScene()->GetSceneState() == SceneState::Entering)
+        CreateMotorImages(100, 100);
+}
+
+platform::Routine ResultViewController::MotorAnimation(ResultViewController* self) {
+    for (int percent = 0; percent <= 100; percent += 10) {
+        co_await platform::seconds(motorImageSeconds);
+        self->CreateMotorImages(float(percent), float(percent));
+    }
+    self->model_->StopGXRotationFromInput = false;
+}
+
+void ResultViewController::CreateMotorImages(float percentAngle, float percentOffset) {
+    if (!pictures_)
+        return;
+    const bool metric = AppModel::IsMetric();
+    const int tolerance = model_->ToleranceLevel();
+    // A missing result is drawn straight.
+    const auto angle = [&](const std::function<float()>& v) {
+        return Tolerance::GetAngleErrorLevel(v(), tolerance, metric).value_or(0);
+    };
+    const auto offset = [&](const std::function<float()>& v) {
+        return Tolerance::GetOffsetErrorLevel(v(), tolerance, metric).value_or(0);
+    };
+    const bool ss = model_->SpacerShaft();
+    const QVector3D foundation(-1.77f, 0, 0);
+    pictures_->SetVerticalMotorPosition(angle(results_.VA), offset(results_.VO), percentAngle,
+                                        percentOffset, ss ? angle(results_.VA1) : 0,
+                                        ss ? angle(results_.VA2) : 0);
+    pictures_->PlaceMotorFoundation(foundation +
+                                    QVector3D(0, 0, model_->ScreenFlipped ? 0.75f : -0.75f));
+    pictures_->GenerateSideAlignmentImages();
+    pictures_->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
+    pictures_->PlaceMotorFoundation(foundation);
+    pictures_->SetHorizontalMotorPosition(angle(results_.HA), offset(results_.HO), percentAngle,
+                                          percentOffset, ss ? angle(results_.HA1) : 0,
+                                          ss ? angle(results_.HA2) : 0);
+    pictures_->GenerateTopAlignmentImages();
+    pictures_->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
 }
 
 void ResultViewController::setText(const QString& name, const QString& text) {

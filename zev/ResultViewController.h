@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVector3D>
 #include <functional>
 
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
+#include "platform/Routine.h"
 #include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
@@ -97,16 +99,34 @@ public:
         static Results Calculated();
     };
 
+    // What the small side and top pictures of the train need of the 3D scene: the motor's
+    // pose (percent 0 straight, 100 the full pose of the levels), the local position of the
+    // motor's foundation, and the alignment cameras' pictures.
+    class MotorPictures {
+    public:
+        virtual ~MotorPictures() = default;
+        virtual void SetVerticalMotorPosition(int a, int o, float anglePercent, float offsetPercent,
+                                              int a1, int a2) = 0;
+        virtual void SetHorizontalMotorPosition(int a, int o, float anglePercent,
+                                                float offsetPercent, int a1, int a2) = 0;
+        virtual void PlaceMotorFoundation(const QVector3D& localPosition) = 0;
+        virtual void GenerateSideAlignmentImages() = 0;
+        virtual void GenerateTopAlignmentImages() = 0;
+        virtual void GenerateDefaultRenderImages() = 0;
+    };
+    // The pictures grow in steps of 10 % this far apart.
+    static constexpr double motorImageSeconds = 0.1;
+
     // The box names, as the QML children's objectNames.
     static const QStringList& BoxNames();
     static inline const QString workOrderDoneFile = QStringLiteral("workorder.done");
     static inline const QString notSavedText = QStringLiteral("The measurement was not saved");
 
     // model must outlive this; saver may be null (the save button then does nothing), and
-    // so may flipper (the flip button then does nothing).
+    // so may flipper (the flip button then does nothing) and pictures (no pictures drawn).
     ResultViewController(AppModel* model, IMeasurementSaver* saver,
                          Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
-                         QObject* parent = nullptr);
+                         MotorPictures* pictures = nullptr, QObject* parent = nullptr);
     ~ResultViewController() override;
 
     static ResultViewController* instance();
@@ -128,6 +148,9 @@ public:
     Q_INVOKABLE void PdfButtonPressed();
     Q_INVOKABLE void OnWoDoneButtonClicked();
     void ToggleShareButton(bool settingsDrawerActive);
+    // The side pictures with the motor posed by the vertical results, then the top ones by
+    // the horizontal results; the motor is straight again afterwards.
+    void CreateMotorImages(float percentAngle, float percentOffset);
     // The flip button: the orchestrator turns the screen and tells ScreenFlip.
     Q_INVOKABLE void RequestFlip() {
         if (flipper_)
@@ -161,7 +184,12 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    // Entering the result scene shows the full pose at once.
+    void OnSceneStateChanged() override;
+
 private:
+    static platform::Routine MotorAnimation(ResultViewController* self);
     void OnSceneChanged(const ScenePtr& scene);
     bool isResult(const ScenePtr& scene) const;
     bool workOrder() const { return model_->CurrentWorkOrderId >= 0; }
@@ -172,7 +200,9 @@ private:
     AppModel* model_;
     IMeasurementSaver* saver_;
     IScreenFlip* flipper_;
+    MotorPictures* pictures_;
     Results results_;
+    platform::RoutineHandle motorAnimation_;
     QHash<QString, ResultErrorBox*> boxes_;
     Tamrik::Component::Button SaveButton;
     Tamrik::Component::Button PdfButton;

@@ -1,6 +1,7 @@
 #include "zev/ShimsController.h"
 
 #include <QQmlEngine>
+#include <QVariantList>
 
 #include "calc/Feet.h"
 #include "calc/Shim.h"
@@ -116,6 +117,8 @@ void ShimsController::UpdateUI() {
     else if (state == SceneState::Idle || state == SceneState::Transitioning)
         uiVisible_ = false;
     OnEnter();
+    if (frontShimsGroup_)
+        frontShimsGroup_->setActive(uiVisible_);
 
     const int front = results_.arrow(Feet::LEFT);
     const int rear = results_.arrow(Feet::RIGHT);
@@ -140,6 +143,9 @@ void ShimsController::OnEnter() {
 }
 
 void ShimsController::OnExit() {
+    // The shims in the 3D scene belong to this screen.
+    if (frontShimsGroup_)
+        frontShimsGroup_->setActive(false);
     const bool was = panel_ || check_ || tvIcon_;
     panel_ = false;
     check_ = false;
@@ -151,7 +157,14 @@ void ShimsController::OnExit() {
 void ShimsController::FlipShims(bool flip) {
     if (!frontShimsGroup_)
         return;
-    frontShimsGroup_->setPosition(flip ? QVector3D(35.33f, 0, 0) : QVector3D());
+    // Turned about the vertical axis the group lands at its flipped place, which a scene
+    // built to other measures gives as "flippedPosition" so its shims stay under the feet.
+    QVector3D flipped(35.33f, 0, 0);
+    const QVariantList given =
+        frontShimsGroup_->properties().value(QStringLiteral("flippedPosition")).toList();
+    if (given.size() == 3)
+        flipped = QVector3D(given[0].toFloat(), given[1].toFloat(), given[2].toFloat());
+    frontShimsGroup_->setPosition(flip ? flipped : QVector3D());
     frontShimsGroup_->setRotation(flip ? QQuaternion::fromEulerAngles(0, 180, 0) : QQuaternion());
 }
 
@@ -169,6 +182,10 @@ platform::Routine ShimsController::FlipRoutine(ShimsController* self) {
     self->FlipShims(self->model_->ScreenFlipped);
     self->uiVisible_ = true;
     self->UpdateUI();
+}
+
+void ShimsController::ResetEngine() {
+    model_->MultiFeetAmount = 2;
 }
 
 void ShimsController::OnAlignmentButtonPressed() {

@@ -81,6 +81,8 @@ public:
     // The child a box shows for arrow type t, empty for none; whether the box is within.
     static QString ArrowChild(int shimLevel);
     static bool EvalShimBox(int shimLevel) { return shimLevel > -2 && shimLevel < 2; }
+    // Back to the standard train of two foot pairs.
+    Q_INVOKABLE void ResetEngine();
     Q_INVOKABLE void OnAlignmentButtonPressed();
     Q_INVOKABLE void OnFeetLockButtonPressed();
     Q_INVOKABLE void OnRemeasureButtonPressed();

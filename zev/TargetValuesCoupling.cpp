@@ -22,8 +22,18 @@ void toInput(const char* view) {
 
 TargetValuesCoupling::TargetValuesCoupling(AppModel* model, ConfigurationController* configuration,
                                            RenderImages* images, QObject* parent)
-    : QObject(parent), model_(model), configuration_(configuration), images_(images) {
+    : QObject(parent),
+      model_(model),
+      configuration_(configuration),
+      images_(images),
+      indications_{{text(TOVA), text(TOVO), false},
+                   {text(TOHA), text(TOHO), false},
+                   {text(TOVA), text(TOVO), true},
+                   {text(TOHA), text(TOHO), true}} {
     gCoupling = this;
+    // QML reaches them through indicationAt; they stay this screen's.
+    for (auto& i : indications_)
+        QQmlEngine::setObjectOwnership(&i, QQmlEngine::CppOwnership);
 }
 
 TargetValuesCoupling::~TargetValuesCoupling() {
@@ -65,6 +75,13 @@ void TargetValuesCoupling::Start() {
     connect(tv, &M::OnVerticalOffsetChangedEvent, this,
             [this](float v) { UpdateOffsetValue(TOVO, v); });
     UpdateValues(tv);
+    // After the buttons' own handlers, so that the pictures read the new texts.
+    for (TargetValuesIndicationCoupling& i : indications_)
+        i.Start(tv);
+}
+
+TargetValuesIndication::Text TargetValuesCoupling::text(Value v) const {
+    return [this, v] { return buttons_[v].value; };
 }
 
 void TargetValuesCoupling::UpdateOffsetValue(Value button, float v) {

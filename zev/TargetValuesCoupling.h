@@ -8,6 +8,7 @@
 #include "core/model/AppModel.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
+#include "zev/TargetValuesIndication.h"
 
 class ConfigurationController;
 class QJSEngine;
@@ -79,6 +80,13 @@ public:
     bool abortButton() const { return abort_; }
     bool confirmButton() const { return confirm_; }
     QVariantList buttons() const;
+    TargetValuesIndicationCoupling* indication(TargetValuesIndication::Place place) {
+        return &indications_[place];
+    }
+    // The pictures for QML, by TargetValuesIndication::Place.
+    Q_INVOKABLE TargetValues::TargetValuesIndication* indicationAt(int place) {
+        return place >= 0 && place < 4 ? &indications_[place] : nullptr;
+    }
 
 Q_SIGNALS:
     void changed();
@@ -87,11 +95,15 @@ private:
     void UpdateOffsetValue(Value button, float v);
     void UpdateAngleValue(Value button, float v);
     void SetPerDists();
+    // The text a value button shows.
+    TargetValuesIndication::Text text(Value v) const;
 
     AppModel* model_;
     ConfigurationController* configuration_;
     RenderImages* images_;
     TargetValueCouplingButton buttons_[4];
+    // The vertical and horizontal pictures, then their mirrored copies.
+    TargetValuesIndicationCoupling indications_[4];
     bool canvas_ = false;
     bool abort_ = false;
     bool confirm_ = false;

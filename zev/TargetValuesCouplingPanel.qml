@@ -22,7 +22,7 @@ Item {
         Grid {
             id: grid
             anchors.centerIn: parent
-            columns: 2
+            columns: 3
             spacing: Theme.spacing
             TargetValueButton {
                 objectName: "TOVA" + layout.suffix
@@ -41,6 +41,11 @@ Item {
                 negative: layout.buttons[1].negative
                 onClicked: TargetValuesCouplingScreen.SetTOVO()
             }
+            TargetValueIndicator {
+                objectName: "VerticalIndication" + layout.suffix
+                caption: qsTr("Vertical")
+                indication: TargetValuesCouplingScreen.indicationAt(layout.suffix.length > 0 ? 2 : 0)
+            }
             TargetValueButton {
                 objectName: "TOHA" + layout.suffix
                 caption: qsTr("Horizontal angle")
@@ -57,6 +62,11 @@ Item {
                 text: layout.buttons[3].value
                 negative: layout.buttons[3].negative
                 onClicked: TargetValuesCouplingScreen.SetTOHO()
+            }
+            TargetValueIndicator {
+                objectName: "HorizontalIndication" + layout.suffix
+                caption: qsTr("Horizontal")
+                indication: TargetValuesCouplingScreen.indicationAt(layout.suffix.length > 0 ? 3 : 1)
             }
         }
     }

@@ -35,8 +35,15 @@ TargetValuesFeet::TargetValuesFeet(AppModel* model, ZevMachineDimensionsModel* d
       machineDimensions_(dimensions),
       configuration_(configuration),
       images_(images),
-      labels_(8, QStringLiteral("?")) {
+      labels_(8, QStringLiteral("?")),
+      indications_{{text(VerticalM1), text(VerticalM2), false},
+                   {text(HorizontalM1), text(HorizontalM2), false},
+                   {text(VerticalM1), text(VerticalM2), true},
+                   {text(HorizontalM1), text(HorizontalM2), true}} {
     gFeet = this;
+    // QML reaches them through indicationAt; they stay this screen's.
+    for (auto& i : indications_)
+        QQmlEngine::setObjectOwnership(&i, QQmlEngine::CppOwnership);
 }
 
 TargetValuesFeet::~TargetValuesFeet() {
@@ -78,6 +85,13 @@ void TargetValuesFeet::Start() {
     connect(model_, &AppModel::OnUnitSystemChanged, this, [this] { UpdateValues(model_); });
     readLabels();
     UpdateLabels();
+    // After the labels' own handlers, so that the pictures read the new texts.
+    for (TargetValuesIndicationFeet& i : indications_)
+        i.Start(model_->targetValuesFeet);
+}
+
+TargetValuesIndication::Text TargetValuesFeet::text(Foot foot) const {
+    return [this, foot] { return labels_[foot]; };
 }
 
 void TargetValuesFeet::setLabel(Foot foot, float v) {
@@ -127,6 +141,8 @@ void TargetValuesFeet::EvalFeetView(V view) {
     if (shown_) {
         // An abort resets the values without their events: show the ones in effect.
         readLabels();
+        for (TargetValuesIndicationFeet& i : indications_)
+            i.UpdateSprite();
         bool allUnset = std::isnan(Fs2F()) && std::isnan(Fs2Fs());
         if (const M* f = model_->targetValuesFeet)
             for (float v : valuesOf(*f))

@@ -9,6 +9,7 @@
 #include "view/scenes/TargetValuesFeetScene.h"
 #include "view/zev/ZevSceneOwner.h"
 #include "zev/TargetValuesCoupling.h"
+#include "zev/TargetValuesIndication.h"
 
 class ConfigurationController;
 class ZevMachineDimensionsModel;
@@ -84,6 +85,13 @@ public:
     QString fs2FsText() const { return fs2FsText_; }
     QString fs2FText() const { return fs2FText_; }
     bool hasTVRenderImage() const { return hasTVRenderImage_; }
+    TargetValuesIndicationFeet* indication(TargetValuesIndication::Place place) {
+        return &indications_[place];
+    }
+    // The pictures for QML, by TargetValuesIndication::Place.
+    Q_INVOKABLE TargetValues::TargetValuesIndication* indicationAt(int place) {
+        return place >= 0 && place < 4 ? &indications_[place] : nullptr;
+    }
 
 Q_SIGNALS:
     void changed();
@@ -95,6 +103,8 @@ private:
     void setLabel(Foot foot, float v);
     // The labels from the values in effect, without raising their events.
     void readLabels();
+    // The text a foot's label shows.
+    TargetValuesIndication::Text text(Foot foot) const;
 
     AppModel* model_;
     ZevMachineDimensionsModel* machineDimensions_;
@@ -107,6 +117,8 @@ private:
     bool abort_ = false;
     bool confirm_ = false;
     bool hasTVRenderImage_ = false;
+    // The M machine's vertical and horizontal foot pictures, then their mirrored copies.
+    TargetValuesIndicationFeet indications_[4];
 };
 
 }  // namespace TargetValues

@@ -39,6 +39,18 @@ Item {
             }
             Row {
                 spacing: Theme.spacing
+                TargetValueIndicator {
+                    objectName: "VerticalIndication" + layout.suffix
+                    feet: true
+                    caption: qsTr("M vertical")
+                    indication: TargetValuesFeetScreen.indicationAt(layout.suffix.length > 0 ? 2 : 0)
+                }
+                TargetValueIndicator {
+                    objectName: "HorizontalIndication" + layout.suffix
+                    feet: true
+                    caption: qsTr("M horizontal")
+                    indication: TargetValuesFeetScreen.indicationAt(layout.suffix.length > 0 ? 3 : 1)
+                }
                 TargetValueButton { objectName: "Fs2FsTextBox" + layout.suffix; caption: qsTr("FS2 - FS"); text: TargetValuesFeetScreen.fs2FsText; onClicked: TargetValuesFeetScreen.DistanceButtonOnClick("FS2_FS") }
                 TargetValueButton { objectName: "Fs2FTextBox" + layout.suffix; caption: qsTr("FS2 - F"); text: TargetValuesFeetScreen.fs2FText; onClicked: TargetValuesFeetScreen.DistanceButtonOnClick("FS2_F") }
             }

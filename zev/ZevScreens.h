@@ -36,6 +36,9 @@ struct ZevScreens {
         IMeasurementSaver* saver = nullptr;
         ZEV::MachineModel* machineModel = nullptr;
         IScreenFlip* flipper = nullptr;
+        ResultViewController::MotorPictures* resultPictures = nullptr;
+        // The front shims in the 3D scene, turned with the shims screen.
+        platform::Node* frontShimsGroup = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -43,8 +46,9 @@ struct ZevScreens {
           review(parts.model, parts.dimensions, parts.jobs),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
-                 parts.flipper),
-          shims(parts.model, nullptr, ZEV::ShimsController::Results::Calculated(), parts.flipper),
+                 parts.flipper, parts.resultPictures),
+          shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
+                parts.flipper),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),

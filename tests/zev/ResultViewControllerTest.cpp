@@ -1,5 +1,6 @@
 // The result screen: the boxes' texts and tolerance looks for both orientations and the
-// spacer shaft, missing values, the suggested next step and the outcome of a save.
+// spacer shaft, missing values, the suggested next step, the outcome of a save, and the
+// small pictures of the train with the motor posed by the results.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include "core/dispatch/AppScene.h"
 #include "core/navigators/Navigators.h"
 #include "core/ports/IMeasurementSaver.h"
+#include "platform/FrameLoop.h"
+#include "tests/support/QtPrinters.h"
 #include "zev/ResultViewController.h"
 
 namespace {
@@ -18,6 +21,33 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 struct Saver : IMeasurementSaver {
     std::function<void(bool)> pending;
     void Save(std::function<void(bool)> onSaved) override { pending = std::move(onSaved); }
+};
+
+// The pictures' calls, one line each.
+struct Pictures : ResultViewController::MotorPictures {
+    QStringList calls;
+    static QString pose(char plane, int a, int o, float ap, float op, int a1, int a2) {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+            .arg(QChar::fromLatin1(plane))
+            .arg(a)
+            .arg(o)
+            .arg(ap)
+            .arg(op)
+            .arg(a1)
+            .arg(a2);
+    }
+    void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override {
+        calls << pose('V', a, o, ap, op, a1, a2);
+    }
+    void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override {
+        calls << pose('H', a, o, ap, op, a1, a2);
+    }
+    void PlaceMotorFoundation(const QVector3D& p) override {
+        calls << QStringLiteral("foundation %1 %2 %3").arg(p.x()).arg(p.y()).arg(p.z());
+    }
+    void GenerateSideAlignmentImages() override { calls << QStringLiteral("side"); }
+    void GenerateTopAlignmentImages() override { calls << QStringLiteral("top"); }
+    void GenerateDefaultRenderImages() override { calls << QStringLiteral("default"); }
 };
 
 struct Result : ::testing::Test {
@@ -51,7 +81,8 @@ struct Result : ::testing::Test {
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
     Saver saver;
-    ResultViewController result{&scene.model, &saver, results()};
+    Pictures pictures;
+    ResultViewController result{&scene.model, &saver, results(), nullptr, &pictures};
 };
 
 struct Look {
@@ -202,6 +233,67 @@ TEST_F(Result, SettingsDrawerHidesTheShareButtons) {
     EXPECT_FALSE(result.shareButtons() || result.woDoneShown() || result.buttonsEnabled());
     scene.model.SetSettingsDrawerActive(false);
     EXPECT_TRUE(result.shareButtons() && result.woDoneShown() && result.buttonsEnabled());
+}
+
+TEST_F(Result, TheMotorPicturesPoseEachPlaneByItsResultsThenStraightenIt) {
+    struct Case {
+        bool flipped, spacer;
+        const char* foundationZ;
+        int a1, a2;  // the spacer levels of VA1/VA2 (vertical), HA1/HA2 (horizontal)
+    };
+    for (const Case& c : {Case{false, false, "-0.75", 0, 0}, Case{true, false, "0.75", 0, 0},
+                          Case{false, true, "-0.75", 1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.flipped << c.spacer);
+        scene.model.ScreenFlipped = c.flipped;
+        scene.model.SetSpacerShaft(c.spacer);
+        pictures.calls.clear();
+        result.CreateMotorImages(40, 60);
+        // VO +0.10 is level 2, VA +0.05/100 level 1; HO -0.05 level -1, HA -0.10/100 level -2.
+        const QStringList expected{
+            Pictures::pose('V', 1, 2, 40, 60, c.a1, c.a2),
+            QStringLiteral("foundation -1.77 0 ") + c.foundationZ,
+            QStringLiteral("side"),
+            Pictures::pose('V', 0, 0, 0, 0, 0, 0),
+            QStringLiteral("foundation -1.77 0 0"),
+            Pictures::pose('H', -2, -1, 40, 60, c.spacer ? 1 : 0, 0),
+            QStringLiteral("top"),
+            Pictures::pose('H', 0, 0, 0, 0, 0, 0),
+        };
+        EXPECT_EQ(pictures.calls, expected);
+    }
+    // A missing result is drawn straight.
+    values[0] = NaN;
+    pictures.calls.clear();
+    scene.model.SetSpacerShaft(false);
+    result.CreateMotorImages(100, 100);
+    EXPECT_EQ(pictures.calls.first(), Pictures::pose('V', 1, 0, 100, 100, 0, 0));
+}
+
+TEST_F(Result, EnteringTheResultGrowsThePicturesInElevenStepsThenFreesTheShafts) {
+    scene.model.StopGXRotationFromInput = true;
+    enter();
+    EXPECT_EQ(pictures.calls, QStringList{QStringLiteral("default")});
+    const auto poses = [this] {
+        QStringList out;
+        for (const QString& call : pictures.calls)
+            if (call.startsWith(u'V') && !call.startsWith(QStringLiteral("V 0 0 0 0")))
+                out << call.section(u' ', 3, 3);
+        return out;
+    };
+    for (int i = 0; i < 25; ++i)
+        platform::FrameLoop::instance().tick(0.02);
+    EXPECT_EQ(poses(), QStringLiteral("0 10 20 30 40").split(u' ')) << "one step each 0.1 s";
+    EXPECT_TRUE(scene.model.StopGXRotationFromInput);
+    for (int i = 0; i < 15; ++i)
+        platform::FrameLoop::instance().tick(0.1);
+    EXPECT_EQ(poses().size(), 11);
+    EXPECT_EQ(poses().last(), "100");
+    EXPECT_FALSE(scene.model.StopGXRotationFromInput);
+
+    // Entering the scene's camera move shows the full pose at once.
+    pictures.calls.clear();
+    result.GetScene()->SetSceneState(SceneState::Entering);
+    EXPECT_EQ(poses(), QStringList{QStringLiteral("100")});
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_F(Shims, LabelsAreUnsignedAndSwapOnATurnedScreen) {
     EXPECT_EQ(shims.f1Label(), QStringLiteral("0.15"));
     EXPECT_EQ(shims.f2Label(), QStringLiteral("0.40"));
     EXPECT_EQ(group.position(), QVector3D(35.33f, 0, 0));
+    // A scene of other measures names the flipped place, so the shims stay under the feet.
+    group.properties().insert(QStringLiteral("flippedPosition"), QVariantList{5.4, 0, 0});
+    shims.UpdateUI();
+    EXPECT_EQ(group.position(), QVector3D(5.4f, 0, 0));
 }
 
 TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
@@ -89,12 +93,20 @@ TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
         enter(state);
         EXPECT_EQ(shims.UIVisible(), visible);
         EXPECT_EQ(shims.checkMark(), visible);
+        EXPECT_EQ(group.active(), visible) << "the front shims in the scene";
         EXPECT_TRUE(shims.shimsPanel());
     }
     scene.model.SetActiveScene(nullptr);
     shims.UpdateUI();
     EXPECT_FALSE(shims.shimsPanel());
     EXPECT_FALSE(shims.checkMark());
+    EXPECT_FALSE(group.active());
+}
+
+TEST_F(Shims, ResetEngineGoesBackToTwoFootPairs) {
+    scene.model.MultiFeetAmount = 4;
+    shims.ResetEngine();
+    EXPECT_EQ(scene.model.MultiFeetAmount, 2);
 }
 
 TEST_F(Shims, FlipHidesTheLabelsUntilTheScreenHasTurned) {

@@ -1,5 +1,6 @@
 // The coupling and foot target-value screens: which of abort and confirm shows, where
-// the value buttons lead, the value labels and signs, and the camera rig's pictures.
+// the value buttons lead, the value labels and signs, the camera rig's pictures, and the
+// small pictures of the pattern the values make.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +9,11 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/navigators/Navigators.h"
+#include "tests/support/QtPrinters.h"
 #include "zev/ConfigurationController.h"
 #include "zev/TargetValuesCoupling.h"
 #include "zev/TargetValuesFeet.h"
+#include "zev/TargetValuesIndication.h"
 
 namespace {
 
@@ -147,6 +150,83 @@ TEST_F(Screens, FeetPicturesWhileTheFeetShow) {
     // The coupling screen shows the default pictures.
     scene.model.SetActiveView(V::TV_COUPLING);
     EXPECT_EQ(images.defaults, 2);
+}
+
+TEST(TargetValuesIndication, TheCouplingPictureIsNamedByTheSignsOfTheShownTexts) {
+    using TargetValues::TargetValuesIndicationCoupling;
+    struct Case {
+        const char *angle, *offset;
+        bool invert;
+        const char* picture;  // "" with the image disabled
+    };
+    const Case cases[] = {
+        {"?", "-0.05", false, "TVCAzeroOneg"},   {"?", "-0.05", true, "TVCAzeroOpos"},
+        {"+0.10", "?", false, "TVCAposOzero"},   {"-0.02", "+0.30", false, "TVCAnegOpos"},
+        {"-0.02", "+0.30", true, "TVCAposOneg"}, {"+0.00", "-0.00", false, "TVCAzeroOzero"},
+        {"+1.5", "-12.0", false, "TVCAposOneg"}, {"?", "?", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " " << c.offset << " " << c.invert);
+        EXPECT_EQ(TargetValuesIndicationCoupling::Picture(c.angle, c.offset, c.invert),
+                  QString::fromLatin1(c.picture));
+    }
+}
+
+TEST(TargetValuesIndication, TheFeetPictureComparesFrontAndRear) {
+    using TargetValues::TargetValuesIndicationFeet;
+    struct Case {
+        const char *f1, *f2;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"0.10", "0.20", "TVFposxpos"},   {"-0.20", "-0.10", "TVFxnegneg"},
+        {"0.00", "-0.10", "TVFzeroneg"},  {"+0.20", "+0.20", "TVFpospos"},
+        {"-0.10", "-0.10", "TVFnegneg"},  {"0.00", "-0.00", "TVFzerozero"},
+        {"?", "0.10", "TVFzeropos"},      {"-0.10", "0.20", "TVFnegpos"},
+        {"-0.10", "?", "TVFnegzero"},     {"0.30", "0.20", "TVFxpospos"},
+        {"0.30", "0.00", "TVFposzero"},   {"0.30", "-0.20", "TVFposneg"},
+        {"-0.10", "-0.30", "TVFnegxneg"}, {"?", "?", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << " " << c.f2);
+        EXPECT_EQ(TargetValuesIndicationFeet::Picture(c.f1, c.f2, false),
+                  QString::fromLatin1(c.picture));
+    }
+    // Seen from the other side the signs turn; the larger foot keeps its x.
+    EXPECT_EQ(TargetValuesIndicationFeet::Picture("0.10", "0.20", true), "TVFnegxneg");
+}
+
+TEST_F(Screens, TheIndicatorsFollowTheTextsTheScreensShow) {
+    using Place = TargetValues::TargetValuesIndication;
+    EXPECT_FALSE(coupling.indication(Place::Vertical)->shown()) << "nothing is set";
+    tv().SetVerticalOffset(-0.05f);
+    EXPECT_TRUE(coupling.indication(Place::Vertical)->shown());
+    EXPECT_EQ(coupling.indication(Place::Vertical)->picture(), "TVCAzeroOneg");
+    EXPECT_EQ(coupling.indication(Place::VerticalFlipped)->picture(), "TVCAzeroOpos");
+    EXPECT_FALSE(coupling.indication(Place::Horizontal)->shown());
+    tv().SetVerticalAngle(0.0004f);
+    ASSERT_EQ(coupling.button(TargetValuesCoupling::TOVA).value, "+0.04");
+    EXPECT_EQ(coupling.indication(Place::Vertical)->picture(), "TVCAposOneg");
+    // Unset again: the image is disabled and keeps its last picture.
+    tv().SetVerticalAngle(NaN);
+    EXPECT_EQ(coupling.indication(Place::Vertical)->picture(), "TVCAzeroOneg");
+    tv().SetVerticalOffset(NaN);
+    EXPECT_FALSE(coupling.indication(Place::Vertical)->shown());
+    EXPECT_EQ(coupling.indication(Place::Vertical)->picture(), "TVCAzeroOneg");
+
+    tf().SetHorizontalFootM1(0.1f);
+    tf().SetHorizontalFootM2(0.2f);
+    EXPECT_EQ(feet.indication(Place::Horizontal)->picture(), "TVFposxpos");
+    EXPECT_TRUE(feet.indication(Place::Horizontal)->shown());
+    EXPECT_FALSE(feet.indication(Place::Vertical)->shown());
+    // A text that rounds to zero is zero.
+    tf().SetHorizontalFootM1(0.001f);
+    EXPECT_EQ(feet.indication(Place::Horizontal)->picture(), "TVFzeropos");
+    // The abort resets the values without their events; the screen shows what is in effect.
+    scene.model.SetActiveView(V::TV_FEET);
+    feet.OnAbortButtonPressed();
+    scene.model.SetActiveView(V::TV_FEET);
+    EXPECT_FALSE(feet.indication(Place::Horizontal)->shown());
 }
 
 }  // namespace
