@@ -45,6 +45,8 @@ struct ZevScreens {
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper),
           shims(parts.model, nullptr, ZEV::ShimsController::Results::Calculated(), parts.flipper),
+          alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
+                    parts.flipper),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
@@ -59,6 +61,7 @@ struct ZevScreens {
         tolerance.Start();
         result.Start();
         shims.Start();
+        alignment.Start();
         valuesInspection.Start();
     }
 
