@@ -451,11 +451,13 @@ void AlignmentController::SetAlignmentCameraStartPos() {
     if (eye)
         camera->setPosition(eye->position());
     // The camera looks at the coupling; from the top the train lies across the picture
-    // (turned with the screen), from the side the floor stays down.
+    // (turned with the screen), from the side the floor stays down. The light turns with
+    // a turned screen so that the side seen stays lit.
     const QVector3D up = side ? QVector3D(0, 1, 0) : QVector3D(0, 0, flipped ? 1.0f : -1.0f);
     camera->setRotation(platform::lookRotation(lookTarget - camera->position(), up));
     if (platform::Node* light = cameras_->AlignmentTweenCameraLight)
-        light->setLocalEulerAngles(QVector3D(side ? 136.542f : 170.0f, 154.177f, 256.737f));
+        light->setLocalEulerAngles(
+            QVector3D(side ? 136.542f : 170.0f, flipped ? 154.177f + 180.0f : 154.177f, 256.737f));
 }
 
 void AlignmentController::ScreenFlip() {

@@ -223,8 +223,9 @@ Item {
         }
     }
 
+    // Right-aligned: the live value boxes take the lower left corner.
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
         AppButton {
             objectName: "FlipScreenButton"
