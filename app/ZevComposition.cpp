@@ -152,6 +152,12 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     ComposeView(machine_->machineModel());
     targetValueImages_.cameras = view().cameras();
     resultPictures_.cameras = view().cameras();
+    screens_->alignment.SetCameras(view().cameras());
+    QObject::connect(
+        &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
+        [this, &mirror](platform::Node* camera) {
+            mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
+        });
     if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
         screens_->Register(gui->Screens(), overlay().numpad());
         machineList_.Register(gui->Screens());
@@ -195,6 +201,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          &ZEV::ShimsController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->result,
                          &ResultViewController::ScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         &screens_->alignment, &ZEV::AlignmentController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });

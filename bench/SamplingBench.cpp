@@ -7,15 +7,22 @@
 // Frame: one 60 Hz frame of the app while measuring (a reply every twelfth frame or
 // so). Reply: one frame of 0.2 s, the simulator's line interval, in which exactly one
 // reply goes out and comes back. Both keep taking points, so the collector builds a
-// measurement now and then.
+// measurement now and then. LiveFrame: one 60 Hz frame on the live alignment screen
+// after a measurement, the screen evaluating its boxes, feet and arrows at every M
+// reading.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <memory>
 
+#include "calc/Coupling.h"
+#include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/config/MethodDescriptions.h"
+#include "core/live/Alignment.h"
 #include "platform/Statics.h"
 #include "tests/units/SimulatedRig.h"
+#include "zev/AlignmentController.h"
+#include "zev/MotorAnimationHandlerScript.h"
 
 namespace {
 
@@ -82,9 +89,48 @@ void BM_Reply(benchmark::State& state) {
     stream(state, DesktopBluetoothService::LineIntervalSeconds);
 }
 
+void BM_LiveFrame(benchmark::State& state) {
+    auto rig = measuringRig(static_cast<int>(state.range(0)));
+    if (!rig) {
+        state.SkipWithError("the simulated units did not connect");
+        return;
+    }
+    ZevMachineDimensionsModel dims;
+    Coupling coupling(&dims);
+    Alignment alignment(&dims);
+    coupling.Start();
+    alignment.Start();
+    for (const auto& [name, mm] :
+         {std::pair{"S2M", 300.0f}, {"C2M", 120.0f}, {"M2F", 250.0f}, {"F2F", 400.0f}})
+        dims.SetDistanceByName(QLatin1String(name), mm);
+    AppModel& model = rig->model();
+    // A taken measurement: the three points of a tri-point round.
+    while (model.CurrentMeasurementPointIndex() < 2 || model.SamplesLeft() != -1) {
+        keepMeasuring(model);
+        SimulatedRig::frame(DesktopBluetoothService::LineIntervalSeconds);
+    }
+    MotorAnimationHandlerScript motor(&model, nullptr);
+    ZEV::AlignmentController live(&model, &motor);
+    live.InitializeScene();
+    live.Start();
+    long evaluations = 0;
+    QObject::connect(&live, &ZEV::AlignmentController::changed, [&evaluations] { ++evaluations; });
+    Context::DoAction(Actions::ID::changeView, QVariant::fromValue(AppModel::ViewId::ALIGNMENT));
+    for (auto _ : state)
+        SimulatedRig::frame(1.0 / 60.0);
+    state.counters["evaluations"] =
+        benchmark::Counter(double(evaluations), benchmark::Counter::kAvgIterations);
+    const bool valued =
+        live.box(QStringLiteral("HorizontalOffset"))->text() != ZEV::AlignmentController::dashes;
+    state.counters["valued"] = valued ? 1 : 0;
+    rig.reset();
+    platform::resetStatics();
+}
+
 // Argument: 0 the GX7 pair (S_M sequence), 1 the GX9 pair (SR_SM).
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_Reply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LiveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void quietApp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("app.")))

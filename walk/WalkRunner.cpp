@@ -238,6 +238,15 @@ void WalkRunner::addBuiltIns() {
         QString ignored;
         return findItem(args.first(), &ignored) != nullptr;
     });
+    // Gone or not shown: what a screen takes away (a check mark, a band).
+    addCondition(QStringLiteral("hidden"), [this](const QStringList& args, QString* error) {
+        if (args.size() != 1) {
+            *error = QStringLiteral("usage: until hidden OBJECT SECONDS");
+            return false;
+        }
+        QString ignored;
+        return findItem(args.first(), &ignored) == nullptr;
+    });
     addCondition(QStringLiteral("text"), [this](const QStringList& args, QString* error) {
         QString ignored;
         QQuickItem* item = findItem(args.value(0), &ignored);

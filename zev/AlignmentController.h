@@ -1,11 +1,196 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+#include "calc/Vector2.h"
+#include "core/model/AppModel.h"
+#include "platform/Routine.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "view/zev/ZevSceneOwner.h"
+#include "zev/IScreenFlip.h"
+#include "zev/MultipleFeetAlignementHandlerScript.h"
+#include "zev/ResultViewController.h"
+
+class Cameras;
+namespace platform {
+class Node;
+}
+class MotorAnimationHandlerScript;
+class QJSEngine;
+class QQmlEngine;
 
 namespace ZEV {
 
-// The live-alignment screen; its scene moves no camera.
-class AlignmentController : public ZevSceneOwner<::ZEV::AlignmentScene> {};
+// The live alignment screen (view ALIGNMENT): while the motor is moved, every reading of
+// the M unit refills the angle and offset boxes of the plane shown (A1 and A2 with a
+// spacer shaft), the foot texts, the arrows and the check mark, and hands the levels to
+// the motor animation. It also decides which plane is shown, from the unit's rotation or
+// the user's choice, and puts the camera at rest on it. QML reaches it as the singleton
+// AlignmentScreen.
+class AlignmentController : public QObject, public ZevSceneOwner<::ZEV::AlignmentScene> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AlignmentScreen)
+    QML_SINGLETON
+    Q_PROPERTY(bool alignmentPanel READ alignmentPanel NOTIFY changed)
+    Q_PROPERTY(bool flipped READ flipped NOTIFY changed)
+    Q_PROPERTY(bool inclinometer READ inclinometer NOTIFY changed)
+    // Where the foot texts, arrows and check mark sit: "TopView" or "SideView".
+    Q_PROPERTY(QString viewPos READ viewPos NOTIFY changed)
+    // Object name -> shown, for every holder, check mark, button, symbol and mark.
+    Q_PROPERTY(QVariantMap shown READ shown NOTIFY changed)
+    // Arrow set name -> index of its one shown arrow (-1 for none); the six arrows of a
+    // set are +1, +2, +3, -1, -2, -3.
+    Q_PROPERTY(QVariantMap arrows READ arrows NOTIFY changed)
+
+public:
+    // What the screen reads at each evaluation (the live calculations by default).
+    struct Live {
+        std::function<Vector2(AppModel*, bool twoAxis)> angle, offset;
+        std::function<Vector2(AppModel*)> F1, F2;
+        // The spacer shaft's two angles from the live offset and angle.
+        std::function<Vector2(const Vector2& offset, const Vector2& angle)> A1;
+        std::function<Vector2(const Vector2& angle, const Vector2& a1)> A2;
+        // The signed arrow sizes of a foot (Feet::LEFT front, RIGHT rear).
+        std::function<Vector2Int(int foot, bool twoAxis)> arrow;
+        // The M unit's filtered rotation, degrees.
+        std::function<float()> rotation;
+        static Live Calculated();
+    };
+
+    static inline const QString dashes = QStringLiteral("-----");
+
+    // The tolerance boxes and foot texts, as the QML children's objectNames.
+    static const QStringList& BoxNames();
+    static const QStringList& FootNames();
+    static const QStringList& ArrowSetNames();
+
+    // model and motorAnimation must outlive this; flipper may be null (the flip button
+    // then does nothing).
+    AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
+                        Live live = Live::Calculated(), IScreenFlip* flipper = nullptr,
+                        QObject* parent = nullptr);
+    ~AlignmentController() override;
+
+    static AlignmentController* instance();
+    static AlignmentController* create(QQmlEngine*, QJSEngine*);
+
+    // The camera rig, once the view exists (none: the camera stays where it is); it
+    // must outlive this.
+    void SetCameras(Cameras* cameras) { cameras_ = cameras; }
+    // The first frame: the subscriptions.
+    void Start();
+
+    // --- Values ---
+    void EvalErrorBoxes();
+    void renderArrows(bool horizontal);
+    void renderArrow(const QString& set, int arrowLevel);
+    void hideArrows();
+    void SetAllDashed();
+    void changeFeetInfoPosition(bool screenFlipped);
+    void RecalculateResultForAnyPoint();
+    // The arrow index of a signed arrow type: 0..2 for +1..+3, 3..5 for -1..-3, -1 for 0.
+    static int ArrowIndex(int arrowLevel);
+
+    // --- Plane ---
+    void HandleViewRotation();
+    void SetAlignmentCameraStartPos();
+    Q_INVOKABLE void ScreenFlip();
+    bool firstPointNotAt9() const;
+    // No camera move ever runs here; the dual view itself is not offered (its button
+    // stays hidden), but the two-axis warning asks the same question.
+    bool IsDualViewButtonAllowed() const {
+        return dualViewCompatible_ && isAlignment() && model_->TwoAxisAllowed() &&
+               model_->UseTwoAxisCalculations();
+    }
+
+    // --- Entry and buttons ---
+    void EvalActiveView(AppModel::ViewId activeView);
+    void UpdateOffsets();
+    void UpdateGui(bool show, bool dontResetMotorPosition);
+    void CreateMotorImages(int angleErrorLevel, int offsetErrorLevel,
+                           float DisplacementPercentAngle, float DisplacementPercentOffset,
+                           int angleSS1ErrorLevel, int angleSS2ErrorLevel);
+    void setTwoAxisWarning(bool flipped);
+    Q_INVOKABLE void OnRemeasureButtonPressed();
+    Q_INVOKABLE void OnConfirmRemeasureButtonPressed();
+    Q_INVOKABLE void OnFeetLockButtonPressed();
+    Q_INVOKABLE void OnConfigurationButtonPressed();
+    Q_INVOKABLE void OnFlipViewButtonPressed();
+    Q_INVOKABLE void ToggleInclinometerState();
+    Q_INVOKABLE void OpenMultipleFeet();
+    Q_INVOKABLE void OnMultiFeetBackButtonPressed();
+    Q_INVOKABLE void OnTwoAxWarnPopupDismissed();
+    // The flip-screen button: the orchestrator turns the screen and tells ScreenFlip.
+    Q_INVOKABLE void RequestFlip() {
+        if (flipper_)
+            flipper_->FlipScreenButton();
+    }
+
+    Q_INVOKABLE ResultErrorBox* box(const QString& name) const { return boxes_.value(name); }
+    bool isShown(const QString& name) const { return shown_.value(name).toBool(); }
+    int arrowOf(const QString& set) const { return arrows_.value(set, -1).toInt(); }
+
+    AppModel::PopupState TwoAxWarningPopup() const { return twoAxWarningPopup_; }
+    void SetTwoAxWarningPopup(AppModel::PopupState state);
+    bool isHorizontalPerspective() const { return isHorizontalPerspective_; }
+    bool tweenSideTarget() const { return tweenSideTarget_; }
+    MultipleFeetAlignementHandlerScript& multiFeetHandler() { return multiFeet_; }
+
+    bool alignmentPanel() const { return panel_; }
+    bool flipped() const { return model_->ScreenFlipped; }
+    bool inclinometer() const { return model_->UseInclinometer(); }
+    QString viewPos() const { return viewPos_; }
+    QVariantMap shown() const { return shown_; }
+    QVariantMap arrows() const { return arrows_; }
+
+Q_SIGNALS:
+    void changed();
+    void OnTwAxWarningPopupChanged(AppModel::PopupState state);
+    // The camera the screen is seen through: the alignment camera while shown, null for
+    // the main camera.
+    void ViewCameraChanged(platform::Node* camera);
+
+private:
+    static platform::Routine MotorImagesRoutine(AlignmentController* self);
+    bool isAlignment() const { return model_->activeView() == AppModel::ViewId::ALIGNMENT; }
+    bool guidedByInclinometer() const;
+    bool positionFollowing() const;
+    bool horizontalFlag(float rotation) const;
+    void show(const QString& name, bool visible);
+    // The plane's boxes, and with holders the foot-text holders, for plane flag b.
+    void applyBoxVisibility(bool b, bool holders);
+    void applyFlipViewRule();
+    void updateFlipScreenButton();
+    void onOptionChanged();
+
+    AppModel* model_;
+    MotorAnimationHandlerScript* motorAnimation_;
+    IScreenFlip* flipper_;
+    Live live_;
+    Cameras* cameras_ = nullptr;
+    MultipleFeetAlignementHandlerScript multiFeet_;
+    QHash<QString, ResultErrorBox*> boxes_;
+    QVariantMap shown_;
+    QVariantMap arrows_;
+    QString viewPos_ = QStringLiteral("TopView");
+    platform::RoutineHandle imagesRoutine_;
+
+    bool panel_ = false;
+    bool dualViewCompatible_ = false;
+    bool panelCamera_ = false;
+    bool isSettingsDrawerActive_ = false;
+    bool isPopupActive_ = false;
+    bool wasDualViewActiveBeforeMultipleFeetView_ = false;
+    bool isHorizontalPerspective_ = true;
+    bool tweenSideTarget_ = false;
+    AppModel::PopupState twoAxWarningPopup_ = AppModel::PopupState::INACTIVE;
+};
 
 }  // namespace ZEV

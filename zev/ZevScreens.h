@@ -49,6 +49,8 @@ struct ZevScreens {
                  parts.flipper, parts.resultPictures),
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
                 parts.flipper),
+          alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
+                    parts.flipper),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
@@ -63,6 +65,7 @@ struct ZevScreens {
         tolerance.Start();
         result.Start();
         shims.Start();
+        alignment.Start();
         valuesInspection.Start();
     }
 

@@ -45,6 +45,11 @@ Item {
     }
     FirstUseLoader {
         anchors.fill: parent
+        needed: AlignmentScreen !== null && AlignmentScreen.alignmentPanel
+        sourceComponent: Component { AlignmentPanel {} }
+    }
+    FirstUseLoader {
+        anchors.fill: parent
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }

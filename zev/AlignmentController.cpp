@@ -1,0 +1,677 @@
+#include "zev/AlignmentController.h"
+
+#include <QQmlEngine>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/Feet.h"
+#include "calc/MultiPointCalculations.h"
+#include "calc/SpacerShaft.h"
+#include "calc/Tolerance.h"
+#include "core/dispatch/CommandData.h"
+#include "core/dispatch/Context.h"
+#include "core/formats/ValueFormats.h"
+#include "core/live/Alignment.h"
+#include "core/live/ScreenFilter.h"
+#include "platform/FrameLoop.h"
+#include "view/Cameras.h"
+#include "view/machine/MachineModel.h"
+#include "view/settings/SettingsController.h"
+#include "zev/MotorAnimationHandlerScript.h"
+#include "zev/ResultViewController.h"
+
+namespace ZEV {
+
+namespace {
+
+AlignmentController* gAlignment = nullptr;
+using V = AppModel::ViewId;
+using PopupState = AppModel::PopupState;
+using Method = MeasurementMethod::MethodType;
+
+const QString kFlipped = QStringLiteral("Flipped");
+// Where the alignment camera looks: the coupling between the machines.
+const QVector3D lookTarget(0.5f, 7.0f, 0.0f);
+
+bool isMultipoint(const AppModel& model) {
+    const MethodPtr method = model.MeasurementMethod();
+    return method &&
+           (method->Type == Method::MULTIPOINT || method->Type == Method::MULTIPOINTXPRESS ||
+            method->Type == Method::SWEEP || method->Type == Method::SWEEPXPRESS);
+}
+
+bool isMethod(const AppModel& model, Method type) {
+    const MethodPtr method = model.MeasurementMethod();
+    return method && method->Type == type;
+}
+
+// Both planes within tolerance; a missing value is never within.
+bool within(const LevelVector2& level) {
+    return level.x && level.y && std::abs(*level.x) <= 1 && std::abs(*level.y) <= 1;
+}
+
+Vector2Int levels(const LevelVector2& level) {
+    return {level.x.value_or(0), level.y.value_or(0)};
+}
+
+}  // namespace
+
+AlignmentController::Live AlignmentController::Live::Calculated() {
+    Live l;
+    l.angle = [](AppModel* m, bool two) { return Alignment::GetAlignAngleVector2(m, two); };
+    l.offset = [](AppModel* m, bool two) { return Alignment::GetAlignOffsetVector2(m, two); };
+    l.F1 = [](AppModel* m) { return Alignment::GetAlignF1Vector2(m); };
+    l.F2 = [](AppModel* m) { return Alignment::GetAlignF2Vector2(m); };
+    l.A1 = [](const Vector2& o, const Vector2& a) { return SpacerShaft::getAlignmentAngle(o, a); };
+    l.A2 = [](const Vector2& a, const Vector2& a1) {
+        return SpacerShaft::getAlignmentAngle2(a, a1);
+    };
+    l.arrow = [](int foot, bool two) { return Alignment::getAlignmentArrow(foot, two); };
+    l.rotation = [] {
+        return Calculators::ScreenFilter::ScreenFilterR(Calculators::ScreenFilter::mrFilterQueue());
+    };
+    return l;
+}
+
+const QStringList& AlignmentController::BoxNames() {
+    static const QStringList names = [] {
+        QStringList plain{
+            QStringLiteral("HorizontalAngle"),    QStringLiteral("HorizontalOffset"),
+            QStringLiteral("VerticalAngle"),      QStringLiteral("VerticalOffset"),
+            QStringLiteral("HorizontalAngle1SS"), QStringLiteral("HorizontalAngle2SS"),
+            QStringLiteral("VerticalAngle1SS"),   QStringLiteral("VerticalAngle2SS"),
+        };
+        QStringList all = plain;
+        for (const QString& name : plain)
+            all << name + kFlipped;
+        return all;
+    }();
+    return names;
+}
+
+const QStringList& AlignmentController::FootNames() {
+    static const QStringList names{
+        QStringLiteral("HorizontalFootFront"),        QStringLiteral("HorizontalFootRear"),
+        QStringLiteral("VerticalFootFront"),          QStringLiteral("VerticalFootRear"),
+        QStringLiteral("HorizontalFootFrontFlipped"), QStringLiteral("HorizontalFootRearFlipped"),
+        QStringLiteral("VerticalFootFrontFlipped"),   QStringLiteral("VerticalFootRearFlipped"),
+    };
+    return names;
+}
+
+const QStringList& AlignmentController::ArrowSetNames() {
+    static const QStringList names{
+        QStringLiteral("FootFrontArrowsHolder"),
+        QStringLiteral("FootRearArrowsHolder"),
+        QStringLiteral("FootFrontArrowsHolderFlipped"),
+        QStringLiteral("FootRearArrowsHolderFlipped"),
+        QStringLiteral("DualViewFootFrontArrowsHolder"),
+        QStringLiteral("DualViewFootRearArrowsHolder"),
+    };
+    return names;
+}
+
+AlignmentController::AlignmentController(AppModel* model,
+                                         MotorAnimationHandlerScript* motorAnimation, Live live,
+                                         IScreenFlip* flipper, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      motorAnimation_(motorAnimation),
+      flipper_(flipper),
+      live_(std::move(live)) {
+    gAlignment = this;
+    for (const QString& name : BoxNames() + FootNames()) {
+        auto* box = new ResultErrorBox(this);
+        box->SetShown(false);
+        box->SetText(dashes);
+        boxes_.insert(name, box);
+    }
+    for (const QString& set : ArrowSetNames())
+        arrows_.insert(set, -1);
+}
+
+AlignmentController::~AlignmentController() {
+    imagesRoutine_.stop();
+    if (gAlignment == this)
+        gAlignment = nullptr;
+}
+
+AlignmentController* AlignmentController::instance() {
+    return gAlignment;
+}
+
+AlignmentController* AlignmentController::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(gAlignment, QQmlEngine::CppOwnership);
+    return gAlignment;
+}
+
+void AlignmentController::Start() {
+    connect(model_, &AppModel::OnActiveViewChanged, this,
+            [this](AppModel::ViewId view) { EvalActiveView(view); });
+    SensorData* m = model_->SensorDataM();
+    connect(m, &SensorData::OnRChanged, this, [this] { HandleViewRotation(); });
+    // Pairs that send no X still move the values: every M reading counts.
+    connect(m, &SensorData::OnXChanged, this, [this] { EvalErrorBoxes(); });
+    connect(m, &SensorData::OnYChanged, this, [this] { EvalErrorBoxes(); });
+    connect(model_, &AppModel::OnBluetoothCommStateChanged, this, [this] {
+        if (!isAlignment())
+            return;
+        updateFlipScreenButton();
+        EvalErrorBoxes();
+    });
+    connect(model_, &AppModel::OnSettingsDrawerActive, this, [this](bool active) {
+        isSettingsDrawerActive_ = active;
+        applyFlipViewRule();
+        if (isAlignment())
+            updateFlipScreenButton();
+        // Both remeasure buttons until the next evaluation picks one.
+        show(QStringLiteral("RemeasureButton"), !active);
+        show(QStringLiteral("RemeasureButtonGuided"), !active);
+        show(QStringLiteral("FeetlockButton"), !active);
+        show(QStringLiteral("MultipleFeetButton"), !active);
+        Q_EMIT changed();
+    });
+    connect(model_, &AppModel::OnActivePopupsChanged, this, [this](bool any) {
+        isPopupActive_ = any;
+        if (isAlignment()) {
+            updateFlipScreenButton();
+            Q_EMIT changed();
+        }
+    });
+    connect(model_, &AppModel::OnLaserHitM, this, [this] { EvalErrorBoxes(); });
+    connect(model_, &AppModel::OnLaserHitS, this, [this] { EvalErrorBoxes(); });
+    connect(model_, &AppModel::OnUnitSystemChanged, this, [this] { EvalErrorBoxes(); });
+    if (SettingsController* settings = SettingsController::instance())
+        connect(settings, &SettingsController::OnTwoAxisToggled, this,
+                [this] { HandleViewRotation(); });
+    dualViewCompatible_ = true;
+}
+
+// --- Values -------------------------------------------------------------------------------
+
+bool AlignmentController::guidedByInclinometer() const {
+    const MethodPtr method = model_->MeasurementMethod();
+    return method && method->UseInclinometersForGuiding;
+}
+
+bool AlignmentController::positionFollowing() const {
+    return guidedByInclinometer() && model_->UseInclinometer() && !model_->UseTwoAxisCalculations();
+}
+
+bool AlignmentController::firstPointNotAt9() const {
+    const MethodPtr method = model_->MeasurementMethod();
+    if (!method || !method->UseInclinometersForGuiding || method->UseInclinometersForCalculations)
+        return false;
+    const MeasurementPointList points = model_->MeasurementPoints();
+    const MeasurementPtr first = points.isEmpty() ? nullptr : points.first();
+    if (!first)
+        return false;
+    return std::abs(first->MRG - -90.0f) > 3.0f;
+}
+
+bool AlignmentController::horizontalFlag(float rotation) const {
+    if (guidedByInclinometer() && model_->UseInclinometer()) {
+        if (firstPointNotAt9() || model_->UseTwoAxisCalculations())
+            return !model_->isVertical;
+        return Alignment::isHorizontalAligned(rotation);
+    }
+    return !model_->isVertical;
+}
+
+void AlignmentController::show(const QString& name, bool visible) {
+    shown_.insert(name, visible);
+}
+
+void AlignmentController::EvalErrorBoxes() {
+    if (!isAlignment())
+        return;
+    const bool metric = AppModel::IsMetric();
+    const bool horizontal = horizontalFlag(live_.rotation());
+    const bool twoAxis = model_->UseTwoAxisCalculations();
+    const int tolerance = model_->ToleranceLevel();
+    const bool ss = model_->SpacerShaft();
+
+    const Vector2 angle = live_.angle(model_, twoAxis);
+    const LevelVector2 angleLevel = Tolerance::GetAngleErrorLevelVector2(angle, tolerance, metric);
+    const Vector2 offset = live_.offset(model_, twoAxis);
+    const LevelVector2 offsetLevel =
+        Tolerance::GetOffsetErrorLevelVector2(offset, tolerance, metric);
+    const Vector2 a1 = ss ? live_.A1(offset, angle) : Vector2{};
+    const Vector2 a2 = ss ? live_.A2(angle, a1) : Vector2{};
+    const LevelVector2 a1Level = Tolerance::GetAngleErrorLevelVector2(a1, tolerance, metric);
+    const LevelVector2 a2Level = Tolerance::GetAngleErrorLevelVector2(a2, tolerance, metric);
+
+    // A missing value or a laser off the detector is no alignment to call finished.
+    const bool ok =
+        (ss ? within(a1Level) && within(a2Level) : within(angleLevel) && within(offsetLevel)) &&
+        model_->laserHit();
+
+    if (!multiFeet_.ShowingMultipleFeetResult() && motorAnimation_)
+        motorAnimation_->handleMotorAnimation(model_, levels(angleLevel), levels(offsetLevel),
+                                              levels(a1Level), levels(a2Level), false);
+
+    show(QStringLiteral("RemeasureButton"), !ok);
+    show(QStringLiteral("RemeasureButtonGuided"), ok);
+    show(QStringLiteral("AlignmentFinishedCheckmark"), ok);
+    show(QStringLiteral("AlignmentFinishedCheckmarkFlipped"), ok);
+    show(QStringLiteral("AlignmentFinishedCheckmark_DualView"), false);
+    const bool wo = model_->CurrentWorkOrderId >= 0;
+    show(QStringLiteral("WoSymbol"), wo);
+    show(QStringLiteral("MotorSymbol"), !model_->CurrentMachineName.isEmpty() && !wo);
+
+    const Vector2 f1 = live_.F1(model_);
+    const Vector2 f2 = live_.F2(model_);
+    const QString f = model_->ScreenFlipped ? kFlipped : QString();
+    const QString perDist = AngleErrorFormat::GetPerDistText(metric);
+    // A missing value reads as no reading yet.
+    const auto text = [](float value, const QString& formatted) {
+        return std::isnan(value) ? dashes : formatted;
+    };
+    const auto offsetBox = [&](const QString& name, float value, std::optional<int> level) {
+        ResultErrorBox* b = boxes_.value(name + f);
+        b->Eval(level);
+        b->SetText(text(value, OffsetErrorFormat::ToString(value, metric)));
+    };
+    const auto angleBox = [&](const QString& name, float value, std::optional<int> level) {
+        ResultErrorBox* b = boxes_.value(name + f);
+        b->Eval(level);
+        b->SetText(text(value, AngleErrorFormat::ToString(value, metric)));
+        b->SetPerDist(perDist);
+    };
+    const auto foot = [&](const QString& name, float value) {
+        boxes_.value(name + f)->SetText(text(value, FeetFormat::ToString(value, metric)));
+    };
+    if (model_->isVertical) {
+        offsetBox(QStringLiteral("VerticalOffset"), offset.y, offsetLevel.y);
+        angleBox(QStringLiteral("VerticalAngle"), angle.y, angleLevel.y);
+        foot(QStringLiteral("HorizontalFootFront"), f1.y);
+        foot(QStringLiteral("HorizontalFootRear"), f2.y);
+    } else {
+        offsetBox(QStringLiteral("HorizontalOffset"), offset.x, offsetLevel.x);
+        angleBox(QStringLiteral("HorizontalAngle"), angle.x, angleLevel.x);
+        foot(QStringLiteral("HorizontalFootFront"), f1.x);
+        foot(QStringLiteral("HorizontalFootRear"), f2.x);
+    }
+    if (ss) {
+        angleBox(QStringLiteral("HorizontalAngle1SS"), a1.x, a1Level.x);
+        angleBox(QStringLiteral("VerticalAngle1SS"), a1.y, a1Level.y);
+        angleBox(QStringLiteral("HorizontalAngle2SS"), a2.x, a2Level.x);
+        angleBox(QStringLiteral("VerticalAngle2SS"), a2.y, a2Level.y);
+    }
+    renderArrows(horizontal);
+    Q_EMIT changed();
+}
+
+int AlignmentController::ArrowIndex(int arrowLevel) {
+    if (arrowLevel > 0)
+        return arrowLevel - 1;
+    if (arrowLevel < 0)
+        return 2 - arrowLevel;
+    return -1;
+}
+
+void AlignmentController::renderArrow(const QString& set, int arrowLevel) {
+    arrows_.insert(set, ArrowIndex(arrowLevel));
+}
+
+void AlignmentController::hideArrows() {
+    for (const QString& set : ArrowSetNames())
+        renderArrow(set, 0);
+}
+
+void AlignmentController::renderArrows(bool horizontal) {
+    const bool twoAxis = model_->UseTwoAxisCalculations();
+    const Vector2Int front = live_.arrow(Feet::LEFT, twoAxis);
+    const Vector2Int rear = live_.arrow(Feet::RIGHT, twoAxis);
+    renderArrow(QStringLiteral("DualViewFootFrontArrowsHolder"), 0);
+    renderArrow(QStringLiteral("DualViewFootRearArrowsHolder"), 0);
+    const bool flipped = model_->ScreenFlipped;
+    const auto type = [&](const Vector2Int& arrow) {
+        if (model_->isVertical)
+            return arrow.y;
+        // The turned screen shows the horizontal plane in mirror image.
+        return flipped && horizontal ? -arrow.x : arrow.x;
+    };
+    const QString f = flipped ? kFlipped : QString();
+    const QString other = flipped ? QString() : kFlipped;
+    renderArrow(QStringLiteral("FootFrontArrowsHolder") + f, type(front));
+    renderArrow(QStringLiteral("FootRearArrowsHolder") + f, type(rear));
+    renderArrow(QStringLiteral("FootFrontArrowsHolder") + other, 0);
+    renderArrow(QStringLiteral("FootRearArrowsHolder") + other, 0);
+    viewPos_ = horizontal ? QStringLiteral("TopView") : QStringLiteral("SideView");
+}
+
+void AlignmentController::SetAllDashed() {
+    const QString f = model_->ScreenFlipped ? kFlipped : QString();
+    for (const QString& name : BoxNames() + FootNames()) {
+        if (name.endsWith(kFlipped) != !f.isEmpty())
+            continue;
+        ResultErrorBox* b = boxes_.value(name);
+        b->SetText(dashes);
+        // No value, no tolerance look.
+        b->Uncolor();
+    }
+    multiFeet_.SetAllDashed();
+}
+
+void AlignmentController::changeFeetInfoPosition(bool screenFlipped) {
+    Q_UNUSED(screenFlipped);
+    viewPos_ = model_->isVertical ? QStringLiteral("SideView") : QStringLiteral("TopView");
+}
+
+void AlignmentController::RecalculateResultForAnyPoint() {
+    if (!model_->TwoAxisAllowed() || !isMultipoint(*model_))
+        return;
+    model_->SetMeasurementPoints(MultiPointCalculations::RecalculateMultiPointsToThreePoints(
+        model_->SensorDataM()->CurrentR(), model_->isSweep(), model_->SensorDataM()->CurrentX(),
+        model_->SensorDataS()->CurrentX()));
+}
+
+// --- Plane --------------------------------------------------------------------------------
+
+void AlignmentController::applyBoxVisibility(bool b, bool holders) {
+    const bool ss = model_->SpacerShaft();
+    const bool flipped = model_->ScreenFlipped;
+    for (const QString& name : BoxNames()) {
+        const bool turned = name.endsWith(kFlipped);
+        const bool horizontalBox = name.startsWith(QLatin1String("Horizontal"));
+        const bool spacer = name.contains(QLatin1String("SS"));
+        const bool visible = (horizontalBox ? b : !b) && (spacer == ss) && (turned == flipped);
+        boxes_.value(name)->SetShown(visible);
+    }
+    if (!holders)
+        return;
+    show(QStringLiteral("FeetInfoHolder_Horizontal"), !flipped);
+    show(QStringLiteral("FeetInfoHolder_HorizontalFlipped"), flipped);
+    show(QStringLiteral("FeetInfoHolder_Vertical"), false);
+    show(QStringLiteral("FeetInfoHolder_VerticalFlipped"), false);
+    for (const QString& name : FootNames())
+        boxes_.value(name)->SetShown(name.startsWith(QLatin1String("Horizontal")) &&
+                                     name.endsWith(kFlipped) == flipped);
+}
+
+void AlignmentController::applyFlipViewRule() {
+    show(QStringLiteral("FlipViewButton"), !positionFollowing());
+}
+
+void AlignmentController::updateFlipScreenButton() {
+    const AppModel::CommState s = model_->bluetoothCommState();
+    const bool idle = s == AppModel::CommState::NONE ||
+                      s == AppModel::CommState::DISCOVERY_CANCELLING ||
+                      s == AppModel::CommState::SAMPLE_READY;
+    show(QStringLiteral("FlipScreenButton"), idle && !isPopupActive_ && !isSettingsDrawerActive_);
+}
+
+void AlignmentController::HandleViewRotation() {
+    if (!isAlignment())
+        return;
+    RecalculateResultForAnyPoint();
+    bool b = !model_->isVertical;
+    bool w = !model_->isVertical;
+    bool guide = false;
+    if (positionFollowing()) {
+        const float r = live_.rotation();
+        const bool first = firstPointNotAt9();
+        const bool lean = Alignment::isHorizontalLeaning(r);
+        const bool v = first ? model_->isVertical : Alignment::isVerticalAligned(r);
+        b = first ? !model_->isVertical : Alignment::isHorizontalAligned(r);
+        guide = !v && !b;
+        w = lean;
+        model_->isVertical = !lean;
+    }
+    if (model_->AngleClockGuidePopup() != PopupState::DISMISSED)
+        model_->SetAngleClockGuidePopup(guide ? PopupState::ACTIVE : PopupState::INACTIVE);
+    changeFeetInfoPosition(model_->ScreenFlipped);
+    applyBoxVisibility(b, true);
+    setTwoAxisWarning(model_->ScreenFlipped);
+    if (isHorizontalPerspective_ == model_->isVertical)
+        tweenSideTarget_ = w;
+    isHorizontalPerspective_ = w;
+    // The camera shows the other view than the wanted one: it jumps there.
+    if (w == tweenSideTarget_) {
+        tweenSideTarget_ = !tweenSideTarget_;
+        SetAlignmentCameraStartPos();
+    }
+    applyFlipViewRule();
+    show(QStringLiteral("dualViewButton"), false);
+    Q_EMIT changed();
+}
+
+void AlignmentController::SetAlignmentCameraStartPos() {
+    if (!cameras_ || !cameras_->AlignmentTweenCameraPerspective)
+        return;
+    const bool side = tweenSideTarget_;
+    const bool flipped = model_->ScreenFlipped;
+    platform::Node* eye =
+        side ? (flipped ? cameras_->AlignmentTweenCameraFlippedPerspectiveDestPos
+                        : cameras_->AlignmentTweenCameraPerspectiveDestPos)
+             : (flipped ? cameras_->AlignmentTweenCameraTopDownFlippedPerspectiveDestPos
+                        : cameras_->AlignmentTweenCameraTopDownPerspectiveDestPos);
+    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
+    if (eye)
+        camera->setPosition(eye->position());
+    // The camera looks at the coupling; from the top the train lies across the picture
+    // (turned with the screen), from the side the floor stays down. The light turns with
+    // a turned screen so that the side seen stays lit.
+    const QVector3D up = side ? QVector3D(0, 1, 0) : QVector3D(0, 0, flipped ? 1.0f : -1.0f);
+    camera->setRotation(platform::lookRotation(lookTarget - camera->position(), up));
+    if (platform::Node* light = cameras_->AlignmentTweenCameraLight)
+        light->setLocalEulerAngles(
+            QVector3D(side ? 136.542f : 170.0f, flipped ? 154.177f + 180.0f : 154.177f, 256.737f));
+}
+
+void AlignmentController::ScreenFlip() {
+    if (!isAlignment())
+        return;
+    UpdateGui(true, true);
+    SetAlignmentCameraStartPos();
+    HandleViewRotation();
+    EvalErrorBoxes();
+}
+
+// --- Entry and buttons --------------------------------------------------------------------
+
+void AlignmentController::EvalActiveView(AppModel::ViewId activeView) {
+    const bool a = guidedByInclinometer() && model_->UseInclinometer()
+                       ? model_->UseTwoAxisCalculations()
+                       : true;
+    const bool alignment = activeView == V::ALIGNMENT;
+    if (alignment && a && !multiFeet_.ShowingMultipleFeetResult() &&
+        model_->previousView() != V::FEET_LOCK_ADJUST) {
+        model_->isVertical = false;
+        isHorizontalPerspective_ = true;
+        tweenSideTarget_ = false;
+    }
+    if (alignment) {
+        UpdateOffsets();
+        Context::DoAction(Actions::ID::StartSampling);
+        if (isMethod(*model_, Method::CLOCK_NO_INCL)) {
+            bool b = !model_->isVertical;
+            if (!a) {
+                const float r = live_.rotation();
+                b = firstPointNotAt9() ? !model_->isVertical : Alignment::isHorizontalAligned(r);
+                model_->isVertical = !Alignment::isHorizontalLeaning(r);
+            }
+            applyBoxVisibility(b, false);
+        }
+        if (!multiFeet_.ShowingMultipleFeetResult() && motorAnimation_)
+            motorAnimation_->MotorTiltNoCountDown(false, model_->UseTwoAxisCalculations(), false);
+        SetAlignmentCameraStartPos();
+    } else if (activeView == V::FEET_LOCK_ADJUST) {
+        imagesRoutine_.stop();
+        imagesRoutine_ = platform::FrameLoop::instance().start(MotorImagesRoutine(this), this);
+    }
+    UpdateGui(alignment, false);
+    HandleViewRotation();
+}
+
+platform::Routine AlignmentController::MotorImagesRoutine(AlignmentController* self) {
+    co_await platform::seconds(0.1);
+    self->CreateMotorImages(0, 0, 100, 100, 0, 0);
+}
+
+void AlignmentController::UpdateOffsets() {
+    if (isMultipoint(*model_))
+        return;
+    const MeasurementPointList points = model_->MeasurementPoints();
+    const MeasurementPtr third = points.size() > 2 ? points[2] : nullptr;
+    const auto value = [](float v) { return std::isnan(v) ? 0.0f : v; };
+    model_->SensorDataS()->SetOffsetR(value(third ? third->SRG : NAN));
+    model_->SensorDataM()->SetOffsetR(value(third ? third->MRG : NAN));
+}
+
+void AlignmentController::UpdateGui(bool show, bool dontResetMotorPosition) {
+    panel_ = show;
+    const bool wo = model_->CurrentWorkOrderId >= 0;
+    this->show(QStringLiteral("MotorSymbol"), show && !model_->CurrentMachineName.isEmpty() && !wo);
+    this->show(QStringLiteral("FeetlockButton"), true);
+    this->show(QStringLiteral("MultipleFeetButton"), true);
+    this->show(QStringLiteral("AlignInfo"), show && !model_->ScreenFlipped);
+    this->show(QStringLiteral("AlignInfoFlipped"), show && model_->ScreenFlipped);
+    this->show(QStringLiteral("TargetValuesIcon"),
+               show && model_->TargetValues != TargetValuesType::UNDEFINED);
+    SetAllDashed();
+    applyFlipViewRule();
+    ZEV::MachineModel* machine = motorAnimation_ ? motorAnimation_->Machine : nullptr;
+    if (!dontResetMotorPosition && machine) {
+        machine->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
+        machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    }
+    if (cameras_) {
+        cameras_->ActivationAlignmentCamera(show, false);
+        if (show != panelCamera_) {
+            panelCamera_ = show;
+            Q_EMIT ViewCameraChanged(show ? cameras_->AlignmentTweenCameraPerspective.data()
+                                          : nullptr);
+        }
+    }
+    this->show(QStringLiteral("dualViewButton"), false);
+    tweenSideTarget_ = positionFollowing() ? !Alignment::isHorizontalLeaning(live_.rotation())
+                                           : model_->isVertical;
+    changeFeetInfoPosition(model_->ScreenFlipped);
+    if (show)
+        updateFlipScreenButton();
+    Q_EMIT changed();
+}
+
+void AlignmentController::CreateMotorImages(int angleErrorLevel, int offsetErrorLevel,
+                                            float DisplacementPercentAngle,
+                                            float DisplacementPercentOffset, int angleSS1ErrorLevel,
+                                            int angleSS2ErrorLevel) {
+    ZEV::MachineModel* machine = motorAnimation_ ? motorAnimation_->Machine : nullptr;
+    if (!machine)
+        return;
+    machine->SetVerticalMotorPosition(angleErrorLevel, offsetErrorLevel, DisplacementPercentAngle,
+                                      DisplacementPercentOffset, angleSS1ErrorLevel,
+                                      angleSS2ErrorLevel);
+    if (cameras_)
+        cameras_->GenerateSideAlignmentImages();
+    machine->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
+    machine->SetHorizontalMotorPosition(angleErrorLevel, offsetErrorLevel, DisplacementPercentAngle,
+                                        DisplacementPercentOffset, angleSS1ErrorLevel,
+                                        angleSS2ErrorLevel);
+    if (cameras_)
+        cameras_->GenerateTopAlignmentImages();
+    machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+}
+
+void AlignmentController::SetTwoAxWarningPopup(AppModel::PopupState state) {
+    twoAxWarningPopup_ = state;
+    Q_EMIT OnTwAxWarningPopupChanged(state);
+}
+
+void AlignmentController::setTwoAxisWarning(bool flipped) {
+    const bool lean = Alignment::isHorizontalLeaning(live_.rotation());
+    const bool twoAxis = model_->UseTwoAxisCalculations();
+    const bool wanted = twoAxis && lean == model_->isVertical && IsDualViewButtonAllowed();
+    if (twoAxWarningPopup_ == PopupState::DISMISSED)
+        return;
+    SetTwoAxWarningPopup(wanted ? PopupState::ACTIVE : PopupState::INACTIVE);
+    const bool active = twoAxWarningPopup_ == PopupState::ACTIVE;
+    show(QStringLiteral("TwoAxWarnPopupComponent"), active);
+    if (!active)
+        return;
+    const bool vertical = model_->isVertical;
+    const auto mark = [&](const QString& plain, const QString& turned, bool when) {
+        show(plain, twoAxis && !flipped && when);
+        show(turned, twoAxis && flipped && when);
+    };
+    mark(QStringLiteral("badDirectionWarningSingleVert"),
+         QStringLiteral("badDirectionWarningSingleFlippedVert"), lean && vertical);
+    mark(QStringLiteral("badDirectionWarningSingleHor"),
+         QStringLiteral("badDirectionWarningSingleFlippedHor"), !lean && !vertical);
+    mark(QStringLiteral("badDirectionWarningVert"),
+         QStringLiteral("badDirectionWarningVertFlipped"), false);
+    mark(QStringLiteral("badDirectionWarningHor"), QStringLiteral("badDirectionWarningHorFlipped"),
+         false);
+}
+
+void AlignmentController::OnRemeasureButtonPressed() {
+    Context::DoAction(Actions::ID::Resample);
+}
+
+void AlignmentController::OnConfirmRemeasureButtonPressed() {
+    EvalActiveView(model_->activeView());
+    multiFeet_.CloseMultipleFeetResult();
+    model_->SetAngleClockGuidePopup(PopupState::INACTIVE);
+}
+
+void AlignmentController::OnFeetLockButtonPressed() {
+    Context::DoAction(Actions::ID::NavigateToFeetLockAdjust);
+}
+
+void AlignmentController::OnConfigurationButtonPressed() {
+    const QVariant scene = CommandData::FromScene(GetScene());
+    Context::DoAction(Actions::ID::GoToScene, scene);
+    Context::DoAction(Actions::ID::GoToConfiguration, scene);
+}
+
+void AlignmentController::OnFlipViewButtonPressed() {
+    const bool wasVertical = model_->isVertical;
+    model_->isVertical = !wasVertical;
+    isHorizontalPerspective_ = wasVertical;
+    if (!multiFeet_.ShowingMultipleFeetResult() && motorAnimation_)
+        motorAnimation_->MotorTiltNoCountDown(false, model_->UseTwoAxisCalculations(), false);
+    HandleViewRotation();
+    EvalErrorBoxes();
+}
+
+void AlignmentController::ToggleInclinometerState() {
+    const bool active = !model_->UseInclinometer();
+    // Only between the two clock methods does the switch change the method: a tri-point,
+    // express, multipoint or sweep measurement keeps its method (and its two-axis values),
+    // and only the way the plane is chosen changes.
+    if (isMethod(*model_, Method::CLOCK_INCL) || isMethod(*model_, Method::CLOCK_NO_INCL)) {
+        model_->SetUseInclinometer(active);
+    } else {
+        model_->SetUseInclinometerWithoutNotify(active, true);
+        Q_EMIT model_->OnUseInclinometerChanged(active);
+    }
+    applyFlipViewRule();
+    HandleViewRotation();
+    EvalErrorBoxes();
+}
+
+void AlignmentController::OpenMultipleFeet() {
+    show(QStringLiteral("SettingsButton"), false);
+    wasDualViewActiveBeforeMultipleFeetView_ = false;
+    show(QStringLiteral("dualViewButton"), false);
+    show(QStringLiteral("FlipScreenButton"), false);
+    show(QStringLiteral("multipleFeetMenu"), true);
+    Q_EMIT changed();
+}
+
+void AlignmentController::OnMultiFeetBackButtonPressed() {
+    wasDualViewActiveBeforeMultipleFeetView_ = false;
+    show(QStringLiteral("multipleFeetMenu"), false);
+    show(QStringLiteral("SettingsButton"), true);
+    Q_EMIT changed();
+}
+
+void AlignmentController::OnTwoAxWarnPopupDismissed() {
+    SetTwoAxWarningPopup(PopupState::DISMISSED);
+    show(QStringLiteral("TwoAxWarnPopupComponent"), false);
+    Q_EMIT changed();
+}
+
+}  // namespace ZEV

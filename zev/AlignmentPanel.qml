@@ -1,0 +1,272 @@
+import QtQuick
+import ShaftAlign.View
+import ShaftAlign.Zev
+
+// The live alignment (view ALIGNMENT) over the alignment camera's picture: the angle and
+// offset boxes of the plane shown (A1 and A2 with a spacer shaft), coloured by the
+// tolerance, the foot corrections with their arrows, the check mark and the next steps.
+// AlignmentScreen decides what shows and what each text reads.
+Item {
+    id: root
+    objectName: "AlignmentPanel"
+    visible: AlignmentScreen.alignmentPanel
+
+    // Whether the screen's map of shown objects names this one.
+    function has(shown, name) { return shown[name] === true }
+
+    // A live tolerance box, filled by the screen under its objectName.
+    component LiveBox: ToleranceBox {
+        values: objectName ? AlignmentScreen.box(objectName) : null
+    }
+
+    // One arrow of a set, shown while the set's index is its own.
+    component Arrow: Text {
+        property int shownIndex
+        property int own
+        objectName: "Arrow" + own
+        anchors.centerIn: parent
+        visible: shownIndex === own
+        text: own < 3 ? "\u25B2" : "\u25BC"
+        color: Theme.accent
+        font.pixelSize: [28, 40, 56][own % 3]
+    }
+    // A foot's six arrows (+1, +2, +3, -1, -2, -3: small to large, positive first).
+    component ArrowSet: Item {
+        id: set
+        property int shownIndex: AlignmentScreen.arrows[objectName] !== undefined
+                                 ? AlignmentScreen.arrows[objectName] : -1
+        width: 80
+        height: 64
+        Arrow { own: 0; shownIndex: set.shownIndex }
+        Arrow { own: 1; shownIndex: set.shownIndex }
+        Arrow { own: 2; shownIndex: set.shownIndex }
+        Arrow { own: 3; shownIndex: set.shownIndex }
+        Arrow { own: 4; shownIndex: set.shownIndex }
+        Arrow { own: 5; shownIndex: set.shownIndex }
+    }
+    // A warning mark, shown while the screen shows it.
+    component Mark: Text {
+        visible: AlignmentScreen.shown[objectName] === true
+        color: Theme.caution
+        font.pixelSize: Theme.fontSmall
+    }
+
+    // A foot's correction text (no tolerance colour) with its arrows beneath.
+    component FootText: Column {
+        id: foot
+        property string name
+        property string arrowSet
+        property string title
+        property ResultErrorBox values: AlignmentScreen.box(name)
+        spacing: 4
+        visible: values !== null && values.shown
+        Text {
+            text: foot.title
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            objectName: foot.name
+            text: foot.values ? foot.values.text : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle + 8
+            font.family: Theme.numeralFamily
+        }
+        ArrowSet { objectName: foot.arrowSet }
+    }
+
+    // One orientation's boxes; the turned one carries the "Flipped" names.
+    component AlignArea: Row {
+        id: area
+        property string suffix
+        spacing: Theme.spacing
+        LiveBox { objectName: "HorizontalAngle" + area.suffix; title: qsTr("Angle, horizontal") }
+        LiveBox { objectName: "HorizontalOffset" + area.suffix; title: qsTr("Offset, horizontal") }
+        LiveBox { objectName: "VerticalAngle" + area.suffix; title: qsTr("Angle, vertical") }
+        LiveBox { objectName: "VerticalOffset" + area.suffix; title: qsTr("Offset, vertical") }
+        LiveBox { objectName: "HorizontalAngle1SS" + area.suffix; title: qsTr("Angle 1, horizontal") }
+        LiveBox { objectName: "HorizontalAngle2SS" + area.suffix; title: qsTr("Angle 2, horizontal") }
+        LiveBox { objectName: "VerticalAngle1SS" + area.suffix; title: qsTr("Angle 1, vertical") }
+        LiveBox { objectName: "VerticalAngle2SS" + area.suffix; title: qsTr("Angle 2, vertical") }
+    }
+
+    // The foot texts and arrows of one orientation: front and rear foot.
+    component FeetHolder: Row {
+        id: holder
+        property string suffix
+        spacing: 360
+        FootText {
+            name: "HorizontalFootFront" + holder.suffix
+            arrowSet: "FootFrontArrowsHolder" + holder.suffix
+            title: qsTr("Front foot")
+        }
+        FootText {
+            name: "HorizontalFootRear" + holder.suffix
+            arrowSet: "FootRearArrowsHolder" + holder.suffix
+            title: qsTr("Rear foot")
+        }
+    }
+
+    Item {
+        objectName: "AlignInfo"
+        visible: root.has(AlignmentScreen.shown, "AlignInfo")
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+        width: plainBoxes.width
+        height: plainBoxes.height
+        AlignArea { id: plainBoxes }
+    }
+    Item {
+        objectName: "AlignInfoFlipped"
+        visible: root.has(AlignmentScreen.shown, "AlignInfoFlipped")
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+        width: turnedBoxes.width
+        height: turnedBoxes.height
+        AlignArea { id: turnedBoxes; suffix: "Flipped" }
+    }
+
+    // The foot texts sit lower in the side view, beneath the feet.
+    Item {
+        id: feet
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: AlignmentScreen.viewPos === "SideView" ? 150 : 210
+        }
+        width: 900
+        height: 160
+        FeetHolder {
+            objectName: "FeetInfoHolder_Horizontal"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Horizontal")
+        }
+        FeetHolder {
+            objectName: "FeetInfoHolder_HorizontalFlipped"
+            suffix: "Flipped"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
+        }
+        Text {
+            objectName: "AlignmentFinishedCheckmark"
+            anchors.centerIn: parent
+            visible: !AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmark")
+            text: "\u2714"
+            color: Theme.within
+            font.pixelSize: 96
+        }
+        Text {
+            objectName: "AlignmentFinishedCheckmarkFlipped"
+            anchors.centerIn: parent
+            visible: AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmarkFlipped")
+            text: "\u2714"
+            color: Theme.within
+            font.pixelSize: 96
+        }
+    }
+
+    Column {
+        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 96 }
+        spacing: Theme.spacing
+        Text {
+            objectName: "WoSymbol"
+            visible: root.has(AlignmentScreen.shown, "WoSymbol")
+            text: qsTr("Work order")
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody
+        }
+        Text {
+            objectName: "MotorSymbol"
+            visible: root.has(AlignmentScreen.shown, "MotorSymbol")
+            text: qsTr("Machine")
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody
+        }
+        Text {
+            objectName: "TargetValuesIcon"
+            visible: root.has(AlignmentScreen.shown, "TargetValuesIcon")
+            text: qsTr("Target values")
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody
+        }
+    }
+
+    // The unit stands in the other plane's position than the one shown.
+    Rectangle {
+        objectName: "TwoAxWarnPopupComponent"
+        visible: root.has(AlignmentScreen.shown, "TwoAxWarnPopupComponent")
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 96 }
+        width: 340
+        height: warning.height + 2 * Theme.margin
+        radius: Theme.radius
+        color: "#cc232a32"
+        border.color: Theme.caution
+        border.width: 2
+        Column {
+            id: warning
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            spacing: Theme.spacing
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("The unit stands in the other plane's position.")
+                color: Theme.text
+                font.pixelSize: Theme.fontBody
+            }
+            Mark { objectName: "badDirectionWarningSingleVert"; text: qsTr("Turn the unit to 12 o'clock") }
+            Mark { objectName: "badDirectionWarningSingleFlippedVert"; text: qsTr("Turn the unit to 12 o'clock") }
+            Mark { objectName: "badDirectionWarningSingleHor"; text: qsTr("Turn the unit to 3 or 9 o'clock") }
+            Mark { objectName: "badDirectionWarningSingleFlippedHor"; text: qsTr("Turn the unit to 3 or 9 o'clock") }
+            AppButton {
+                objectName: "TwoAxWarnDismissButton"
+                text: qsTr("Dismiss")
+                onClicked: AlignmentScreen.OnTwoAxWarnPopupDismissed()
+            }
+        }
+    }
+
+    // Right-aligned: the live value boxes take the lower left corner.
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
+        spacing: Theme.spacing
+        AppButton {
+            objectName: "FlipScreenButton"
+            visible: root.has(AlignmentScreen.shown, "FlipScreenButton")
+            text: qsTr("Flip")
+            onClicked: AlignmentScreen.RequestFlip()
+        }
+        AppButton {
+            objectName: "FlipViewButton"
+            visible: root.has(AlignmentScreen.shown, "FlipViewButton")
+            text: qsTr("Other plane")
+            onClicked: AlignmentScreen.OnFlipViewButtonPressed()
+        }
+        AppButton {
+            objectName: "InclinometerButton"
+            text: AlignmentScreen.inclinometer ? qsTr("Inclinometer on") : qsTr("Inclinometer off")
+            onClicked: AlignmentScreen.ToggleInclinometerState()
+        }
+        AppButton {
+            objectName: "RemeasureButton"
+            visible: root.has(AlignmentScreen.shown, "RemeasureButton")
+            text: qsTr("Remeasure")
+            onClicked: AlignmentScreen.OnRemeasureButtonPressed()
+        }
+        AppButton {
+            objectName: "RemeasureButtonGuided"
+            visible: root.has(AlignmentScreen.shown, "RemeasureButtonGuided")
+            accent: true
+            text: qsTr("Remeasure")
+            onClicked: AlignmentScreen.OnRemeasureButtonPressed()
+        }
+        AppButton {
+            objectName: "ConfigurationButton"
+            text: qsTr("Configuration")
+            onClicked: AlignmentScreen.OnConfigurationButtonPressed()
+        }
+        AppButton {
+            objectName: "FeetlockButton"
+            visible: root.has(AlignmentScreen.shown, "FeetlockButton")
+            text: qsTr("Feet lock")
+            onClicked: AlignmentScreen.OnFeetLockButtonPressed()
+        }
+    }
+}
