@@ -4,6 +4,7 @@
 #include "core/dispatch/Context.h"
 #include "core/live/Alignment.h"
 #include "core/model/PersistentUserPreferences.h"
+#include "core/sensors/DeviceGeneration.h"
 
 namespace {
 
@@ -126,6 +127,10 @@ float AppModel::TwoAxisReferenceAngle() const {
 bool AppModel::TwoAxisAllowed() const {
     const MethodPtr method = MeasurementMethod();
     if (!method || !method->UseInclinometersForCalculations)
+        return false;
+    // The second axis comes from the M unit's X, which only units that stream X send;
+    // without it the other plane's values would stand still at the measured ones.
+    if (!DeviceGeneration::IsGX9(*this))
         return false;
     return Alignment::WithinOffsetFromTargetDegreeSigned(
         sensorDataM_->CurrentR(), TwoAxisReferenceAngle(), TWO_AXIS_ALLOWED_WINDOW);

@@ -7,10 +7,9 @@
 
 namespace {
 
-// The advertised name of the running model's active M unit (chosen and connected);
-// empty when there is none.
-QString activeMUnitName() {
-    const AppModel* model = Context::GetModel();
+// The advertised name of the model's active M unit (chosen and connected); empty when
+// there is none.
+QString activeMUnitName(const AppModel* model) {
     if (!model)
         return {};
     for (const SensorPtr& sensor : model->DiscoveredSensors()) {
@@ -24,7 +23,7 @@ QString activeMUnitName() {
 }  // namespace
 
 bool DeviceGeneration::ActiveMNameContains(const char* part) {
-    const QString name = activeMUnitName();
+    const QString name = activeMUnitName(Context::GetModel());
     return !name.isEmpty() && name.contains(QLatin1String(part));
 }
 
@@ -34,8 +33,14 @@ bool DeviceGeneration::IsGX7() {
 bool DeviceGeneration::IsGX8() {
     return ActiveMNameContains("-M8-");
 }
+bool DeviceGeneration::IsGX9Name(const QString& name) {
+    return name.contains(QLatin1String("-M9-")) || name.contains(QLatin1String("-K4-"));
+}
 bool DeviceGeneration::IsGX9() {
-    return ActiveMNameContains("-M9-") || ActiveMNameContains("-K4-");
+    return IsGX9Name(activeMUnitName(Context::GetModel()));
+}
+bool DeviceGeneration::IsGX9(const AppModel& model) {
+    return IsGX9Name(activeMUnitName(&model));
 }
 bool DeviceGeneration::IsGX10() {
     return ActiveMNameContains("-M10-");

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class AppModel;
+
 // The generation of the unit model in use, told by the active M unit's advertised
 // name, and the generation remembered from the last M unit that connected.
 class DeviceGeneration {
@@ -11,6 +13,8 @@ public:
     static bool IsGX7();
     static bool IsGX8();
     static bool IsGX9();
+    // The same test on a given model's active M unit rather than the running one's.
+    static bool IsGX9(const AppModel& model);
     static bool IsGX10();
     static bool IsGXVY();
 
@@ -26,5 +30,6 @@ public:
 
 private:
     static bool ActiveMNameContains(const char* part);
+    static bool IsGX9Name(const QString& name);
     static bool CashedIs(const char* code);
 };

@@ -43,6 +43,7 @@ struct LiveAlignment : testsupport::LiveScene {
         targets.Start();
         alignment.Start();
         model.SetLaserHit(true);
+        ConnectM();
     }
 
     // Three points ending at e, then the units keep reading what they read there.

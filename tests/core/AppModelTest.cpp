@@ -9,6 +9,7 @@
 #include "core/config/ProductVariant.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/model/AppModel.h"
+#include "core/sensors/SensorImpl.h"
 #include "platform/Log.h"
 #include "tests/core/CoreFakes.h"
 
@@ -309,6 +310,14 @@ TEST_F(MethodRules, TwoAxisRulesMeasureTheRotationAgainstTheReference) {
         {"no inclinometer calculation", methods.get("ClockWithInclinometers"), 90.0f, 90.0f, 0,
          dismissed, false, false},
     };
+    const auto connectM = [this](const char* name) {
+        SensorPtrList units;
+        if (name)
+            units << std::make_shared<SensorImpl>(QString::fromLatin1(name), 1, DeviceType::M,
+                                                  SensorStatus::SELECTED | SensorStatus::CONNECTED);
+        model.SetDiscoveredSensors(units);
+    };
+    connectM("QX-M9-10009");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         model.SetMeasurementMethod(c.method);
@@ -330,6 +339,25 @@ TEST_F(MethodRules, TwoAxisRulesMeasureTheRotationAgainstTheReference) {
         EXPECT_FALSE(model.UseTwoAxisCalculations());
         EXPECT_FALSE(model.GuideTwoAxis());
     }
+
+    // The second axis is the M unit's X: a unit that sends none (GX7, GX8) or no unit
+    // allows no two-axis values, though the guide still recommends the position.
+    model.SetMeasurementMethod(tri);
+    model.SensorDataM()->SetCurrentR(92.0f);
+    MeasurementPointList points{nullptr, nullptr, std::make_shared<Measurement>()};
+    points[2]->MR = 90.0f;
+    model.SetMeasurementPoints(points);
+    model.SetAngleClockGuidePopup(off);
+    model.UserDisabledTwoAxis = false;
+    for (const char* unit : {"QX-M7-10007", "QX-M8-10008", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(unit ? unit : "no M unit");
+        connectM(unit);
+        EXPECT_FALSE(model.TwoAxisAllowed());
+        EXPECT_FALSE(model.UseTwoAxisCalculations());
+        EXPECT_TRUE(model.TwoAxisRecommended());
+    }
+    connectM("QX-K4-10009");
+    EXPECT_TRUE(model.TwoAxisAllowed());
 }
 
 }  // namespace

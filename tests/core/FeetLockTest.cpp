@@ -93,6 +93,7 @@ struct Train : LiveScene {
         for (auto* c :
              std::initializer_list<ResultComponent*>{&coupling, &feet, &shims, &alignment})
             c->Start();
+        ConnectM();
         SetMeasurementPoint(0, {0.10f, 0.05f, -90.0f});
         SetMeasurementPoint(1, {0.20f, -0.05f, 0.0f});
         SetMeasurementPoint(2, {0.30f, 0.15f, 90.0f});

@@ -13,6 +13,7 @@
 #include "core/dispatch/ContextServices.h"
 #include "core/live/ScreenFilter.h"
 #include "core/model/AppModel.h"
+#include "core/sensors/SensorImpl.h"
 
 namespace testsupport {
 
@@ -34,6 +35,13 @@ struct LiveScene {
         context.Model = &model;
         context.Create();
         UseMethod(MeasurementMethod::TRIPOINT, true);
+    }
+
+    // An M unit chosen and connected; by default one that streams X, which two-axis
+    // values need.
+    void ConnectM(const QString& name = QStringLiteral("QX-M9-10009")) {
+        model.SetDiscoveredSensors({std::make_shared<SensorImpl>(
+            name, 1, DeviceType::M, SensorStatus::SELECTED | SensorStatus::CONNECTED)});
     }
 
     void UseMethod(MeasurementMethod::MethodType type, bool guidesByInclinometer) {

@@ -8,6 +8,7 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/navigators/Navigators.h"
+#include "core/sensors/SensorImpl.h"
 #include "zev/AlignmentController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 
@@ -35,6 +36,10 @@ struct Live : ::testing::Test {
         scene.model.SetMeasurementMethod(method(T::TRIPOINT, true, true));
         scene.model.SetUseInclinometerWithoutNotify(false, true);
         scene.model.SetLaserHit(true);
+        // A unit that streams X, as two-axis values need.
+        scene.model.SetDiscoveredSensors(
+            {std::make_shared<SensorImpl>(QStringLiteral("QX-M9-10009"), 1, DeviceType::M,
+                                          SensorStatus::SELECTED | SensorStatus::CONNECTED)});
         live.InitializeScene();
         live.Start();
     }
