@@ -10,6 +10,7 @@
 #include "units/connectionLog.h"
 #include "units/sim/DataSimulator.h"
 #include "units/sim/Simulator.h"
+#include "view/CameraPictureProvider.h"
 #include "view/Overlay.h"
 #include "view/entry/NumpadController.h"
 #include "view/settings/GxSelector.h"
@@ -88,6 +89,10 @@ bool Composition::Start() {
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
+    // The screens show the camera rig's pictures by camera name (the engine owns the provider).
+    if (view_.cameras())
+        engine_->addImageProvider(CameraPictureProvider::providerId,
+                                  new CameraPictureProvider(view_.cameras()));
     QObject::connect(
         engine_.get(), &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
         [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);

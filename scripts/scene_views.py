@@ -287,22 +287,46 @@ ARROWS = {"name": "3DArrows", "camera": {"enabled": False},
           "properties": {"renderTexture": [1024, 512]}}
 
 
+# The scene's hand-made key light: (position, look-at point).
+KEY_LIGHT = ((-12.0, 30.0, 24.0), (0.0, 6.0, 0.0))
+
+
+def turned_key_light(camera_pos):
+    """A light for a camera on the far side of the train, which the key light leaves dark:
+    the key light turned 180 degrees about the vertical through the centre. As the camera's
+    child it shines only while the camera renders (its node is inactive otherwise)."""
+    (kx, ky, kz), (tx, ty, tz) = KEY_LIGHT
+    direction = (-(tx - kx), ty - ky, -(tz - kz))
+    look = tuple(p + d for p, d in zip(camera_pos, direction))
+    return {"name": "TurnedKeyLight", "lookAt": rnd(look),
+            "light": {"kind": "Directional", "color": "#FFF4E5", "brightness": 0.8}}
+
+
+# How far the top pictures' cameras stand off the vertical, towards their side: nearly
+# straight above the centre the look-at cannot turn the camera, and the turned screen's top
+# picture would come out unturned.
+TOP_PICTURE_LEAN = 0.5
+
+
 def alignment_cameras(a):
     centre, side, top = a["center"], a["side"], a["top"]
     side_f = (2 * centre[0] - side[0], side[1], 2 * centre[2] - side[2])
     top_f = (top[0], top[1], -top[2])
+    top_picture = (top[0], top[1], centre[2] + TOP_PICTURE_LEAN)
+    top_picture_f = (top[0], top[1], centre[2] - TOP_PICTURE_LEAN)
     off = {"properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"}}}
     dual = {"properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen",
                                                  "viewportHeight": 0.5}}}
     return {
         "name": "AlignmentCameras",
         "children": [
-            camera("TopAlignmentCamera", top, centre),
+            camera("TopAlignmentCamera", top_picture, centre),
             camera("SideAlignmentCamera", side, centre,
                    extra={"children": [ARROWS]}),
-            camera("TopAlignmentCameraFlipped", top_f, centre),
+            camera("TopAlignmentCameraFlipped", top_picture_f, centre),
             camera("SideAlignmentCameraFlipped", side_f, centre,
-                   extra={"children": [ARROWS]}),
+                   extra={"active": False,
+                          "children": [ARROWS, turned_key_light(side_f)]}),
             {"name": "AlignmentTweenCamera", "active": False, "children": [
                 camera("Perspective", side, centre, extra=off),
                 {"name": "Light", "light": {"kind": "Directional", "brightness": 0.8}},

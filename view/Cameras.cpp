@@ -218,6 +218,18 @@ RenderTexturePtr Cameras::TargetTexture(platform::Node* camera) const {
     return nullptr;
 }
 
+RenderTexturePtr Cameras::TargetTextureNamed(QStringView cameraName) const {
+    RenderTexturePtr found;
+    int matches = 0;
+    for (const auto& [node, texture] : targetTextures_) {
+        if (node && node->name() == cameraName) {
+            found = texture;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : nullptr;
+}
+
 void Cameras::SetTargetTexture(platform::Node* camera, RenderTexturePtr texture) {
     for (auto& entry : targetTextures_) {
         if (entry.first == camera) {

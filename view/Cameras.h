@@ -134,6 +134,9 @@ public:
 
     // --- Pictures ---
     RenderTexturePtr TargetTexture(platform::Node* camera) const;
+    // The picture target of the camera of that name; none where no camera, or more than one,
+    // carries the name (the two "3DArrows" cameras).
+    RenderTexturePtr TargetTextureNamed(QStringView cameraName) const;
     void SetTargetTexture(platform::Node* camera, RenderTexturePtr texture);
     void RenderCameraToTexture(platform::Node* camera);
     void GenerateRenderImages(const std::vector<platform::Node*>& cameras);

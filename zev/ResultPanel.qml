@@ -95,6 +95,33 @@ Item {
         font.family: Theme.numeralFamily
     }
 
+    // A small picture of the train as one alignment camera of the rig last drew it, the motor
+    // posed by the results; a new render gives a new address, which reloads it. Only the
+    // orientation shown asks for its pictures. The frame keeps its place until the first one.
+    component TrainPicture: Rectangle {
+        id: frame
+        property string camera
+        property bool shown
+        width: 240
+        height: 120
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        border.color: Theme.outline
+        border.width: 2
+        Image {
+            objectName: "Image"
+            anchors.fill: parent
+            anchors.margins: frame.border.width
+            fillMode: Image.PreserveAspectCrop
+            cache: false
+            smooth: true
+            mipmap: true
+            source: frame.shown && ResultScreen.pictureRevision > 0
+                    ? "image://rig/" + frame.camera + "?" + ResultScreen.pictureRevision : ""
+            visible: status === Image.Ready
+        }
+    }
+
     component RowTitle: Text {
         width: 190
         anchors.verticalCenter: parent.verticalCenter
@@ -107,10 +134,19 @@ Item {
         id: area
         property string suffix
         property bool turned: suffix !== ""
+        // The pictures' column, which the foot rows leave free so their labels stand under
+        // the boxes.
+        readonly property int pictureWidth: 240
         spacing: Theme.spacing
         Row {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Vertical") }
+            TrainPicture {
+                objectName: "SideAlignmentPicture" + area.suffix
+                camera: "SideAlignmentCamera" + area.suffix
+                width: area.pictureWidth
+                shown: area.visible
+            }
             ErrorBox { objectName: "verticalOffsetErrorBox" + area.suffix; title: qsTr("Offset") }
             ErrorBox { objectName: "verticalAngleErrorBox" + area.suffix; title: qsTr("Angle") }
             ErrorBox { objectName: "verticalAngle2SSErrorBox" + area.suffix; title: qsTr("Angle 2") }
@@ -127,6 +163,12 @@ Item {
         Row {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Horizontal") }
+            TrainPicture {
+                objectName: "TopAlignmentPicture" + area.suffix
+                camera: "TopAlignmentCamera" + area.suffix
+                width: area.pictureWidth
+                shown: area.visible
+            }
             ErrorBox { objectName: "horizontalOffsetErrorBox" + area.suffix; title: qsTr("Offset") }
             ErrorBox { objectName: "horizontalAngleErrorBox" + area.suffix; title: qsTr("Angle") }
             ErrorBox { objectName: "horizontalAngle2SSErrorBox" + area.suffix; title: qsTr("Angle 2") }
@@ -143,12 +185,14 @@ Item {
         Row {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Feet vertical") }
+            Item { width: area.pictureWidth; height: 1 }
             FootLabel { objectName: "FrontFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[0] }
             FootLabel { objectName: "RearFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[1] }
         }
         Row {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Feet horizontal") }
+            Item { width: area.pictureWidth; height: 1 }
             FootLabel { objectName: "FrontFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[2] }
             FootLabel { objectName: "RearFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[3] }
         }

@@ -167,8 +167,10 @@ void ResultViewController::OnSceneChanged(const ScenePtr& scene) {
         EnableButtons(true);
         tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
         SetGuiding();
-        if (pictures_)
+        if (pictures_) {
             pictures_->GenerateDefaultRenderImages();
+            picturesRendered();
+        }
         motorAnimation_.stop();
         motorAnimation_ = platform::FrameLoop::instance().start(MotorAnimation(this), this);
     } else {
@@ -219,6 +221,12 @@ void ResultViewController::CreateMotorImages(float percentAngle, float percentOf
                                           ss ? angle(results_.HA2) : 0);
     pictures_->GenerateTopAlignmentImages();
     pictures_->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    picturesRendered();
+}
+
+void ResultViewController::picturesRendered() {
+    ++pictureRevision_;
+    Q_EMIT picturesChanged();
 }
 
 void ResultViewController::setText(const QString& name, const QString& text) {

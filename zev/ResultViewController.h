@@ -89,6 +89,7 @@ class ResultViewController : public QObject, public ZevSceneOwner<::ResultScene>
     Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
     Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
     Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
+    Q_PROPERTY(int pictureRevision READ pictureRevision NOTIFY picturesChanged)
 
 public:
     // The results the screen shows, read at each redraw (the calculations by default).
@@ -180,9 +181,13 @@ public:
     bool targetValuesIcon() const { return tvIcon_; }
     bool motorSymbol() const { return motor_; }
     QString saveMessage() const { return message_; }
+    // Counts the renders of the side and top pictures: the screen puts it in the pictures'
+    // addresses, so each render reloads them. 0 while none was rendered.
+    int pictureRevision() const { return pictureRevision_; }
 
 Q_SIGNALS:
     void changed();
+    void picturesChanged();
 
 protected:
     // Entering the result scene shows the full pose at once.
@@ -196,6 +201,7 @@ private:
     bool evalAngle(const QString& name, float value);
     bool evalOffset(const QString& name, float value);
     void setText(const QString& name, const QString& text);
+    void picturesRendered();
 
     AppModel* model_;
     IMeasurementSaver* saver_;
@@ -225,4 +231,5 @@ private:
     bool motor_ = false;
     Popups::ConfirmShimsPopup* confirmShims_ = nullptr;
     QString message_;
+    int pictureRevision_ = 0;
 };

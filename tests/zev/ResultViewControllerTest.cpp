@@ -3,6 +3,7 @@
 // small pictures of the train with the motor posed by the results.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <cmath>
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
@@ -294,6 +295,24 @@ TEST_F(Result, EnteringTheResultGrowsThePicturesInElevenStepsThenFreesTheShafts)
     pictures.calls.clear();
     result.GetScene()->SetSceneState(SceneState::Entering);
     EXPECT_EQ(poses(), QStringList{QStringLiteral("100")});
+}
+
+TEST_F(Result, EachRenderOfThePicturesGivesThemANewRevision) {
+    QSignalSpy renders(&result, &ResultViewController::picturesChanged);
+    EXPECT_EQ(result.pictureRevision(), 0) << "no picture before the first render";
+    enter();
+    EXPECT_EQ(result.pictureRevision(), 1) << "the plain pictures on entry";
+    for (int i = 0; i < 6; ++i)
+        platform::FrameLoop::instance().tick(0.02);
+    EXPECT_EQ(result.pictureRevision(), 2) << "the first step of the motor's growth";
+    result.CreateMotorImages(100, 100);
+    EXPECT_EQ(result.pictureRevision(), 3);
+    EXPECT_EQ(renders.count(), 3);
+
+    // Without a rig to draw them nothing is rendered, and the pictures stay away.
+    ResultViewController bare{&scene.model, &saver, results()};
+    bare.CreateMotorImages(100, 100);
+    EXPECT_EQ(bare.pictureRevision(), 0);
 }
 
 }  // namespace
