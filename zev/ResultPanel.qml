@@ -10,75 +10,10 @@ Item {
     objectName: "ResultPanel"
     visible: ResultScreen.resultPanel
 
-    // A box's background for one band, shown while the box is in it.
-    component Band: Rectangle {
-        property ResultErrorBox box
-        anchors.fill: parent
-        radius: Theme.radius
-        visible: box !== null && box.band === objectName
-        opacity: 0.85
-    }
-    // A box's sign icon, shown while the box's value has that sign and band: an
-    // arrow up or down, in a disc within tolerance and a square outside.
-    component Sign: Rectangle {
-        property ResultErrorBox box
-        property bool up
-        property bool outside
-        width: 36
-        height: 36
-        radius: outside ? 4 : 18
-        color: "#33000000"
-        anchors { right: parent.right; top: parent.top; margins: 8 }
-        visible: box !== null && box.icon === objectName
-        Text {
-            anchors.centerIn: parent
-            text: parent.up ? "\u25B2" : "\u25BC"
-            color: Theme.textOnAccent
-            font.pixelSize: 20
-        }
-    }
-
-    // A result box: band background, sign icon, value and per-distance texts.
-    component ErrorBox: Rectangle {
-        id: box
-        property ResultErrorBox values: objectName ? ResultScreen.box(objectName) : null
-        property string title
-        visible: values ? values.shown : false
-        width: 260
-        height: 120
-        radius: Theme.radius
-        color: Theme.surfaceRaised
-        border.color: Theme.outline
-        border.width: 2
-        Band { objectName: "Within"; color: Theme.within; box: box.values }
-        Band { objectName: "OneTol"; color: Theme.oneStepOut; box: box.values }
-        Band { objectName: "TwoTol"; color: Theme.beyond; box: box.values }
-        Sign { objectName: "WithinNegative"; box: box.values }
-        Sign { objectName: "WithinPositive"; up: true; box: box.values }
-        Sign { objectName: "OutsideNegative"; outside: true; box: box.values }
-        Sign { objectName: "OutsidePositive"; up: true; outside: true; box: box.values }
-        Text {
-            anchors { left: parent.left; top: parent.top; margins: 10 }
-            text: box.title
-            color: box.values && box.values.band === "OneTol" ? Theme.textOnAccent : Theme.text
-            font.pixelSize: Theme.fontSmall
-        }
-        Text {
-            id: valueText
-            objectName: "Label"
-            anchors { left: parent.left; leftMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
-            text: box.values ? box.values.text : ""
-            color: box.values && box.values.band === "OneTol" ? Theme.textOnAccent : Theme.text
-            font.pixelSize: Theme.fontTitle + 8
-            font.family: Theme.numeralFamily
-            Text {
-                objectName: "PerdistLabel"
-                anchors { left: parent.right; leftMargin: 6; baseline: parent.baseline }
-                text: box.values ? box.values.perDist : ""
-                color: valueText.color
-                font.pixelSize: Theme.fontSmall
-            }
-        }
+    // A result box (band background, sign icon, value and per-distance texts) over the
+    // screen's box of its name.
+    component ErrorBox: ToleranceBox {
+        values: objectName ? ResultScreen.box(objectName) : null
     }
 
     component Checkmark: Text {

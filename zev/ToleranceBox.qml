@@ -2,9 +2,10 @@ import QtQuick
 import ShaftAlign.View
 import ShaftAlign.Zev
 
-// A live tolerance box: its band background and sign icon (the children "Within",
-// "OneTol", "TwoTol" and "WithinNegative" ... "OutsidePositive", each shown while the
-// box is in it), its title, its value ("Label") and per-distance ("PerdistLabel") texts.
+// A tolerance box of the result and live screens: its band background and sign icon
+// (the children "Within", "OneTol", "TwoTol" and "WithinNegative" ... "OutsidePositive",
+// each shown while the box is in it), its title, its value ("Label") and per-distance
+// ("PerdistLabel") texts.
 Rectangle {
     id: box
     property ResultErrorBox values
