@@ -39,8 +39,9 @@ struct Pictures : ::testing::Test {
     QImage request(const QString& id) {
         QSize size;
         const QImage picture = provider.requestImage(id, &size, {});
-        if (!picture.isNull())
+        if (!picture.isNull()) {
             EXPECT_EQ(size, picture.size()) << id.toStdString();
+        }
         return picture;
     }
 
