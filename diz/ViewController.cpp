@@ -2,9 +2,6 @@
 
 #include <QMetaEnum>
 
-#include "core/dispatch/AppController.h"
-#include "core/dispatch/CommandData.h"
-#include "core/dispatch/Context.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
@@ -16,32 +13,22 @@ namespace {
 
 ViewController* gViews = nullptr;
 
-std::shared_ptr<CameraTarget> targetAt(platform::Node& root, const QString& path) {
-    platform::Node* node = root.find(path);
-    return node ? std::make_shared<CameraTarget>(node) : nullptr;
-}
-
-V activeView() {
-    const AppModel* model = Context::GetModel();
-    return model ? model->activeView() : V::UNDEFINED;
-}
-
 }  // namespace
 
 ViewController::Targets ViewController::Targets::FromScene(platform::Node& root) {
     Targets t;
-    t.StartTarget = targetAt(root, QStringLiteral("ViewTargets/StartTarget"));
-    t.SamplingTarget = targetAt(root, QStringLiteral("ViewTargets/SamplingTarget"));
-    t.BoltsTarget = targetAt(root, QStringLiteral("ViewTargets/BoltsTarget"));
-    t.S2MTarget = targetAt(root, QStringLiteral("ViewTargets/S2MTarget"));
-    t.C2MTarget = targetAt(root, QStringLiteral("ViewTargets/C2MTarget"));
-    t.MotorDiameterTarget = targetAt(root, QStringLiteral("ViewTargets/MotorDiameterTarget"));
-    t.BlankTarget = targetAt(root, QStringLiteral("ViewTargets/BlankTarget"));
+    t.StartTarget = TargetAt(root, QStringLiteral("ViewTargets/StartTarget"));
+    t.SamplingTarget = TargetAt(root, QStringLiteral("ViewTargets/SamplingTarget"));
+    t.BoltsTarget = TargetAt(root, QStringLiteral("ViewTargets/BoltsTarget"));
+    t.S2MTarget = TargetAt(root, QStringLiteral("ViewTargets/S2MTarget"));
+    t.C2MTarget = TargetAt(root, QStringLiteral("ViewTargets/C2MTarget"));
+    t.MotorDiameterTarget = TargetAt(root, QStringLiteral("ViewTargets/MotorDiameterTarget"));
+    t.BlankTarget = TargetAt(root, QStringLiteral("ViewTargets/BlankTarget"));
     return t;
 }
 
 ViewController::ViewController(Targets targets, QObject* parent)
-    : QObject(parent), targets_(std::move(targets)) {
+    : ViewRegistry(parent), targets_(std::move(targets)) {
     gViews = this;
 }
 
@@ -54,13 +41,8 @@ ViewController* ViewController::instance() {
     return gViews;
 }
 
-void ViewController::store(std::shared_ptr<AppScreen> screen, InputScreen* input, bool distance) {
-    const V view = screen->id;
-    screenDictionary_.insert(view, Entry{std::move(screen), input, distance});
-}
-
 void ViewController::Start() {
-    if (!screenDictionary_.isEmpty())
+    if (!empty())
         return;
     const Targets& t = targets_;
     store(std::make_shared<MenuScreen>(V::START, t.StartTarget));
@@ -92,47 +74,11 @@ void ViewController::Start() {
         store(std::make_shared<ResultScreen>(view, t.BlankTarget));
 }
 
-const ViewController::Entry* ViewController::entryOf(V view) const {
-    const auto it = screenDictionary_.constFind(view);
-    return it == screenDictionary_.constEnd() ? nullptr : &*it;
-}
-
-AppScreen* ViewController::GetScreen(V view) {
-    const Entry* entry = entryOf(view);
-    return entry ? entry->screen.get() : nullptr;
-}
-
-AppScreen* ViewController::GetActive() {
-    return GetScreen(activeView());
-}
-
-AppScreen* ViewController::GetPrevious() {
-    const AppModel* model = Context::GetModel();
-    return model ? GetScreen(model->previousView()) : nullptr;
-}
-
 void ViewController::changeToView(V view) {
     platform::Log::info(lcDiz(),
                         QStringLiteral("changeToView:") +
                             QString::fromLatin1(QMetaEnum::fromType<V>().valueToKey(int(view))));
-    if (AppController* controller = Context::GetController())
-        controller->DoAction(Actions::ID::changeView, CommandData::FromView(view));
-}
-
-void ViewController::ReturnToStart() {
-    Context::DoAction(Actions::ID::changeView, CommandData::FromView(V::START));
-}
-
-IInputScreen* ViewController::GetActiveInputScreen() {
-    const Entry* entry = entryOf(activeView());
-    return entry ? entry->input : nullptr;
-}
-
-std::optional<ViewControllers::NumpadScreen> ViewController::ActiveNumpadScreen() const {
-    const Entry* entry = entryOf(activeView());
-    if (!entry || !entry->input)
-        return std::nullopt;
-    return entry->input->AsNumpadScreen(entry->distance);
+    ViewRegistry::changeToView(view);
 }
 
 }  // namespace DIZ

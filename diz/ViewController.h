@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <memory>
-#include <optional>
 
-#include "core/ports/IViewController.h"
-#include "view/AppScreen.h"
-#include "view/CameraTarget.h"
-#include "view/entry/NumpadScreen.h"
+#include "view/ViewRegistry.h"
 
 namespace platform {
 class Node;
@@ -19,7 +13,7 @@ namespace DIZ {
 // The vertical workflow's view registry: one screen descriptor per view of the flange
 // workflow, with its camera target and, on the four entry views, the limits and unit
 // rules the keypad reads. The Context hands it out as the running view registry.
-class ViewController : public QObject, public IViewController {
+class ViewController : public ViewControllers::ViewRegistry {
     Q_OBJECT
 
 public:
@@ -46,32 +40,11 @@ public:
     // The first frame: makes the thirteen descriptors. Before it every lookup gives none.
     void Start();
 
-    AppScreen* GetScreen(AppModel::ViewId view) override;
-    AppScreen* GetActive() override;
-    AppScreen* GetPrevious() override;
     // "changeToView:" and the view's name, then changeView through the dispatcher.
     void changeToView(AppModel::ViewId view) override;
-    IInputScreen* GetActiveInputScreen() override;
-
-    void ReturnToStart();
-    int Count() const { return int(screenDictionary_.size()); }
-
-    // The active entry view as the keypad reads it; none off the entry views.
-    std::optional<ViewControllers::NumpadScreen> ActiveNumpadScreen() const;
 
 private:
-    struct Entry {
-        std::shared_ptr<AppScreen> screen;
-        // Set on entry views only.
-        InputScreen* input = nullptr;
-        bool distance = false;
-    };
-    void store(std::shared_ptr<AppScreen> screen, InputScreen* input = nullptr,
-               bool distance = false);
-    const Entry* entryOf(AppModel::ViewId view) const;
-
     Targets targets_;
-    QHash<AppModel::ViewId, Entry> screenDictionary_;
 };
 
 }  // namespace DIZ

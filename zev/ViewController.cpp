@@ -3,8 +3,6 @@
 #include "calc/TargetValuesCoupling.h"
 #include "calc/TargetValuesFeet.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
-#include "core/dispatch/AppController.h"
-#include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
 #include "platform/Node.h"
@@ -14,12 +12,6 @@ namespace ZEV {
 using V = AppModel::ViewId;
 
 namespace {
-
-// The object a perspective's camera looks at; none where the scene has no such object.
-std::shared_ptr<CameraTarget> targetAt(platform::Node& root, const QString& path) {
-    platform::Node* node = root.find(path);
-    return node ? std::make_shared<CameraTarget>(node) : nullptr;
-}
 
 // The target-value records of the running model, looked up at each store.
 Models::TargetValuesCoupling* coupling() {
@@ -36,33 +28,33 @@ Models::TargetValuesFeet* feet() {
 
 ViewController::Targets ViewController::Targets::FromScene(platform::Node& root) {
     Targets t;
-    t.startTarget = targetAt(root, QStringLiteral("start/Target"));
-    t.s2mTarget = targetAt(root, QStringLiteral("MainDistTargets/s2m/Target"));
-    t.c2mTarget = targetAt(root, QStringLiteral("MainDistTargets/c2m/Target"));
-    t.m2fTarget = targetAt(root, QStringLiteral("MainDistTargets/m2f/Target"));
-    t.f2fTarget = targetAt(root, QStringLiteral("MainDistTargets/f2f/Target"));
-    t.fs2fsTarget = targetAt(root, QStringLiteral("MainDistTargets/fs2fs/Target"));
-    t.fs2fTarget = targetAt(root, QStringLiteral("MainDistTargets/fs2f/Target"));
+    t.startTarget = TargetAt(root, QStringLiteral("start/Target"));
+    t.s2mTarget = TargetAt(root, QStringLiteral("MainDistTargets/s2m/Target"));
+    t.c2mTarget = TargetAt(root, QStringLiteral("MainDistTargets/c2m/Target"));
+    t.m2fTarget = TargetAt(root, QStringLiteral("MainDistTargets/m2f/Target"));
+    t.f2fTarget = TargetAt(root, QStringLiteral("MainDistTargets/f2f/Target"));
+    t.fs2fsTarget = TargetAt(root, QStringLiteral("MainDistTargets/fs2fs/Target"));
+    t.fs2fTarget = TargetAt(root, QStringLiteral("MainDistTargets/fs2f/Target"));
     for (int k = 0; k < 5; ++k)
         t.MultiFootTarget[size_t(k)] =
-            targetAt(root, QStringLiteral("MainDistTargets/MultipleFeet/Feet%1/Target").arg(k + 1));
-    t.softFootMainTarget = targetAt(root, QStringLiteral("SoftFootTargets/OV/Target"));
+            TargetAt(root, QStringLiteral("MainDistTargets/MultipleFeet/Feet%1/Target").arg(k + 1));
+    t.softFootMainTarget = TargetAt(root, QStringLiteral("SoftFootTargets/OV/Target"));
     for (int k = 0; k < 4; ++k)
         t.softFootTarget[size_t(k)] =
-            targetAt(root, QStringLiteral("SoftFootTargets/F%1/Target").arg(k + 1));
+            TargetAt(root, QStringLiteral("SoftFootTargets/F%1/Target").arg(k + 1));
     return t;
 }
 
 ViewController::ViewController(ZevMachineDimensionsModel* machineDimensionsModel, Targets targets,
                                QObject* parent)
-    : QObject(parent),
+    : ViewRegistry(parent),
       machineDimensionsModel_(machineDimensionsModel),
       targets_(std::move(targets)) {}
 
 ViewController::~ViewController() = default;
 
 void ViewController::addMenu(V view, const std::shared_ptr<CameraTarget>& target) {
-    storeScreen(std::make_shared<MenuScreen>(view, target));
+    store(std::make_shared<MenuScreen>(view, target));
 }
 
 void ViewController::addDistance(V view, const std::shared_ptr<CameraTarget>& target,
@@ -71,7 +63,7 @@ void ViewController::addDistance(V view, const std::shared_ptr<CameraTarget>& ta
     screen->allowNegative = allowNegative;
     screen->SetInModel = std::move(setter);
     InputScreen* input = screen.get();
-    screenDictionary_.insert(view, Entry{std::move(screen), input, true});
+    store(std::move(screen), input, true);
 }
 
 void ViewController::addValue(V view, InputScreen::ValueSetter setter) {
@@ -79,11 +71,11 @@ void ViewController::addValue(V view, InputScreen::ValueSetter setter) {
     screen->DisplayMils = true;
     screen->SetInModel = std::move(setter);
     InputScreen* input = screen.get();
-    screenDictionary_.insert(view, Entry{std::move(screen), input, false});
+    store(std::move(screen), input, false);
 }
 
 void ViewController::Start() {
-    if (!screenDictionary_.isEmpty())
+    if (!empty())
         return;
     ZevMachineDimensionsModel* dims = machineDimensionsModel_;
     const Targets& t = targets_;
@@ -158,71 +150,9 @@ void ViewController::Start() {
     }
 
     for (V view : {V::DIALS3_OCLOCK, V::DIALS9_OCLOCK, V::DIALS12_OCLOCK})
-        storeScreen(std::make_shared<DialGuideScreen>(view, t.startTarget));
+        store(std::make_shared<DialGuideScreen>(view, t.startTarget));
     for (V view : {V::RESULT, V::SHIMS, V::ALIGNMENT, V::FEET_LOCK_SHIMS, V::FEET_LOCK_ADJUST})
-        storeScreen(std::make_shared<ResultScreen>(view, t.startTarget));
-}
-
-void ViewController::storeScreen(std::shared_ptr<AppScreen> screen) {
-    if (!screen)
-        return;
-    const V view = screen->id;
-    screenDictionary_.insert(view, Entry{std::move(screen)});
-}
-
-const ViewController::Entry* ViewController::entryOf(V view) const {
-    const auto it = screenDictionary_.constFind(view);
-    return it == screenDictionary_.constEnd() ? nullptr : &*it;
-}
-
-V ViewController::activeView() {
-    const AppModel* model = Context::GetModel();
-    return model ? model->activeView() : V::UNDEFINED;
-}
-
-AppScreen* ViewController::GetScreen(V view) {
-    const Entry* entry = entryOf(view);
-    return entry ? entry->screen.get() : nullptr;
-}
-
-AppScreen* ViewController::GetActive() {
-    return GetScreen(activeView());
-}
-
-AppScreen* ViewController::GetPrevious() {
-    const AppModel* model = Context::GetModel();
-    return model ? GetScreen(model->previousView()) : nullptr;
-}
-
-void ViewController::changeToView(V view) {
-    if (AppController* controller = Context::GetController())
-        controller->DoAction(Actions::ID::changeView, CommandData::FromView(view));
-}
-
-void ViewController::ReturnToStart() {
-    Context::DoAction(Actions::ID::changeView, CommandData::FromView(V::START));
-}
-
-IInputScreen* ViewController::GetActiveInputScreen() {
-    const Entry* entry = entryOf(activeView());
-    return entry ? entry->input : nullptr;
-}
-
-std::optional<ViewControllers::NumpadScreen> ViewController::ActiveNumpadScreen() const {
-    const Entry* entry = entryOf(activeView());
-    if (!entry || !entry->input)
-        return std::nullopt;
-    const InputScreen& input = *entry->input;
-    ViewControllers::NumpadScreen s;
-    s.id = input.id;
-    s.allowNegative = input.allowNegative;
-    s.allowDecimals = input.allowDecimals;
-    s.customUnit = input.customUnit;
-    s.DisplayMils = input.DisplayMils;
-    s.MinValue = input.MinValue();
-    s.MaxValue = input.MaxValue();
-    s.distanceInput = entry->distance;
-    return s;
+        store(std::make_shared<ResultScreen>(view, t.startTarget));
 }
 
 }  // namespace ZEV

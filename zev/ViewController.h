@@ -1,15 +1,9 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <array>
 #include <memory>
-#include <optional>
 
-#include "core/ports/IViewController.h"
-#include "view/AppScreen.h"
-#include "view/CameraTarget.h"
-#include "view/entry/NumpadScreen.h"
+#include "view/ViewRegistry.h"
 
 class ZevMachineDimensionsModel;
 namespace platform {
@@ -22,7 +16,7 @@ namespace ZEV {
 // camera target and, on the entry views, the limits and the setter that stores a
 // confirmed value. The Context hands it out as the running view registry, and the
 // keypad reads the active entry view's rules from it.
-class ViewController : public QObject, public IViewController {
+class ViewController : public ViewControllers::ViewRegistry {
     Q_OBJECT
 
 public:
@@ -51,38 +45,14 @@ public:
     // The first frame: makes every descriptor. Before it every lookup gives none.
     void Start();
 
-    AppScreen* GetScreen(AppModel::ViewId view) override;
-    AppScreen* GetActive() override;
-    AppScreen* GetPrevious() override;
-    void changeToView(AppModel::ViewId view) override;
-    IInputScreen* GetActiveInputScreen() override;
-
-    void ReturnToStart();
-    // Adds the descriptor under its own view id.
-    void storeScreen(std::shared_ptr<AppScreen> screen);
-    // The number of descriptors made.
-    int Count() const { return int(screenDictionary_.size()); }
-
-    // The active entry view as the keypad reads it; none off the entry views.
-    std::optional<ViewControllers::NumpadScreen> ActiveNumpadScreen() const;
-
 private:
-    struct Entry {
-        std::shared_ptr<AppScreen> screen;
-        // Set on entry views only.
-        InputScreen* input = nullptr;
-        bool distance = false;
-    };
     void addMenu(AppModel::ViewId view, const std::shared_ptr<CameraTarget>& target);
     void addDistance(AppModel::ViewId view, const std::shared_ptr<CameraTarget>& target,
                      bool allowNegative, InputScreen::ValueSetter setter);
     void addValue(AppModel::ViewId view, InputScreen::ValueSetter setter);
-    const Entry* entryOf(AppModel::ViewId view) const;
-    static AppModel::ViewId activeView();
 
     ZevMachineDimensionsModel* machineDimensionsModel_;
     Targets targets_;
-    QHash<AppModel::ViewId, Entry> screenDictionary_;
 };
 
 }  // namespace ZEV
