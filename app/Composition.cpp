@@ -4,7 +4,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "core/navigators/Navigators.h"
 #include "platform/Node.h"
 #include "units/UnitCommunication.h"
 #include "units/connectionLog.h"
@@ -19,12 +18,13 @@
 #include "view/sim/SimulatorPanels.h"
 #include "view/widgets/LiveWidgets.h"
 
-Composition::Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
-                         platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
+Composition::Composition(const QString& sceneName, void (*registerNavigators)(),
+                         MachineDimensionsModel* dimensions, platform::Node& sceneRoot,
+                         SceneMirror& mirror, bool showSimPanels)
     : sceneRoot_(sceneRoot),
       mirror_(mirror),
       showSimPanels_(showSimPanels),
-      scene_((Navigators::RegisterAll(), sceneName), dimensions) {
+      scene_((registerNavigators(), sceneName), dimensions) {
     scene_.context.SetServices(&services_);
     capture_.composition = this;
 }
@@ -54,9 +54,10 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
     scene_.context.SetConnectionHandler(&units_->connection);
 }
 
-void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad) {
+void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
+                                 LiveWidgets::Parts widgets) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
-    liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, zevDimensions() != nullptr);
+    liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
     settings_ = std::make_unique<SettingsController>(&scene_.model);
     if (ViewControllers::Widgets::ValueSigns* signs = liveWidgets_->valueSigns())
         QObject::connect(settings_.get(), &SettingsController::OnInclinometerToggled, signs,

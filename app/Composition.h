@@ -9,11 +9,11 @@
 #include "platform/ScreenshotToolkit.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
+#include "view/widgets/LiveWidgets.h"
 
 class DataSimulator;
 class DataSimulatorController;
 class MachineDimensionsModel;
-class LiveWidgets;
 class Overlay;
 class PdfReportController;
 class QQmlApplicationEngine;
@@ -60,14 +60,18 @@ public:
 
 protected:
     // sceneRoot and mirror must outlive this; dimensions becomes the controller's.
-    Composition(const QString& sceneName, MachineDimensionsModel* dimensions,
-                platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels);
+    // registerNavigators registers the workflow's command tables before the scene is made.
+    Composition(const QString& sceneName, void (*registerNavigators)(),
+                MachineDimensionsModel* dimensions, platform::Node& sceneRoot, SceneMirror& mirror,
+                bool showSimPanels);
 
     // The desktop's simulated units as the Bluetooth service, and unit communication.
     void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
-    // Popups, keypad (numpad may be null), keyboards and the settings drawer over the 3D
-    // view; the generation looks of the units on the shafts.
-    void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad);
+    // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
+    // own and the settings drawer over the 3D view; the generation looks of the units on
+    // the shafts.
+    void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
+                        LiveWidgets::Parts widgets);
     // The camera rig and, in the horizontal workflow, the orchestrator.
     // machineModel: the horizontal machine model, which the rig's pictures tell.
     void ComposeView(Cameras::MachineModel* machineModel = nullptr);

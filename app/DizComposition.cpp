@@ -3,14 +3,15 @@
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
+#include "core/navigators/diz/DizNavigators.h"
 #include "platform/Node.h"
 #include "units/sim/diz/DizDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 
 DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
-    : Composition(QString::fromLatin1(ContextConfiguration::DIZ_SCENE_NAME), &dimensions, sceneRoot,
-                  mirror, showSimPanels) {
+    : Composition(QString::fromLatin1(ContextConfiguration::DIZ_SCENE_NAME),
+                  &DizNavigators::Register, &dimensions, sceneRoot, mirror, showSimPanels) {
     ComposeUnits(std::make_unique<DIZ::DizDataSimulator>());
 
     views_ =
@@ -18,8 +19,9 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     scene().context.SetViews(views_.get());
     numpadScenes_ = std::make_unique<DIZ::NumpadScenes>(views_.get());
     ComposeOverlay(std::make_unique<DIZ::NumpadController>(
-        &model(), &dimensions, numpadScenes_.get(),
-        DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)));
+                       &model(), &dimensions, numpadScenes_.get(),
+                       DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)),
+                   {});
     ComposeView();
 
     DizScreens::Parts parts;

@@ -3,41 +3,29 @@
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
+#include "core/navigators/zev/ZevNavigators.h"
 #include "platform/Preferences.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Cameras.h"
 #include "view/Overlay.h"
+#include "view/QmlFile.h"
 #include "view/SceneMirror.h"
-#include "view/entry/zev/NumpadController.h"
-#include "view/guides/AngleClockGuidePopup.h"
-#include "view/guides/GuideOverlays.h"
-#include "view/guides/GuideTwelve.h"
-#include "view/guides/LoosenessIndicatorPopup.h"
-#include "view/guides/SweepGuidePopup.h"
-#include "view/machine/MachineModel.h"
-#include "view/machine/MachinePresentation.h"
-#include "view/scenes/MeasurementScene.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
-
-// What the keypad needs of the horizontal scene: the view registry's active entry
-// screen and the measurement scene.
-class DistanceNumpadScenes : public ViewControllers::NumpadController::SceneData {
-public:
-    explicit DistanceNumpadScenes(ZEV::ViewController* views) : views_(views) {}
-    std::optional<ViewControllers::NumpadScreen> ActiveInputScreen() const override {
-        return views_->ActiveNumpadScreen();
-    }
-    std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
-        const platform::AnimationCurve& curve, std::function<void()> onStateChange) const override {
-        return MeasurementScene::Make(curve, std::move(onStateChange));
-    }
-
-private:
-    ZEV::ViewController* views_;
-};
+#include "zev/NumpadController.h"
+#include "zev/guides/AngleClockGuidePopup.h"
+#include "zev/guides/GuideOverlays.h"
+#include "zev/guides/GuideTwelve.h"
+#include "zev/guides/LoosenessIndicatorPopup.h"
+#include "zev/guides/SweepGuidePopup.h"
+#include "zev/machine/MachineModel.h"
+#include "zev/machine/MachinePresentation.h"
+#include "zev/widgets/ValueSigns.h"
+#include "zev/widgets/ZevLogo.h"
 
 namespace {
+
+const QString kZevModule = QStringLiteral("ShaftAlign.Zev");
 
 // The small set-up the looseness picture is taken of, as the scene data names it.
 Popups::LoosenessIndicatorPopup::Picture LoosenessPicture(platform::Node& root) {
@@ -101,8 +89,8 @@ Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
 }  // namespace
 
 ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
-    : Composition(QString::fromLatin1(ContextConfiguration::ZEV_SCENE_NAME), &dimensions, sceneRoot,
-                  mirror, showSimPanels),
+    : Composition(QString::fromLatin1(ContextConfiguration::ZEV_SCENE_NAME),
+                  &ZevNavigators::Register, &dimensions, sceneRoot, mirror, showSimPanels),
       coupling_(&dimensions),
       feet_(&dimensions),
       spacerShaft_(&dimensions),
@@ -119,9 +107,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     views_ = std::make_unique<ZEV::ViewController>(
         &dimensions, ZEV::ViewController::Targets::FromScene(sceneRoot));
     scene().context.SetViews(views_.get());
-    numpadScenes_ = std::make_unique<DistanceNumpadScenes>(views_.get());
+    numpadScenes_ = std::make_unique<ViewControllers::ZEV::NumpadScenes>(views_.get());
+    LiveWidgets::Parts widgets;
+    widgets.valueSigns = std::make_unique<ZEV::Widgets::ValueSigns>(&model());
+    widgets.logo = std::make_unique<ZevLogo>(&model(), &widgetScenes_);
+    widgets.scenes = &widgetScenes_;
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
-                                                                            numpadScenes_.get()));
+                                                                            numpadScenes_.get()),
+                   std::move(widgets));
+    sensorHit_ = std::make_unique<ZEV::SensorHitDisplayController>(&model());
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
     ZevScreens::Parts parts;
@@ -150,6 +144,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_ = std::make_unique<ZevScreens>(parts);
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
+    gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
+    scene().context.SetGUIController(gui_.get());
+    scene().context.SetGUIScenes(gui_.get());
     targetValueImages_.cameras = view().cameras();
     resultPictures_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
@@ -158,18 +155,18 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         [this, &mirror](platform::Node* camera) {
             mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
         });
-    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
-        screens_->Register(gui->Screens(), overlay().numpad());
-        machineList_.Register(gui->Screens());
-    }
+    screens_->Register(gui_->Screens(), overlay().numpad());
+    machineList_.Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
-    overlay().popups()->Add(looseness_.get(), QStringLiteral("LoosenessIndicatorPopupCard.qml"));
+    overlay().popups()->Add(looseness_.get(),
+                            QmlFile(kZevModule, QStringLiteral("LoosenessIndicatorPopupCard.qml")));
     // The clock guide and the twelve-o'clock guide picture the same set-up.
     const Popups::AngleClockGuidePopup::SetUp clock = ClockGuideSetUp(sceneRoot);
     clockGuide_ = std::make_unique<Popups::AngleClockGuidePopup>(&model(), overlay().dimmer(),
                                                                  view().cameras(), clock);
-    overlay().popups()->Add(clockGuide_.get(), QStringLiteral("AngleClockGuidePopupCard.qml"));
+    overlay().popups()->Add(clockGuide_.get(),
+                            QmlFile(kZevModule, QStringLiteral("AngleClockGuidePopupCard.qml")));
     guideTwelve_ = std::make_unique<Popups::GuideTwelve>(
         &model(), overlay().dimmer(), view().cameras(),
         Popups::GuideTwelve::SetUp{
@@ -177,7 +174,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From3)],
             clock.arrows[size_t(Popups::AngleClockGuidePopup::Picture::Img12From9)],
             clock.StationaryShaft, clock.MovableShaft});
-    overlay().popups()->Add(guideTwelve_.get(), QStringLiteral("GuideTwelveCard.qml"));
+    overlay().popups()->Add(guideTwelve_.get(),
+                            QmlFile(kZevModule, QStringLiteral("GuideTwelveCard.qml")));
     const Popups::SweepGuidePopup::Parts sweepParts = SweepGuideParts(sceneRoot);
     sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(), sweepParts);
     // How the guide goes round, as its panel's set-up says.
@@ -192,9 +190,12 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     if (view().cameras())
         mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(), sweepGuide_->imageSize());
     GuideOverlays::instance()->Set(looseness_.get(), sweepGuide_.get());
-    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController()) {
+    {
+        ViewControllers::ZEV::GUIController* gui = gui_.get();
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &liveWidgets(),
                          &LiveWidgets::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, sensorHit_.get(),
+                         &ZEV::SensorHitDisplayController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->review,
                          &ReviewController::OnScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip, &screens_->shims,
@@ -217,8 +218,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.sceneRoot = &sceneRoot;
     saveManager_ = std::make_unique<SaveManager>(save);
     pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
-    if (ViewControllers::ZEV::GUIController* gui = view().zevGUIController())
-        pdfReport_->Register(gui->Screens());
+    pdfReport_->Register(gui_->Screens());
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
@@ -274,9 +274,8 @@ void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {
 }
 
 void ZevComposition::ScreenFlip::FlipScreenButton() {
-    if (ViewControllers::ZEV::GUIController* gui =
-            composition ? composition->view().zevGUIController() : nullptr)
-        gui->FlipScreenButton();
+    if (composition && composition->gui_)
+        composition->gui_->FlipScreenButton();
 }
 
 ZevComposition::~ZevComposition() {
@@ -299,5 +298,5 @@ void ZevComposition::StartWorkflow() {
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {
     return std::make_unique<ZevDataSimulatorController>(dataSimulator(), &dimensions, &model(),
-                                                        view().zevGUIController());
+                                                        gui_.get());
 }

@@ -15,8 +15,12 @@
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
+#include "zev/GUIController.h"
+#include "zev/NumpadController.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
+#include "zev/widgets/SensorHitDisplayController.h"
+#include "zev/widgets/ZevWidgetScenes.h"
 
 class Cameras;
 class MachinePresentation;
@@ -26,7 +30,6 @@ class GuideTwelve;
 class SweepGuidePopup;
 class LoosenessIndicatorPopup;
 }  // namespace Popups
-class DistanceNumpadScenes;
 
 namespace zevcomposition {
 // Made before the shared parts: the core scene's controller takes the dimension model.
@@ -75,7 +78,9 @@ private:
     };
     ScreenFlip screenFlip_;
     std::unique_ptr<ZEV::ViewController> views_;
-    std::unique_ptr<DistanceNumpadScenes> numpadScenes_;
+    std::unique_ptr<ViewControllers::ZEV::NumpadScenes> numpadScenes_;
+    ZEV::Widgets::ZevWidgetScenes widgetScenes_;
+    std::unique_ptr<ZEV::SensorHitDisplayController> sensorHit_;
     // The target-value screens' pictures come from the camera rig.
     struct TargetValueImages : TargetValues::RenderImages {
         Cameras* cameras = nullptr;
@@ -96,6 +101,7 @@ private:
         void GenerateDefaultRenderImages() override;
     };
     ResultPictures resultPictures_;
+    std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
     MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;

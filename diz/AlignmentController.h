@@ -2,15 +2,15 @@
 
 #include <QObject>
 
-#include "diz/DizScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "diz/scenes/DizScenes.h"
+#include "view/SceneOwner.h"
 
 namespace DIZ {
 
 // The vertical ALIGNMENT view. So far only its scene, which the vertical orchestrator
 // builds, enters on ALIGNMENT and leaves on re-measuring; the live values come with the
 // screen itself.
-class AlignmentController : public QObject, public ZevSceneOwner<DIZ::AlignmentScene> {
+class AlignmentController : public QObject, public SceneOwner<DIZ::AlignmentScene> {
     Q_OBJECT
 
 public:

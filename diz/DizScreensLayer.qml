@@ -9,12 +9,12 @@ Item {
 
     FirstUseLoader {
         anchors.fill: parent
-        needed: DizReviewScreen !== null && DizReviewScreen.reviewPanel
-        sourceComponent: Component { DizReviewPanel {} }
+        needed: ReviewScreen !== null && ReviewScreen.reviewPanel
+        sourceComponent: Component { ReviewPanel {} }
     }
     FirstUseLoader {
         anchors.fill: parent
-        needed: DizSampleScreen !== null && DizSampleScreen.samplePanel
-        sourceComponent: Component { DizSamplePanel {} }
+        needed: SampleScreen !== null && SampleScreen.samplePanel
+        sourceComponent: Component { SamplePanel {} }
     }
 }

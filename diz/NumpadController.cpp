@@ -36,6 +36,10 @@ std::optional<ViewControllers::NumpadScreen> NumpadScenes::ActiveInputScreen() c
     return views_ ? views_->ActiveNumpadScreen() : std::nullopt;
 }
 
+const AppScreen* NumpadScenes::ActiveDescriptor() const {
+    return views_ ? views_->GetActive() : nullptr;
+}
+
 std::shared_ptr<IMeasurementScene> NumpadScenes::MakeMeasurementScene(
     const platform::AnimationCurve& curve, std::function<void()> onStateChange) const {
     return MeasurementScene::Make(curve, std::move(onStateChange));
@@ -53,11 +57,12 @@ NumpadController::SceneObjects NumpadController::SceneObjects::FromScene(platfor
 }
 
 NumpadController::NumpadController(AppModel* model, DizMachineDimensionsModel* dimensions,
-                                   const SceneData* sceneData, SceneObjects objects,
+                                   const NumpadScenes* sceneData, SceneObjects objects,
                                    QObject* parent)
     : ViewControllers::NumpadController(model, sceneData, parent),
       machineDimensionsModel(dimensions),
-      objects_(std::move(objects)) {}
+      objects_(std::move(objects)),
+      scenes_(sceneData) {}
 
 bool NumpadController::CoversPoint(V view) const {
     if (view == V::BOLTS)
@@ -69,8 +74,7 @@ bool NumpadController::CoversPoint(V view) const {
 void NumpadController::EvalActiveView(QObject* sender, V activeView) {
     if (ViewCollection::isDistanceView(activeView)) {
         platform::Log::info(lcDiz(), QStringLiteral("Evaluating view:") + viewName(activeView));
-        ViewController* views = ViewController::instance();
-        const AppScreen* descriptor = views ? views->GetActive() : nullptr;
+        const AppScreen* descriptor = scenes_ ? scenes_->ActiveDescriptor() : nullptr;
         platform::Log::info(lcDiz(), QStringLiteral("active view: ") +
                                          (descriptor ? descriptor->ToString() : QString()));
     }

@@ -4,6 +4,7 @@
 
 #include "view/entry/NumpadController.h"
 
+class AppScreen;
 class DizMachineDimensionsModel;
 namespace platform {
 class Node;
@@ -22,6 +23,8 @@ public:
     std::optional<ViewControllers::NumpadScreen> ActiveInputScreen() const override;
     std::shared_ptr<IMeasurementScene> MakeMeasurementScene(
         const platform::AnimationCurve& curve, std::function<void()> onStateChange) const override;
+    // The active view's descriptor; null without a registry.
+    const AppScreen* ActiveDescriptor() const;
 
 private:
     ViewController* views_;
@@ -51,7 +54,7 @@ public:
 
     // model and dimensions must outlive this; sceneData may be null.
     NumpadController(AppModel* model, DizMachineDimensionsModel* dimensions,
-                     const SceneData* sceneData, SceneObjects objects = {},
+                     const NumpadScenes* sceneData, SceneObjects objects = {},
                      QObject* parent = nullptr);
 
     void EvalActiveView(QObject* sender, AppModel::ViewId activeView) override;
@@ -74,6 +77,7 @@ private:
     void place(platform::Node* target, platform::Node* position);
 
     SceneObjects objects_;
+    const NumpadScenes* scenes_;
 };
 
 }  // namespace DIZ

@@ -23,10 +23,10 @@ namespace DIZ {
 // to enter the dimensions (highlighted while two units are chosen) and, on REVIEW, the
 // start of the measurement, which can be pressed 0.1 s after the laser reaches the
 // detectors. Its buttons only dispatch commands. QML reaches it as the singleton
-// DizReviewScreen.
+// ReviewScreen.
 class ReviewController : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(DizReviewScreen)
+    QML_NAMED_ELEMENT(ReviewScreen)
     QML_SINGLETON
     Q_PROPERTY(bool reviewPanel READ reviewPanel NOTIFY changed)
     Q_PROPERTY(bool enterDistancesButton READ enterDistancesButton NOTIFY changed)

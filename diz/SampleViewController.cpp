@@ -105,7 +105,7 @@ void SampleViewController::Start() {
             [this](int samplesLeft) { SamplesLeftChanged(samplesLeft); });
     connect(model_, &AppModel::OnMeasurementMethodChanged, this,
             [this](const MethodPtr& method) { OnMeasurementMethodChanged(method); });
-    LastAngleMovement_ = now();
+    express_.lastAngleMovement = now();
     setIcons();
     EvalActiveView(model_->activeView());
 }
@@ -178,8 +178,7 @@ void SampleViewController::EvalActiveView(V view) {
     samplePanel_ = d;
     if (!d)
         setActive(guides_.GreenLinesFirstBolt, false);
-    xpressInitialAngle = NaN;
-    xpressMinusAngle = 0;
+    express_.Reset();
     setActive(guides_.GuideCircleTripoint, d && calculating());
     setActive(guides_.GuideCircleClock, d && !calculating());
     const bool basicClock = d && isType(T::CLOCK_NO_INCL);
@@ -276,29 +275,15 @@ void SampleViewController::ExpressModeHandler() {
     if (!isType(T::XPRESS) || !isDial(model_->activeView()))
         return;
     const float a = filteredRotation();
-    if (std::isnan(xpressInitialAngle))
-        xpressInitialAngle = a;
-    else if (a < xpressMinusAngle)
-        xpressMinusAngle = a;
-
-    const double t = now();
-    if (model_->SamplesLeft() == -1 && std::abs(_previousMrX - a) < 0.3f) {
-        if (LastAngleMovement_ + 2.0 < t) {
-            const bool first = ShowSampleButton(P::First) && model_->laserHit() &&
-                               !model_->PopupsActive() && a > xpressMinusAngle + 3.0f &&
-                               xpressMinusAngle < -3.0f &&
-                               xpressMinusAngle < xpressInitialAngle - 3.0f;
-            const bool later = (ShowSampleButton(P::Second) || ShowSampleButton(P::Third)) &&
-                               MeasureButtonInteractable(a);
-            if (first || later) {
-                LastAngleMovement_ = t;
-                MeasureButtonOnClick();
-            }
-        }
-    } else {
-        LastAngleMovement_ = t;
-    }
-    _previousMrX = a;
+    const bool press = express_.OnRotation(a, now(), model_->SamplesLeft() != -1, [&](bool dip) {
+        const bool first =
+            ShowSampleButton(P::First) && model_->laserHit() && !model_->PopupsActive() && dip;
+        const bool later = (ShowSampleButton(P::Second) || ShowSampleButton(P::Third)) &&
+                           MeasureButtonInteractable(a);
+        return first || later;
+    });
+    if (press)
+        MeasureButtonOnClick();
 }
 
 void SampleViewController::MeasureButtonOnClick() {

@@ -10,6 +10,7 @@
 
 #include "calc/MeasurementMethod.h"
 #include "calc/MeasurementPoint.h"
+#include "core/live/ExpressTrigger.h"
 #include "core/model/AppModel.h"
 #include "view/components/Button.h"
 
@@ -26,10 +27,10 @@ namespace DIZ {
 // the 3-D flange for the method; the discard of a point whose sampling loses the laser
 // (once per sampling); and, in the express method, the press of the sample button by
 // itself once the unit has been held still at a suitable angle for more than 2 s of the
-// app's clock. QML reaches it as the singleton DizSampleScreen.
+// app's clock. QML reaches it as the singleton SampleScreen.
 class SampleViewController : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(DizSampleScreen)
+    QML_NAMED_ELEMENT(SampleScreen)
     QML_SINGLETON
     Q_PROPERTY(bool samplePanel READ samplePanel NOTIFY changed)
     Q_PROPERTY(Tamrik::Component::Button* sampleButton9 READ sampleButton9 CONSTANT)
@@ -107,7 +108,7 @@ public:
     bool showAnySampleButton() const { return showAnySampleButton_; }
     bool measurementMethodButton() const { return methodButton_; }
     // The last time the rotation moved or the express trigger fired (the app's clock).
-    double LastAngleMovement() const { return LastAngleMovement_; }
+    double LastAngleMovement() const { return express_.lastAngleMovement; }
 
 Q_SIGNALS:
     void changed();
@@ -127,10 +128,7 @@ private:
     Tamrik::Component::Button SampleButton12;
     Tamrik::Component::Button SampleButton3;
 
-    float xpressInitialAngle = NaN;
-    float xpressMinusAngle = 0;
-    float _previousMrX = NaN;
-    double LastAngleMovement_ = 0;
+    ExpressTrigger express_;
     bool _SamplingDiscarded = false;
     bool showAnySampleButton_ = false;
 

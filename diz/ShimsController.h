@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-#include "diz/DizScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "diz/scenes/DizScenes.h"
+#include "view/SceneOwner.h"
 
 namespace DIZ {
 
 // The vertical SHIMS view. So far only its scene, which the vertical orchestrator builds
 // and enters on SHIMS; the bolt list and the shim model come with the screen itself.
-class ShimsController : public QObject, public ZevSceneOwner<DIZ::ShimsScene> {
+class ShimsController : public QObject, public SceneOwner<DIZ::ShimsScene> {
     Q_OBJECT
 
 public:

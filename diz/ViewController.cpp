@@ -9,12 +9,6 @@ namespace DIZ {
 
 using V = AppModel::ViewId;
 
-namespace {
-
-ViewController* gViews = nullptr;
-
-}  // namespace
-
 ViewController::Targets ViewController::Targets::FromScene(platform::Node& root) {
     Targets t;
     t.StartTarget = TargetAt(root, QStringLiteral("ViewTargets/StartTarget"));
@@ -28,18 +22,7 @@ ViewController::Targets ViewController::Targets::FromScene(platform::Node& root)
 }
 
 ViewController::ViewController(Targets targets, QObject* parent)
-    : ViewRegistry(parent), targets_(std::move(targets)) {
-    gViews = this;
-}
-
-ViewController::~ViewController() {
-    if (gViews == this)
-        gViews = nullptr;
-}
-
-ViewController* ViewController::instance() {
-    return gViews;
-}
+    : ViewRegistry(parent), targets_(std::move(targets)) {}
 
 void ViewController::Start() {
     if (!empty())

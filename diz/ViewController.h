@@ -32,10 +32,6 @@ public:
     };
 
     explicit ViewController(Targets targets, QObject* parent = nullptr);
-    ~ViewController() override;
-
-    // The registry of the running scene; null when none is made.
-    static ViewController* instance();
 
     // The first frame: makes the thirteen descriptors. Before it every lookup gives none.
     void Start();

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "report/PdfReportProperties.h"
+#include "view/SceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
 
 class AppModel;
 namespace Build {
@@ -19,7 +19,7 @@ class ScreenshotToolkit;
 // The PDF report screen, shared by both workflows (the vertical orchestrator keeps the scene it is
 // given back). It makes the reports: the screen gathers the user's choices, and CreatePdf writes,
 // opens and publishes the report.
-class PdfReportController : public ZevSceneOwner<::PdfReportScene> {
+class PdfReportController : public SceneOwner<::PdfReportScene> {
 public:
     // What the screen hands to a new report.
     struct Contents {

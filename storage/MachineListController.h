@@ -1,7 +1,7 @@
 #pragma once
 
+#include "view/SceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
 
 // The machine list: filled and shown once its scene has arrived, hidden as it leaves.
 class MachineListController : public EnterExitSceneOwner<::MachineListScene> {

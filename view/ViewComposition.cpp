@@ -3,7 +3,6 @@
 #include <QVariantList>
 
 #include "core/dispatch/AppScene.h"
-#include "core/dispatch/ContextConfiguration.h"
 #include "platform/Node.h"
 #include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
@@ -137,11 +136,4 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     if (cameras_->MainCamera)
         mirror.setCameraNode(cameras_->MainCamera);
     scene.context.SetCameras(cameras_.get());
-
-    if (ContextConfiguration().GetCurrentScene() !=
-        QLatin1String(ContextConfiguration::ZEV_SCENE_NAME))
-        return;
-    gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
-    scene.context.SetGUIController(gui_.get());
-    scene.context.SetGUIScenes(gui_.get());
 }

@@ -1,8 +1,8 @@
 #include "walk/GuideSteps.h"
 
-#include "view/guides/GuideOverlays.h"
-#include "view/guides/SweepGuidePopup.h"
 #include "walk/WalkRunner.h"
+#include "zev/guides/GuideOverlays.h"
+#include "zev/guides/SweepGuidePopup.h"
 
 namespace walk {
 

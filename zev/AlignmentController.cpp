@@ -15,10 +15,10 @@
 #include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "view/Cameras.h"
-#include "view/machine/MachineModel.h"
 #include "view/settings/SettingsController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/ResultViewController.h"
+#include "zev/machine/MachineModel.h"
 
 namespace ZEV {
 

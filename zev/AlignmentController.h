@@ -12,11 +12,11 @@
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
-#include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
 #include "zev/ResultViewController.h"
+#include "zev/scenes/ZevScenes.h"
 
 class Cameras;
 namespace platform {
@@ -34,7 +34,7 @@ namespace ZEV {
 // the motor animation. It also decides which plane is shown, from the unit's rotation or
 // the user's choice, and puts the camera at rest on it. QML reaches it as the singleton
 // AlignmentScreen.
-class AlignmentController : public QObject, public ZevSceneOwner<::ZEV::AlignmentScene> {
+class AlignmentController : public QObject, public SceneOwner<::ZEV::AlignmentScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlignmentScreen)
     QML_SINGLETON

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Node.h"
-#include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
+#include "zev/scenes/ZevScenes.h"
 
 // The configuration screen: filled and shown once its scene has arrived, hidden as it leaves.
 class ConfigurationController : public EnterExitSceneOwner<::ConfigurationScene> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
+#include "zev/scenes/ZevScenes.h"
 
 // The feet-lock adjust view.
-class FeetLockAlignmentController : public ZevSceneOwner<::FeetLockAlignmentScene> {};
+class FeetLockAlignmentController : public SceneOwner<::FeetLockAlignmentScene> {};

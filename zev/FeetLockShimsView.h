@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/scenes/FeetLockShimsScene.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
+#include "zev/scenes/FeetLockShimsScene.h"
 
 // The feet-lock shims view.
-class FeetLockShimsView : public ZevSceneOwner<::FeetLockShimsScene> {};
+class FeetLockShimsView : public SceneOwner<::FeetLockShimsScene> {};

@@ -10,7 +10,7 @@
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "view/machine/MachineModel.h"
+#include "zev/machine/MachineModel.h"
 
 namespace {
 

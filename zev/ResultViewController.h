@@ -11,9 +11,9 @@
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/SceneOwner.h"
 #include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
 #include "zev/IScreenFlip.h"
 
 class IMeasurementSaver;
@@ -69,7 +69,7 @@ private:
 // foot corrections, the check marks and the suggested next step (save, PDF, work order
 // done, shims). It reads the results each time it redraws and changes views only through
 // the Context. QML reaches it as the singleton ResultScreen.
-class ResultViewController : public QObject, public ZevSceneOwner<::ResultScene> {
+class ResultViewController : public QObject, public SceneOwner<::ResultScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ResultScreen)
     QML_SINGLETON

@@ -36,7 +36,7 @@ ReviewController* ReviewController::create(QQmlEngine*, QJSEngine*) {
 }
 
 ScenePtr ReviewController::InitializeScene() {
-    ScenePtr scene = ZevSceneOwner::InitializeScene();
+    ScenePtr scene = SceneOwner::InitializeScene();
     connect(MachineDimensions_, &MachineDimensionsModel::ValuesChanged, this,
             &ReviewController::UpdateLabels, Qt::UniqueConnection);
     UpdateLabels();

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "view/SceneOwner.h"
 #include "view/scenes/ReviewScene.h"
-#include "view/zev/ZevSceneOwner.h"
 
 class AppModel;
 class QJSEngine;
@@ -17,7 +17,7 @@ class ZevMachineDimensionsModel;
 // list and the configuration; on REVIEW it shows the distances on the machine train and
 // offers the measurement, the soft-foot check and the configuration. Its buttons only
 // dispatch commands. QML reaches it as the singleton ReviewScreen.
-class ReviewController : public QObject, public ZevSceneOwner<::ReviewScene> {
+class ReviewController : public QObject, public SceneOwner<::ReviewScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewScreen)
     QML_SINGLETON

@@ -10,7 +10,7 @@
 #include "core/model/SensorData.h"
 #include "platform/FrameLoop.h"
 #include "view/ViewCollection.h"
-#include "view/machine/MachineModel.h"
+#include "zev/machine/MachineModel.h"
 
 namespace {
 SampleViewController* gSample = nullptr;
@@ -77,7 +77,7 @@ void SampleViewController::Start() {
         if (view == V::DIALS9_OCLOCK)
             OnMeasurementMethodChanged(model_->MeasurementMethod());
     });
-    lastAngleMovement_ = now();
+    express_.lastAngleMovement = now();
 }
 
 bool SampleViewController::isType(T type) const {
@@ -115,8 +115,7 @@ void SampleViewController::UpdateUI() {
 void SampleViewController::EvalActiveView(V view) {
     const bool dial = ViewCollection::isSampleView(view);
     samplePanel_ = dial;
-    xpressInitialAngle = NaN;
-    xpressMinusAngle = 0;
+    express_.Reset();
     guideCircleTripoint_ = dial && calculating() && !isSweep();
     if (dial) {
         guideCircleClock_ = !calculating() && !isSweep();
@@ -311,32 +310,19 @@ void SampleViewController::ExpressModeHandler() {
         !ViewCollection::isSampleView(model_->activeView()))
         return;
     const float angle = SampleButtons::Angle();
-    if (std::isnan(xpressInitialAngle))
-        xpressInitialAngle = angle;
-    else if (angle < xpressMinusAngle)
-        xpressMinusAngle = angle;
-
-    const double t = now();
-    if (model_->SamplesLeft() != -1 || !(std::abs(angle - _previousMrX) < 0.3f)) {
-        lastAngleMovement_ = t;
-    } else if (t - lastAngleMovement_ > 2.0) {
-        // Turned down past -3 degrees, more than 3 below where it was first seen, and
-        // back up by more than 3.
-        const bool dip = angle > xpressMinusAngle + 3.0f && xpressMinusAngle < -3.0f &&
-                         xpressMinusAngle < xpressInitialAngle - 3.0f;
-        if (isType(T::XPRESS)) {
+    const bool press =
+        express_.OnRotation(angle, now(), model_->SamplesLeft() != -1, [&](bool dip) {
+            if (!isType(T::XPRESS))
+                return false;
             const bool first = rules_.ShowSampleButton(P::First) && model_->laserHit() &&
                                !model_->PopupsActive() && dip;
             const bool next =
                 (rules_.ShowSampleButton(P::Second) || rules_.ShowSampleButton(P::Third)) &&
                 rules_.MeasureButtonInteractable(angle);
-            if (first || next) {
-                lastAngleMovement_ = t;
-                MeasureButtonOnClick();
-            }
-        }
-    }
-    _previousMrX = angle;
+            return first || next;
+        });
+    if (press)
+        MeasureButtonOnClick();
 }
 
 void SampleViewController::MeasureButtonOnClick() {

@@ -7,13 +7,14 @@
 #include <QStringList>
 #include <limits>
 
+#include "core/live/ExpressTrigger.h"
 #include "core/live/SampleButtons.h"
+#include "view/SceneOwner.h"
 #include "view/components/Button.h"
-#include "view/machine/Stick.h"
 #include "view/scenes/SampleScene.h"
-#include "view/zev/ZevSceneOwner.h"
 #include "zev/ActivitySpinner.h"
 #include "zev/Selector.h"
+#include "zev/machine/Stick.h"
 
 class AppModel;
 class QJSEngine;
@@ -34,7 +35,7 @@ struct SampleMachine {
 // pressed, the discard of a point spoiled while its samples come in, the rotation
 // offsets, the guides, the live stick and the express trigger. QML reaches it as the
 // singleton SampleScreen.
-class SampleViewController : public QObject, public ZevSceneOwner<::SampleScene> {
+class SampleViewController : public QObject, public SceneOwner<::SampleScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SampleScreen)
     QML_SINGLETON
@@ -114,7 +115,7 @@ public:
     bool threeOClockArrow() const { return three_; }
     // The last time the angle moved, samples were pending or the express trigger fired
     // (the frame loop's clock).
-    double LastAngleMovement() const { return lastAngleMovement_; }
+    double LastAngleMovement() const { return express_.lastAngleMovement; }
 
 Q_SIGNALS:
     void changed();
@@ -146,10 +147,7 @@ private:
 
     float _previousMr = NaN;
     bool _SamplingDiscarded = false;
-    float _previousMrX = NaN;
-    double lastAngleMovement_ = 0;
-    float xpressInitialAngle = NaN;
-    float xpressMinusAngle = 0;
+    ExpressTrigger express_;
 
     bool samplePanel_ = false;
     bool shown9_ = false;

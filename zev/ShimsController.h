@@ -10,9 +10,9 @@
 
 #include "platform/Node.h"
 #include "platform/Routine.h"
-#include "view/scenes/ShimsScene.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
+#include "zev/scenes/ShimsScene.h"
 
 class AppModel;
 class QJSEngine;
@@ -24,7 +24,7 @@ namespace ZEV {
 // movable machine's front and rear feet, and a check mark when both need only small
 // corrections. It redraws on every state change of its scene. QML reaches it as the
 // singleton ShimsScreen.
-class ShimsController : public QObject, public ZevSceneOwner<::ZEV::ShimsScene> {
+class ShimsController : public QObject, public SceneOwner<::ZEV::ShimsScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShimsScreen)
     QML_SINGLETON

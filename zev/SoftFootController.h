@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/scenes/SoftfootScene.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
+#include "zev/scenes/SoftfootScene.h"
 
 // The soft-foot screen.
-class SoftFootController : public ZevSceneOwner<::SoftfootScene> {};
+class SoftFootController : public SceneOwner<::SoftfootScene> {};

@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "core/model/AppModel.h"
-#include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
 #include "zev/TargetValuesIndication.h"
+#include "zev/scenes/ZevScenes.h"
 
 class ConfigurationController;
 class QJSEngine;
@@ -29,7 +29,7 @@ public:
 // (value or "?", sign, per-distance text) in the normal or the flipped layout, and abort
 // while none is set, confirm once one is. QML reaches it as the singleton
 // TargetValuesCouplingScreen; entering its scene does nothing.
-class TargetValuesCoupling : public QObject, public ZevSceneOwner<::TargetValuesCouplingScene> {
+class TargetValuesCoupling : public QObject, public SceneOwner<::TargetValuesCouplingScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesCouplingScreen)
     QML_SINGLETON

@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "core/model/AppModel.h"
-#include "view/scenes/TargetValuesFeetScene.h"
-#include "view/zev/ZevSceneOwner.h"
+#include "view/SceneOwner.h"
 #include "zev/TargetValuesCoupling.h"
 #include "zev/TargetValuesIndication.h"
+#include "zev/scenes/TargetValuesFeetScene.h"
 
 class ConfigurationController;
 class ZevMachineDimensionsModel;
@@ -20,7 +20,7 @@ namespace TargetValues {
 // distances of the S machine's feet, in the normal or the flipped layout, abort while
 // nothing is set and confirm once something is. While it shows, the camera rig's pictures
 // are the target-value ones. QML reaches it as the singleton TargetValuesFeetScreen.
-class TargetValuesFeet : public QObject, public ZevSceneOwner<::TargetValuesFeetScene> {
+class TargetValuesFeet : public QObject, public SceneOwner<::TargetValuesFeetScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesFeetScreen)
     QML_SINGLETON

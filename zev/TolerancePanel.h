@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "core/model/AppModel.h"
+#include "view/SceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
-#include "view/zev/ZevSceneOwner.h"
 
 class CustomTolerance;
 class QJSEngine;
@@ -20,7 +20,7 @@ class TamrikKeyboardController;
 // order's temporary row and the user's rows, one of which is selected. In edit mode the
 // user rows' cells open the in-app keyboard and a blank row waits at the end. QML reaches
 // it as the singleton ToleranceScreen; its scene's state changes need nothing of it.
-class TolerancePanel : public QObject, public ZevSceneOwner<::ToleranceScene> {
+class TolerancePanel : public QObject, public SceneOwner<::ToleranceScene> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToleranceScreen)
     QML_SINGLETON

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "view/widgets/LiveValueWidgets.h"
+#include "view/widgets/StopSigns.h"
+#include "view/widgets/ValueSigns.h"
 
 namespace {
 ValuesInspectionAnimatorScript* gInspection = nullptr;

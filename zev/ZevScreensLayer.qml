@@ -53,4 +53,9 @@ Item {
         needed: ValuesInspection !== null && LiveWidgets.valueSigns !== null
         sourceComponent: Component { ValuesPanels {} }
     }
+    FirstUseLoader {
+        anchors.fill: parent
+        needed: SensorHit !== null && SensorHit.enabled
+        sourceComponent: Component { SensorHitPanel {} }
+    }
 }

@@ -1,10 +1,15 @@
 #include "core/navigators/Navigation.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
 #include "core/dispatch/ContextConfiguration.h"
+#include "core/formats/InvariantNumber.h"
+#include "core/formats/Unit.h"
+#include "core/formats/UnitSystem.h"
+#include "core/formats/ValueFormats.h"
 #include "core/ports/IInputScreen.h"
 #include "core/ports/IViewController.h"
 #include "platform/Log.h"
@@ -133,6 +138,33 @@ void ChangeView(AppModel::ViewId view) {
 
 void GoToScene(const ScenePtr& scene) {
     Context::DoAction(Actions::ID::GoToScene, CommandData::FromScene(scene));
+}
+
+float InputToFloat(const QString& text) {
+    return static_cast<float>(InvariantNumber::TryParseAny(text).value_or(0.0));
+}
+
+float Convert(float value, const IInputScreen& screen) {
+    const UnitSystem system = Context::UnitSystem();
+    const Unit unit = system == UnitSystem::IMPERIAL && screen.EntersMils()
+                          ? UnitSystems::GetSecondary(system)
+                          : UnitSystems::GetPrimary(system);
+    return static_cast<float>(Units::ToMM(unit, value));
+}
+
+float EnteredValue(const QString& text, const IInputScreen& screen) {
+    // Two decimals, a tie to the even neighbour (the default rounding mode).
+    const float value =
+        static_cast<float>(std::nearbyint(static_cast<double>(InputToFloat(text)) * 100.0) / 100.0);
+    const AppModel::ViewId view = screen.InputViewId();
+    if (view == AppModel::ViewId::TOVA || view == AppModel::ViewId::TOHA) {
+        // Coupling angle targets are typed per 100 mm or per inch, not converted as lengths.
+        if (Context::UnitSystem() == UnitSystem::METRIC)
+            return value;
+        return value * AngleErrorFormat::AnglePerMetricDistance() /
+               AngleErrorFormat::AnglePerImperialDistance();
+    }
+    return Convert(value, screen);
 }
 
 }  // namespace Navigation

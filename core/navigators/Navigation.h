@@ -42,6 +42,16 @@ void MoveCamera(IGUIScenes::Scene kind, IGUIScenes::Viewpoint viewpoint);
 // is no input screen; nothing stored", when it is none.
 IInputScreen* ActiveInputScreen(Actions::ID command);
 
+// Typed text as a number: any number style, invariant culture; 0 when it does not parse.
+float InputToFloat(const QString& text);
+// A typed number in mm: from mils when the unit system is imperial and the screen enters
+// mils, else from the unit system's distance unit.
+float Convert(float value, const IInputScreen& screen);
+// The value to store for a typed text on that screen, as both workflows' confirmations
+// take it: the number rounded to 2 decimals (ties to even), the coupling angle targets
+// rescaled in imperial, every other value converted to mm.
+float EnteredValue(const QString& text, const IInputScreen& screen);
+
 // The warning of a scene change to something that is no scene.
 void WarnNotScene(const QVariant& data);
 

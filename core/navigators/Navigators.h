@@ -1,11 +1,12 @@
 #pragma once
 
-// The command tables of both workflows.
+// The shared command table. Each workflow registers its own navigator beside it
+// (ZevNavigators::Register, DizNavigators::Register).
 namespace Navigators {
 
-// Registers the shared navigator and the navigators of "vy_zev" and "vy_diz" with
-// ContextConfiguration. The composition calls it once, before any AppScene is
-// started (the tables are built when the scene's controller is created).
-void RegisterAll();
+// Registers the shared navigator with ContextConfiguration. The composition calls it
+// once, with its workflow's, before any AppScene is started (the tables are built when
+// the scene's controller is created).
+void RegisterGlobal();
 
 }  // namespace Navigators

@@ -19,13 +19,13 @@
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/NullScene.h"
-#include "core/navigators/Navigators.h"
 #include "core/ports/IGUIController.h"
 #include "core/ports/IGUIScenes.h"
 #include "core/ports/IInputScreen.h"
 #include "core/ports/IViewController.h"
 #include "core/ports/IWorkflowScreens.h"
 #include "tests/core/CoreFakes.h"
+#include "tests/support/AllNavigators.h"
 
 namespace navfakes {
 

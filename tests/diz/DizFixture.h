@@ -5,13 +5,13 @@
 // review and sampling screens, started as the composition starts them.
 #include "calc/diz/DizMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
 #include "core/ports/ICameraRig.h"
 #include "diz/DizScreens.h"
 #include "diz/GUIController.h"
 #include "diz/NumpadController.h"
 #include "diz/ViewController.h"
 #include "platform/Node.h"
+#include "tests/support/AllNavigators.h"
 
 namespace testsupport {
 

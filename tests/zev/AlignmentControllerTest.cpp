@@ -7,8 +7,8 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
 #include "core/sensors/SensorImpl.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/AlignmentController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 

@@ -8,9 +8,9 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/MotorAnimationHandlerScript.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "view/SceneObjects.h"
 #include "view/ViewComposition.h"
 #include "view/entry/NumpadController.h"
+#include "zev/GUIController.h"
 #include "zev/ZevScreens.h"
 
 using ViewControllers::ZEV::GUIController;
@@ -82,7 +83,10 @@ protected:
         root = platform::SceneLoader::load(QStringLiteral("vy_zev"));
         app = std::make_unique<AppScene>(QStringLiteral("vy_zev"));
         view.Compose(*app, root.get(), mirror);
-        gui = view.zevGUIController();
+        guiOwner = std::make_unique<GUIController>();
+        gui = guiOwner.get();
+        app->context.SetGUIController(gui);
+        app->context.SetGUIScenes(gui);
         numpad = std::make_unique<SceneOnlyNumpad>(&app->model, &numpadScenes);
         ZevScreens::Parts parts;
         parts.model = &app->model;
@@ -171,6 +175,7 @@ protected:
     std::unique_ptr<AppScene> app;
     SceneMirror mirror;
     ViewComposition view;
+    std::unique_ptr<GUIController> guiOwner;
     ZevMachineDimensionsModel dimensions;
     std::unique_ptr<ZevScreens> screens;
     MachineListController machineList;

@@ -8,9 +8,9 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
 #include "core/ports/IMeasurementSaver.h"
 #include "platform/FrameLoop.h"
+#include "tests/support/AllNavigators.h"
 #include "tests/support/QtPrinters.h"
 #include "zev/ResultViewController.h"
 

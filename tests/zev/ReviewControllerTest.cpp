@@ -6,7 +6,7 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/live/ScreenFilter.h"
-#include "core/navigators/Navigators.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/ReviewController.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/live/ScreenFilter.h"
-#include "core/navigators/Navigators.h"
 #include "platform/FrameLoop.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/SampleViewController.h"
 
 namespace {

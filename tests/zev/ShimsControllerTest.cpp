@@ -4,8 +4,8 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
 #include "platform/FrameLoop.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/ShimsController.h"
 
 namespace {

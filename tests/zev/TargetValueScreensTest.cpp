@@ -8,7 +8,7 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
-#include "core/navigators/Navigators.h"
+#include "tests/support/AllNavigators.h"
 #include "tests/support/QtPrinters.h"
 #include "zev/ConfigurationController.h"
 #include "zev/TargetValuesCoupling.h"

@@ -8,8 +8,8 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/formats/ValueFormats.h"
-#include "core/navigators/Navigators.h"
 #include "platform/Preferences.h"
+#include "tests/support/AllNavigators.h"
 #include "view/entry/TamrikKeyboardController.h"
 #include "zev/TolerancePanel.h"
 

@@ -4,10 +4,11 @@
 
 #include "core/dispatch/AppScene.h"
 #include "core/model/SensorData.h"
-#include "core/navigators/Navigators.h"
 #include "platform/FrameLoop.h"
-#include "view/widgets/LiveValueWidgets.h"
+#include "tests/support/AllNavigators.h"
+#include "view/widgets/StopSigns.h"
 #include "zev/ValuesInspectionAnimatorScript.h"
+#include "zev/widgets/ValueSigns.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/CommandData.h"
 #include "core/formats/ValueFormats.h"
-#include "core/navigators/Navigators.h"
 #include "platform/Node.h"
+#include "tests/support/AllNavigators.h"
 #include "zev/ViewController.h"
 
 namespace {

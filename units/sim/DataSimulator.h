@@ -44,6 +44,10 @@ public:
     // The readings in the order of a point's values.
     enum class Reading { MY = 0, MX = 1, MR = 2, SY = 3, SX = 4, SR = 5 };
     static constexpr float DetectorLimit = 8.0f;
+
+    // The measurement sets both workflows' simulators are drawn from: nine sets of three
+    // points, [set][point - 1][MY, MX, MR, SY, SX, SR].
+    static const QList<QList<QList<float>>>& ReferenceSets();
     // The turn to a new position: rest, turn at this speed (with the express methods
     // past the position by the overshoot), settle back. The overshoot is deep enough
     // that the smoothed rotation the screens read comes back by more than 3 degrees,

@@ -21,6 +21,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    // card: the QML file of the popup's card, by name when it lies beside the overlay's
+    // own cards, else by its full address (QmlFile).
     void Add(Popup* popup, const QString& card);
     const QList<Popup*>& Popups() const { return popups_; }
 

@@ -2,13 +2,12 @@ import QtQuick
 import ShaftAlign.View
 
 // The units' live readings over the 3D view: the readout boxes at the bottom, the
-// stop signs above them, the detector-hit panel and the product logo.
+// stop signs above them and the product logo.
 Item {
     id: root
     property var widgets: LiveWidgets
     property var values: widgets ? widgets.valueSigns : null
     property var stops: widgets ? widgets.stopSigns : null
-    property var hit: widgets ? widgets.sensorHit : null
     property var logoState: widgets ? widgets.logo : null
 
     component Readout: Rectangle {
@@ -117,77 +116,6 @@ Item {
             objectName: "StopSignS"
             green: root.stops !== null && root.stops.greenS
             unitName: root.values ? root.values.labelS : "S"
-        }
-    }
-
-    // The detector-hit panel: both detectors with the laser dot, opened from the
-    // screens that offer it.
-    Rectangle {
-        objectName: "SensorHitDisplay"
-        visible: root.hit !== null && root.hit.enabled
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        width: 560
-        height: 330
-        radius: Theme.radius
-        color: Theme.surface
-        border.color: Theme.outline
-        component Detector: Rectangle {
-            id: detector
-            property bool dotVisible: false
-            property point dot: Qt.point(0, 0)
-            property string title: ""
-            property string yText: ""
-            property string xText: ""
-            property string rText: ""
-            width: 240
-            height: 300
-            color: "transparent"
-            Rectangle {
-                id: area
-                objectName: "hitArea"
-                width: 200; height: 200
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: "#101418"
-                border.color: Theme.outline
-                Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.outline }
-                Rectangle { anchors.centerIn: parent; width: 1; height: parent.height; color: Theme.outline }
-                Rectangle {
-                    objectName: "laserDot"
-                    visible: detector.dotVisible
-                    width: 18; height: 18; radius: 9
-                    color: Theme.beyond
-                    x: area.width / 2 + detector.dot.x * area.width - width / 2
-                    y: area.height / 2 + detector.dot.y * area.height - height / 2
-                }
-            }
-            Column {
-                anchors { top: area.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
-                Text { color: Theme.text; font.pixelSize: Theme.fontBody; text: detector.title + "  Y " + detector.yText }
-                Text { color: Theme.text; font.pixelSize: Theme.fontBody; text: "X " + detector.xText + "   " + detector.rText }
-            }
-        }
-        Row {
-            anchors.centerIn: parent
-            spacing: 40
-            layoutDirection: root.hit !== null && root.hit.deviceMOnRight ? Qt.RightToLeft : Qt.LeftToRight
-            Detector {
-                objectName: "deviceImageM"
-                title: "M"
-                dotVisible: root.hit !== null && root.hit.dotMVisible
-                dot: root.hit ? root.hit.dotM : Qt.point(0, 0)
-                yText: root.hit ? root.hit.myText : ""
-                xText: root.hit ? root.hit.mxText : ""
-                rText: root.hit ? root.hit.mrText : ""
-            }
-            Detector {
-                objectName: "deviceImageS"
-                title: "S"
-                dotVisible: root.hit !== null && root.hit.dotSVisible
-                dot: root.hit ? root.hit.dotS : Qt.point(0, 0)
-                yText: root.hit ? root.hit.syText : ""
-                xText: root.hit ? root.hit.sxText : ""
-                rText: root.hit ? root.hit.srText : ""
-            }
         }
     }
 

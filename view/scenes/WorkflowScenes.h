@@ -40,16 +40,6 @@ public:
         : WorkflowScene({}, std::move(onStateChangeCallback)) {}
 };
 
-class FeetLockAlignmentScene : public WorkflowScene {
-public:
-    using WorkflowScene::WorkflowScene;
-};
-
-class ConfigurationScene : public WorkflowScene {
-public:
-    using WorkflowScene::WorkflowScene;
-};
-
 class MachineListScene : public WorkflowScene {
 public:
     using WorkflowScene::WorkflowScene;
@@ -64,11 +54,3 @@ class ToleranceScene : public WorkflowScene {
 public:
     using WorkflowScene::WorkflowScene;
 };
-
-// Entering these does nothing.
-class TargetValuesCouplingScene : public NullScene {};
-
-namespace ZEV {
-// The live-alignment screen's scene; the live screen moves its own cameras.
-class AlignmentScene : public NullScene {};
-}  // namespace ZEV

@@ -6,15 +6,12 @@ namespace {
 LiveWidgets* gWidgets = nullptr;
 }
 
-LiveWidgets::LiveWidgets(AppModel* model, bool horizontal, QObject* parent)
-    : QObject(parent), stopSigns_(model) {
-    if (horizontal) {
-        valueSigns_ = std::make_unique<ZEV::Widgets::ValueSigns>(model);
-        sensorHit_ = std::make_unique<ZEV::SensorHitDisplayController>(model);
-        logo_ = std::make_unique<ZevLogo>(model);
-    } else {
-        logo_ = std::make_unique<ViewControllers::Widgets::Logo>(model);
-    }
+LiveWidgets::LiveWidgets(AppModel* model, Parts parts, QObject* parent)
+    : QObject(parent),
+      valueSigns_(std::move(parts.valueSigns)),
+      stopSigns_(model, parts.scenes),
+      logo_(parts.logo ? std::move(parts.logo)
+                       : std::make_unique<ViewControllers::Widgets::Logo>(model, parts.scenes)) {
     gWidgets = this;
 }
 
@@ -43,6 +40,4 @@ void LiveWidgets::OnScreenFlip() {
     if (valueSigns_)
         valueSigns_->OnScreenFlip();
     stopSigns_.OnScreenFlip();
-    if (sensorHit_)
-        sensorHit_->OnScreenFlip();
 }

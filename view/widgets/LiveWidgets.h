@@ -5,26 +5,34 @@
 #include <QObject>
 #include <memory>
 
-#include "view/widgets/LiveValueWidgets.h"
+#include "view/widgets/Logo.h"
+#include "view/widgets/StopSigns.h"
+#include "view/widgets/ValueSigns.h"
 
 class QQmlEngine;
 class QJSEngine;
 
-// The live value widgets over the 3D view of the running scene: readouts (horizontal
-// workflow only), stop signs, the detector-hit panel and the logo. Made by the
-// workflow's composition; QML reaches it as the singleton LiveWidgets.
+// The live value widgets over the 3D view of the running scene: readouts (where the
+// workflow has them), stop signs and the logo. Made by the shared composition with the
+// workflow's own widgets; QML reaches it as the singleton LiveWidgets.
 class LiveWidgets : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LiveWidgets)
     QML_SINGLETON
     Q_PROPERTY(ViewControllers::Widgets::ValueSigns* valueSigns READ valueSigns CONSTANT)
     Q_PROPERTY(ViewControllers::Widgets::StopSigns* stopSigns READ stopSigns CONSTANT)
-    Q_PROPERTY(ZEV::SensorHitDisplayController* sensorHit READ sensorHit CONSTANT)
     Q_PROPERTY(ViewControllers::Widgets::Logo* logo READ logo CONSTANT)
 
 public:
-    // horizontal: the horizontal product's readouts, hit panel and logo rules.
-    LiveWidgets(AppModel* model, bool horizontal, QObject* parent = nullptr);
+    // What the workflow brings: its readouts (may be null), its logo (null: the shared one)
+    // and its own scenes the stop signs and logo name (may be null).
+    struct Parts {
+        std::unique_ptr<ViewControllers::Widgets::ValueSigns> valueSigns;
+        std::unique_ptr<ViewControllers::Widgets::Logo> logo;
+        const ViewControllers::Widgets::WidgetScenes* scenes = nullptr;
+    };
+
+    LiveWidgets(AppModel* model, Parts parts, QObject* parent = nullptr);
     ~LiveWidgets() override;
 
     static LiveWidgets* instance();
@@ -37,12 +45,10 @@ public:
 
     ViewControllers::Widgets::ValueSigns* valueSigns() { return valueSigns_.get(); }
     ViewControllers::Widgets::StopSigns* stopSigns() { return &stopSigns_; }
-    ZEV::SensorHitDisplayController* sensorHit() { return sensorHit_.get(); }
     ViewControllers::Widgets::Logo* logo() { return logo_.get(); }
 
 private:
     std::unique_ptr<ViewControllers::Widgets::ValueSigns> valueSigns_;
     ViewControllers::Widgets::StopSigns stopSigns_;
-    std::unique_ptr<ZEV::SensorHitDisplayController> sensorHit_;
     std::unique_ptr<ViewControllers::Widgets::Logo> logo_;
 };

@@ -8,7 +8,6 @@
 #include "core/formats/InvariantNumber.h"
 #include "core/navigators/Navigation.h"
 #include "core/navigators/diz/DizViewStateNavigator.h"
-#include "core/navigators/zev/ZevNavigator.h"
 #include "core/ports/IInputScreen.h"
 
 namespace DIZ {
@@ -45,7 +44,7 @@ void DizNavigator::SetMachineDimensions(MachineDimensionsModel* model) {
 }
 
 float DizNavigator::InputToFloat(const QString& text) {
-    return ZevNavigator::InputToFloat(text);
+    return Navigation::InputToFloat(text);
 }
 
 float DizNavigator::Convert(const QString& text) {
@@ -95,7 +94,7 @@ ActionResult DizNavigator::confirm(ID command, bool returning) {
     // leaves the value unset.
     const float mm = !returning       ? Convert(text)
                      : text.isEmpty() ? kNaN
-                                      : ZevNavigator::EnteredValue(text, *screen);
+                                      : Navigation::EnteredValue(text, *screen);
     store(*screen, mm, text);
     model.SetCurrentNumpadInput(QString());
     // In the return mode the step goes back to START.

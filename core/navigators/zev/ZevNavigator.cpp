@@ -86,30 +86,15 @@ void ZevNavigator::SetMachineDimensions(MachineDimensionsModel* model) {
 }
 
 float ZevNavigator::InputToFloat(const QString& text) {
-    return static_cast<float>(InvariantNumber::TryParseAny(text).value_or(0.0));
+    return Navigation::InputToFloat(text);
 }
 
 float ZevNavigator::Convert(float value, const IInputScreen& screen) {
-    const UnitSystem system = Context::UnitSystem();
-    const Unit unit = system == UnitSystem::IMPERIAL && screen.EntersMils()
-                          ? UnitSystems::GetSecondary(system)
-                          : UnitSystems::GetPrimary(system);
-    return static_cast<float>(Units::ToMM(unit, value));
+    return Navigation::Convert(value, screen);
 }
 
 float ZevNavigator::EnteredValue(const QString& text, const IInputScreen& screen) {
-    // Two decimals, a tie to the even neighbour (the default rounding mode).
-    const float value =
-        static_cast<float>(std::nearbyint(static_cast<double>(InputToFloat(text)) * 100.0) / 100.0);
-    const ViewId view = screen.InputViewId();
-    if (view == ViewId::TOVA || view == ViewId::TOHA) {
-        // Coupling angle targets are typed per 100 mm or per inch, not converted as lengths.
-        if (Context::UnitSystem() == UnitSystem::METRIC)
-            return value;
-        return value * AngleErrorFormat::AnglePerMetricDistance() /
-               AngleErrorFormat::AnglePerImperialDistance();
-    }
-    return Convert(value, screen);
+    return Navigation::EnteredValue(text, screen);
 }
 
 ActionResult ZevNavigator::confirm(ID command, bool emptyIsNaN) {

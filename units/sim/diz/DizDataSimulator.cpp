@@ -1,7 +1,5 @@
 #include "units/sim/diz/DizDataSimulator.h"
 
-#include "units/sim/zev/ZevDataSimulator.h"
-
 namespace DIZ {
 
 namespace {
@@ -17,7 +15,7 @@ const QList<QList<QList<float>>>& DizDataSimulator::Table() {
     // The horizontal sets without the X columns, but for set 2.
     static const QList<QList<QList<float>>> table = [] {
         QList<QList<QList<float>>> sets;
-        for (const auto& set : ZEV::ZevDataSimulator::Table()) {
+        for (const auto& set : ReferenceSets()) {
             QList<QList<float>> points;
             for (const auto& p : set)
                 points.append(QList<float>{p[0], p[2], p[3], p[5]});
