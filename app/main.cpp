@@ -55,9 +55,11 @@ Options parseOptions(const QCoreApplication& app) {
                                   QStringLiteral("file"));
     const QCommandLineOption fast(
         QStringLiteral("fast"), QStringLiteral("With --walk: advance the clock without waiting."));
-    const QCommandLineOption shots(QStringLiteral("screenshots"),
-                                   QStringLiteral("With --walk: folder for screenshots."),
-                                   QStringLiteral("dir"));
+    const QCommandLineOption shots(
+        QStringLiteral("screenshots"),
+        QStringLiteral(
+            "With --walk: folder for screenshots (default: walk-shots in the data folder)."),
+        QStringLiteral("dir"));
     const QCommandLineOption firstFrame(
         QStringLiteral("first-frame"),
         QStringLiteral(

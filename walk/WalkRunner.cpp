@@ -219,8 +219,12 @@ void WalkRunner::addBuiltIns() {
     addStep(QStringLiteral("shot"), [this](const WalkLine& line) {
         if (line.words.size() != 1 || !platform::Paths::isSafeName(line.words.first()))
             return QStringLiteral("usage: shot NAME");
+        // Without a folder of their own the pictures go with the app's data, never into
+        // whatever folder the app was started from.
         const QString dir =
-            options_.screenshotDir.isEmpty() ? QDir::currentPath() : options_.screenshotDir;
+            options_.screenshotDir.isEmpty()
+                ? QDir(platform::Paths::dataDir()).filePath(QStringLiteral("walk-shots"))
+                : options_.screenshotDir;
         QDir().mkpath(dir);
         frame();
         const QImage image = window_->grabWindow();
