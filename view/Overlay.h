@@ -5,6 +5,7 @@
 #include <QObject>
 #include <memory>
 
+#include "view/ScreenList.h"
 #include "view/entry/InAppTextKeyboard.h"
 #include "view/entry/NativeKeyboardController.h"
 #include "view/entry/NumpadController.h"
@@ -28,7 +29,8 @@ class QJSEngine;
 
 // What the overlay over the 3D view shows: the popups (a list with one card
 // each) with their shared dimmer, the workflow's numeric keypad, the app's own keyboards and the
-// text field that stands in for the system keyboard. One instance per running scene, made by the
+// text field that stands in for the system keyboard; and the list of the workflow's screens,
+// which lie beneath all of it. One instance per running scene, made by the
 // composition; QML reaches it as the singleton ViewOverlay.
 class Overlay : public QObject {
     Q_OBJECT
@@ -40,6 +42,8 @@ class Overlay : public QObject {
     Q_PROPERTY(InAppTextKeyboard* textField READ textField CONSTANT)
     // Every popup with its card, in start order; the cards lie in stack order.
     Q_PROPERTY(PopupList* popups READ popups CONSTANT)
+    // The workflow's screens, drawn beneath the rest by the screens layer.
+    Q_PROPERTY(ScreenList* screens READ screens CONSTANT)
 
 public:
     // numpad: the workflow's keypad, or null where the workflow has none here.
@@ -59,6 +63,7 @@ public:
     InAppTextKeyboard* textField() { return &textField_; }
     NativeKeyboardController* nativeKeyboard() { return &nativeKeyboard_; }
     PopupList* popups() { return &popups_; }
+    ScreenList* screens() { return &screens_; }
     Popups::ConfirmShimsPopup* confirmShims() { return &confirmShims_; }
 
 private:
@@ -66,6 +71,7 @@ private:
     ScreenDimmer dimmer_;
     // Before the popups: it only holds pointers to them.
     PopupList popups_;
+    ScreenList screens_;
     std::unique_ptr<ViewControllers::NumpadController> numpad_;
     TamrikKeyboardController keyboard_;
     InAppTextKeyboard textField_;

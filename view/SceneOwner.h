@@ -25,11 +25,13 @@ public:
     }
     std::shared_ptr<S> GetScene() const { return scene_; }
 
-    // This screen's row: its scene is this controller's.
+    // This screen's row: its scene is this controller's; panel is what it draws.
     ViewControllers::ScreenRow Row(QString name, std::optional<IGUIScenes::Scene> kind,
-                                   QList<AppModel::ViewId> views = {}) {
+                                   QList<AppModel::ViewId> views = {},
+                                   ViewControllers::ScreenPanel panel = {}) {
         return ViewControllers::ScreenRow::Of<S>(
-            std::move(name), kind, [this] { return InitializeScene(); }, std::move(views));
+            std::move(name), kind, [this] { return InitializeScene(); }, std::move(views),
+            std::move(panel));
     }
 
 protected:

@@ -1,6 +1,21 @@
 #include "view/ScreenTable.h"
 
+#include "platform/Log.h"
+
 namespace ViewControllers {
+
+ScreenPanel ScreenPanel::Of(QObject* screen, QString component, const char* needed) {
+    if (!screen)
+        return {};
+    const QMetaObject* type = screen->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(needed));
+    if (!property.isReadable() || property.metaType() != QMetaType::fromType<bool>()) {
+        qCWarning(lcView) << "ScreenPanel:" << type->className() << "has no bool property"
+                          << needed;
+        return {};
+    }
+    return {screen, std::move(component), property};
+}
 
 void ScreenTable::Add(ScreenRow row) {
     rows_.push_back(std::move(row));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMetaProperty>
+#include <QObject>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -14,11 +16,26 @@
 
 namespace ViewControllers {
 
+// What a screen draws over the 3D view: its controller, its QML file (the full address,
+// QmlFile) and the controller's bool property that says the screen is needed now, whose
+// notify signal tells when that changes (none for a constant). Empty for a screen that
+// draws nothing of its own.
+struct ScreenPanel {
+    QObject* screen = nullptr;
+    QString component;
+    QMetaProperty needed;
+
+    // needed: the name of screen's bool property; a name screen has no readable bool
+    // property under is logged and leaves the panel empty.
+    static ScreenPanel Of(QObject* screen, QString component, const char* needed);
+    bool Draws() const { return screen && !component.isEmpty() && needed.isValid(); }
+};
+
 // One screen of a workflow. The name is what the scene-to-scene moves refer to; the kind
 // is what the command handlers ask for (none for a screen they never go to by itself);
 // the views are the model's views the screen shows; the factory builds its scene when
-// the orchestrator builds its scenes; the component is the screen's QML file (empty while
-// the screen draws nothing of its own).
+// the orchestrator builds its scenes; the panel is what the screens layer draws of it (empty
+// while the screen draws nothing of its own).
 struct ScreenRow {
     QString name;
     std::optional<IGUIScenes::Scene> kind;
@@ -26,18 +43,18 @@ struct ScreenRow {
     std::function<ScenePtr()> makeScene;
     // Whether a scene is of this screen's scene type (or derives from it).
     bool (*isOf)(const IScene&) = nullptr;
-    QString component;
+    ScreenPanel panel;
 
     template <class S>
     static ScreenRow Of(QString name, std::optional<IGUIScenes::Scene> kind,
                         std::function<ScenePtr()> makeScene, QList<AppModel::ViewId> views = {},
-                        QString component = {}) {
+                        ScreenPanel panel = {}) {
         return {std::move(name),
                 kind,
                 std::move(views),
                 std::move(makeScene),
                 [](const IScene& scene) { return dynamic_cast<const S*>(&scene) != nullptr; },
-                std::move(component)};
+                std::move(panel)};
     }
 };
 
