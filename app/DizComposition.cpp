@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "units/sim/diz/DizDataSimulator.h"
 #include "view/Overlay.h"
+#include "view/QmlFile.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 
 DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
@@ -40,6 +41,20 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     pdfReport_->Register(gui_->Screens());
     scene().context.SetGUIController(gui_.get());
     scene().context.SetGUIScenes(gui_.get());
+
+    // The table's screens, then the start, review and sampling screens and the tolerance
+    // table, which have no scene of their own.
+    using ViewControllers::ScreenPanel;
+    const QString diz = QStringLiteral("ShaftAlign.Diz");
+    overlay().screens()->AddRows(gui_->Screens());
+    overlay().screens()->Add(ScreenPanel::Of(
+        &screens_->review, QmlFile(diz, QStringLiteral("ReviewPanel.qml")), "reviewPanel"));
+    overlay().screens()->Add(ScreenPanel::Of(
+        &screens_->sample, QmlFile(diz, QStringLiteral("SamplePanel.qml")), "samplePanel"));
+    overlay().screens()->Add(ScreenPanel::Of(
+        tolerance_.get(),
+        QmlFile(QStringLiteral("ShaftAlign.Zev"), QStringLiteral("TolerancePanel.qml")),
+        "tolerancePanel"));
 }
 
 void DizComposition::StartWorkflow() {

@@ -6,7 +6,6 @@ import ShaftAlign.App
 import ShaftAlign.View
 import ShaftAlign.Storage
 import ShaftAlign.Zev
-import ShaftAlign.Diz
 
 ApplicationWindow {
     id: window
@@ -125,23 +124,10 @@ ApplicationWindow {
         opacity: 0.92
     }
 
-    // The horizontal workflow's screens, made when they first show.
-    Loader {
+    // The running workflow's screens, each made when it first shows.
+    ScreensLayer {
+        objectName: "screens"
         anchors.fill: parent
-        active: AppShell.sceneName === "vy_zev"
-        sourceComponent: Component { ZevScreensLayer {} }
-    }
-
-    // The vertical workflow's screens, made when they first show, and its tolerance table.
-    Loader {
-        anchors.fill: parent
-        active: AppShell.sceneName === "vy_diz"
-        sourceComponent: Component { DizScreensLayer {} }
-    }
-    FirstUseLoader {
-        anchors.fill: parent
-        needed: AppShell.sceneName === "vy_diz" && ToleranceScreen !== null && ToleranceScreen.tolerancePanel
-        sourceComponent: Component { TolerancePanel {} }
     }
 
     // The small looseness warnings and the sweep guide's panel.

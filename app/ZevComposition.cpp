@@ -219,6 +219,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     saveManager_ = std::make_unique<SaveManager>(save);
     pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
     pdfReport_->Register(gui_->Screens());
+    // The table's screens, then the enlarged values and the detector-hit panel over them.
+    overlay().screens()->AddRows(gui_->Screens());
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        &screens_->valuesInspection, QmlFile(kZevModule, QStringLiteral("ValuesPanels.qml")),
+        "enlargeable"));
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        sensorHit_.get(), QmlFile(kZevModule, QStringLiteral("SensorHitPanel.qml")), "enabled"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }

@@ -24,6 +24,8 @@ class TargetValuesFeet : public QObject, public SceneOwner<::TargetValuesFeetSce
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesFeetScreen)
     QML_SINGLETON
+    // The screen shows, in either layout.
+    Q_PROPERTY(bool feetPanel READ feetPanel NOTIFY changed)
     Q_PROPERTY(bool feet READ feet NOTIFY changed)
     Q_PROPERTY(bool feetFlipped READ feetFlipped NOTIFY changed)
     Q_PROPERTY(bool abortButton READ abortButton NOTIFY changed)
@@ -77,6 +79,7 @@ public:
     Q_INVOKABLE void OnConfirmButtonPressed();
     Q_INVOKABLE void OnAbortButtonPressed();
 
+    bool feetPanel() const { return shown_; }
     bool feet() const { return shown_ && !model_->ScreenFlipped; }
     bool feetFlipped() const { return shown_ && model_->ScreenFlipped; }
     bool abortButton() const { return abort_; }

@@ -23,6 +23,8 @@ class ValuesInspectionAnimatorScript : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ValuesInspection)
     QML_SINGLETON
+    // There are small boxes to enlarge.
+    Q_PROPERTY(bool enlargeable READ enlargeable CONSTANT)
     Q_PROPERTY(bool panelsShown READ panelsShown NOTIFY changed)
     Q_PROPERTY(bool xPanelsShown READ xPanelsShown NOTIFY changed)
     // Movement fraction from the start anchors (0) to the goals (1), and the scale.
@@ -66,6 +68,7 @@ public:
     // One frame of the running animation.
     void AnimationStep(double frameTime);
 
+    bool enlargeable() const { return values_ != nullptr; }
     bool panelsShown() const { return panelsShown_; }
     bool xPanelsShown() const { return xPanelsShown_; }
     double progress() const { return progress_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/QmlFile.h"
 #include "view/ScreenTable.h"
 #include "view/ViewCollection.h"
 #include "view/entry/NumpadController.h"
@@ -91,23 +92,39 @@ struct ZevScreens {
     void Register(ViewControllers::ScreenTable& table, ViewControllers::NumpadController* numpad) {
         using K = IGUIScenes::Scene;
         using ViewControllers::ScreenRow;
-        table.Add(review.Row(QStringLiteral("Review"), K::Review));
+        table.Add(review.Row(QStringLiteral("Review"), K::Review, {},
+                             Panel(&review, "ReviewPanel.qml", "reviewPanel")));
         table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot));
         table.Add(ScreenRow::Of<::MeasurementScene>(
             QStringLiteral("Measurement"), K::Measurement,
             [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
             ViewCollection::DISTANCE_VIEWS));
-        table.Add(sample.Row(QStringLiteral("Sample"), K::Sample, ViewCollection::SAMPLE_VIEWS));
+        table.Add(sample.Row(QStringLiteral("Sample"), K::Sample, ViewCollection::SAMPLE_VIEWS,
+                             Panel(&sample, "SamplePanel.qml", "samplePanel")));
         table.Add(feetLockAlignment.Row(QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment));
-        table.Add(result.Row(QStringLiteral("Result"), K::Result));
-        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims));
-        table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment));
+        table.Add(result.Row(QStringLiteral("Result"), K::Result, {},
+                             Panel(&result, "ResultPanel.qml", "resultPanel")));
+        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {},
+                            Panel(&shims, "ShimsPanel.qml", "shimsPanel")));
+        table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment, {},
+                                Panel(&alignment, "AlignmentPanel.qml", "alignmentPanel")));
         table.Add(feetLockShims.Row(QStringLiteral("FeetlockShims"), K::FeetlockShims));
-        table.Add(targetValuesFeet.Row(QStringLiteral("TargetValuesFeet"), K::TargetValuesFeet));
-        table.Add(targetValuesCoupling.Row(QStringLiteral("TargetValuesCoupling"),
-                                           K::TargetValuesCoupling));
+        table.Add(targetValuesFeet.Row(
+            QStringLiteral("TargetValuesFeet"), K::TargetValuesFeet, {},
+            Panel(&targetValuesFeet, "TargetValuesFeetPanel.qml", "feetPanel")));
+        table.Add(targetValuesCoupling.Row(
+            QStringLiteral("TargetValuesCoupling"), K::TargetValuesCoupling, {},
+            Panel(&targetValuesCoupling, "TargetValuesCouplingPanel.qml", "canvas")));
         table.Add(configuration.Row(QStringLiteral("Configuration"), K::Configuration));
         // The handlers never go to the tolerance table by itself.
-        table.Add(tolerance.Row(QStringLiteral("Tolerance"), std::nullopt));
+        table.Add(tolerance.Row(QStringLiteral("Tolerance"), std::nullopt, {},
+                                Panel(&tolerance, "TolerancePanel.qml", "tolerancePanel")));
+    }
+
+    // A horizontal screen's QML file, shown while its property needed holds.
+    static ViewControllers::ScreenPanel Panel(QObject* screen, const char* file,
+                                              const char* needed) {
+        return ViewControllers::ScreenPanel::Of(
+            screen, QmlFile(QStringLiteral("ShaftAlign.Zev"), QLatin1String(file)), needed);
     }
 };
