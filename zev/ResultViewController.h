@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QVector3D>
-#include <functional>
 
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
@@ -92,12 +91,24 @@ class ResultViewController : public QObject, public SceneOwner<::ResultScene> {
     Q_PROPERTY(int pictureRevision READ pictureRevision NOTIFY picturesChanged)
 
 public:
-    // The results the screen shows, read at each redraw (the calculations by default).
-    struct Results {
-        std::function<float()> VO, HO, VA, HA, VA1, VA2, HA1, HA2, F1V, F2V, F1H, F2H;
+    // The results the screen shows, as one redraw reads them (NaN: no result).
+    struct Values {
+        // The coupling's offsets and angles.
+        float VO, HO, VA, HA;
+        // The spacer shaft's angles at its two couplings.
+        float VA1, VA2, HA1, HA2;
+        // The front and rear feet, vertical and horizontal.
+        float F1V, F2V, F1H, F2H;
+    };
+    // Where the screen reads them.
+    class Results {
+    public:
+        virtual ~Results() = default;
+        virtual Values Read() const = 0;
         // Whether a file exists (the work order's done marker).
-        std::function<bool(const QString& path)> exists;
-        static Results Calculated();
+        virtual bool Exists(const QString& path) const = 0;
+        // The calculations and the file system.
+        static const Results& Calculated();
     };
 
     // What the small side and top pictures of the train need of the 3D scene: the motor's
@@ -123,11 +134,13 @@ public:
     static inline const QString workOrderDoneFile = QStringLiteral("workorder.done");
     static inline const QString notSavedText = QStringLiteral("The measurement was not saved");
 
-    // model must outlive this; saver may be null (the save button then does nothing), and
-    // so may flipper (the flip button then does nothing) and pictures (no pictures drawn).
+    // model and results must outlive this; saver may be null (the save button then does
+    // nothing), and so may flipper (the flip button then does nothing) and pictures (no
+    // pictures drawn).
     ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                         Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
-                         MotorPictures* pictures = nullptr, QObject* parent = nullptr);
+                         const Results& results = Results::Calculated(),
+                         IScreenFlip* flipper = nullptr, MotorPictures* pictures = nullptr,
+                         QObject* parent = nullptr);
     ~ResultViewController() override;
 
     static ResultViewController* instance();
@@ -207,7 +220,7 @@ private:
     IMeasurementSaver* saver_;
     IScreenFlip* flipper_;
     MotorPictures* pictures_;
-    Results results_;
+    const Results& results_;
     platform::RoutineHandle motorAnimation_;
     QHash<QString, ResultErrorBox*> boxes_;
     Tamrik::Component::Button SaveButton;

@@ -43,18 +43,17 @@ struct Live : ::testing::Test {
         live.InitializeScene();
         live.Start();
     }
-    AlignmentController::Live values() {
-        AlignmentController::Live l;
-        l.angle = [this](AppModel*, bool) { return angle; };
-        l.offset = [this](AppModel*, bool) { return offset; };
-        l.F1 = [this](AppModel*) { return f1; };
-        l.F2 = [this](AppModel*) { return f2; };
-        l.A1 = [this](const Vector2&, const Vector2&) { return a1; };
-        l.A2 = [this](const Vector2&, const Vector2&) { return a2; };
-        l.arrow = [this](int foot, bool) { return foot == 0 ? front : rear; };
-        l.rotation = [this] { return rotation; };
-        return l;
-    }
+    // The live values as the test sets them.
+    using Fixture = Live;
+    struct Values : AlignmentController::Live {
+        explicit Values(const Fixture* test) : test(test) {}
+        AlignmentController::Values Read(AppModel*, bool) const override {
+            return {test->angle, test->offset, test->a1,    test->a2,
+                    test->f1,    test->f2,     test->front, test->rear};
+        }
+        float Rotation() const override { return test->rotation; }
+        const Fixture* test;
+    };
     AppModel& model() { return scene.model; }
     void enter(V from = V::SHIMS) {
         model().SetPreviousView(from);
@@ -71,7 +70,8 @@ struct Live : ::testing::Test {
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
     MotorAnimationHandlerScript motor{&scene.model, nullptr};
-    AlignmentController live{&scene.model, &motor, values()};
+    Values values{this};
+    AlignmentController live{&scene.model, &motor, values};
 };
 
 TEST_F(Live, EveryMReadingFillsThePlaneShown) {

@@ -60,15 +60,16 @@ struct Result : ::testing::Test {
         result.InitializeScene();
         result.Start();
     }
-    ResultViewController::Results results() {
-        ResultViewController::Results r;
-        const auto at = [this](int i) { return [this, i] { return values[size_t(i)]; }; };
-        r.VO = at(0), r.HO = at(1), r.VA = at(2), r.HA = at(3);
-        r.VA1 = at(4), r.VA2 = at(5), r.HA1 = at(6), r.HA2 = at(7);
-        r.F1V = at(8), r.F2V = at(9), r.F1H = at(10), r.F2H = at(11);
-        r.exists = [this](const QString& path) { return path == marker; };
-        return r;
-    }
+    // The values and the one existing file, as the test sets them.
+    struct Results : ResultViewController::Results {
+        explicit Results(const Result* test) : test(test) {}
+        ResultViewController::Values Read() const override {
+            const auto& v = test->values;
+            return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+        }
+        bool Exists(const QString& path) const override { return path == test->marker; }
+        const Result* test;
+    };
     void enter() {
         scene.model.SetActiveView(V::RESULT);
         scene.model.SetActiveScene(result.GetScene());
@@ -83,7 +84,8 @@ struct Result : ::testing::Test {
     AppScene scene{QStringLiteral("vy_zev"), &dims};
     Saver saver;
     Pictures pictures;
-    ResultViewController result{&scene.model, &saver, results(), nullptr, &pictures};
+    Results results{this};
+    ResultViewController result{&scene.model, &saver, results, nullptr, &pictures};
 };
 
 struct Look {
@@ -310,7 +312,7 @@ TEST_F(Result, EachRenderOfThePicturesGivesThemANewRevision) {
     EXPECT_EQ(renders.count(), 3);
 
     // Without a rig to draw them nothing is rendered, and the pictures stay away.
-    ResultViewController bare{&scene.model, &saver, results()};
+    ResultViewController bare{&scene.model, &saver, results};
     bare.CreateMotorImages(100, 100);
     EXPECT_EQ(bare.pictureRevision(), 0);
 }

@@ -20,13 +20,14 @@ struct Shims : ::testing::Test {
         shims.InitializeScene();
         shims.Start();
     }
-    ShimsController::Results results() {
-        ShimsController::Results r;
-        r.arrow = [this](int foot) { return foot == 0 ? front : rear; };
-        r.F1V = [this] { return f1; };
-        r.F2V = [this] { return f2; };
-        return r;
-    }
+    // The arrows and shims as the test sets them.
+    struct Results : ShimsController::Results {
+        explicit Results(const Shims* test) : test(test) {}
+        ShimsController::Values Read() const override {
+            return {test->front, test->rear, test->f1, test->f2};
+        }
+        const Shims* test;
+    };
     void enter(SceneState state = SceneState::Active) {
         shims.GetScene()->SetSceneState(state);
         scene.model.SetActiveScene(shims.GetScene());
@@ -38,7 +39,8 @@ struct Shims : ::testing::Test {
     platform::Node group;
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
-    ShimsController shims{&scene.model, &group, results()};
+    Results results{this};
+    ShimsController shims{&scene.model, &group, results};
 };
 
 TEST_F(Shims, ArrowsGoIntoTheBoxOfTheFoot) {
