@@ -1,10 +1,6 @@
 #include "view/Overlay.h"
 
-#include <QQmlEngine>
-
-namespace {
-Overlay* gOverlay = nullptr;
-}
+namespace {}
 
 Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
                  QObject* parent)
@@ -38,22 +34,9 @@ Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadControl
     };
     for (const auto& [popup, card] : cards)
         popups_.Add(popup, QString::fromLatin1(card));
-    gOverlay = this;
 }
 
-Overlay::~Overlay() {
-    if (gOverlay == this)
-        gOverlay = nullptr;
-}
-
-Overlay* Overlay::instance() {
-    return gOverlay;
-}
-
-Overlay* Overlay::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gOverlay, QQmlEngine::CppOwnership);
-    return gOverlay;
-}
+Overlay::~Overlay() = default;
 
 void Overlay::Start() {
     if (numpad_)

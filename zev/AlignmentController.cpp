@@ -1,6 +1,5 @@
 #include "zev/AlignmentController.h"
 
-#include <QQmlEngine>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,7 +23,6 @@ namespace ZEV {
 
 namespace {
 
-AlignmentController* gAlignment = nullptr;
 using V = AppModel::ViewId;
 using PopupState = AppModel::PopupState;
 using Method = MeasurementMethod::MethodType;
@@ -132,7 +130,6 @@ AlignmentController::AlignmentController(AppModel* model,
       motorAnimation_(motorAnimation),
       flipper_(flipper),
       live_(live) {
-    gAlignment = this;
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
         box->SetShown(false);
@@ -145,17 +142,6 @@ AlignmentController::AlignmentController(AppModel* model,
 
 AlignmentController::~AlignmentController() {
     imagesRoutine_.stop();
-    if (gAlignment == this)
-        gAlignment = nullptr;
-}
-
-AlignmentController* AlignmentController::instance() {
-    return gAlignment;
-}
-
-AlignmentController* AlignmentController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gAlignment, QQmlEngine::CppOwnership);
-    return gAlignment;
 }
 
 void AlignmentController::Start() {

@@ -11,6 +11,7 @@
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
@@ -22,8 +23,6 @@ namespace platform {
 class Node;
 }
 class MotorAnimationHandlerScript;
-class QJSEngine;
-class QQmlEngine;
 
 namespace ZEV {
 
@@ -33,7 +32,9 @@ namespace ZEV {
 // the motor animation. It also decides which plane is shown, from the unit's rotation or
 // the user's choice, and puts the camera at rest on it. QML reaches it as the singleton
 // AlignmentScreen.
-class AlignmentController : public QObject, public SceneOwner<::ZEV::AlignmentScene> {
+class AlignmentController : public QObject,
+                            public SceneOwner<::ZEV::AlignmentScene>,
+                            public QmlSingleton<AlignmentController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlignmentScreen)
     QML_SINGLETON
@@ -85,9 +86,6 @@ public:
                         const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
                         QObject* parent = nullptr);
     ~AlignmentController() override;
-
-    static AlignmentController* instance();
-    static AlignmentController* create(QQmlEngine*, QJSEngine*);
 
     // The camera rig, once the view exists (none: the camera stays where it is); it
     // must outlive this.

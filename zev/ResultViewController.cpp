@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlEngine>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +16,6 @@
 #include "view/popups/ConfirmShimsPopup.h"
 
 namespace {
-ResultViewController* gResult = nullptr;
 using V = AppModel::ViewId;
 }  // namespace
 
@@ -124,7 +122,6 @@ ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* s
       flipper_(flipper),
       pictures_(pictures),
       results_(results) {
-    gResult = this;
     TransitionSpeed = {};
     for (const QString& name : BoxNames())
         boxes_.insert(name, new ResultErrorBox(this));
@@ -136,19 +133,7 @@ ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* s
             &ResultViewController::OnWoDoneButtonClicked);
 }
 
-ResultViewController::~ResultViewController() {
-    if (gResult == this)
-        gResult = nullptr;
-}
-
-ResultViewController* ResultViewController::instance() {
-    return gResult;
-}
-
-ResultViewController* ResultViewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gResult, QQmlEngine::CppOwnership);
-    return gResult;
-}
+ResultViewController::~ResultViewController() = default;
 
 void ResultViewController::Start() {
     connect(model_, &AppModel::OnSceneChanged, this,

@@ -10,6 +10,7 @@
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
@@ -19,8 +20,6 @@ class IMeasurementSaver;
 namespace Popups {
 class ConfirmShimsPopup;
 }
-class QJSEngine;
-class QQmlEngine;
 
 // One result box as the screen draws it: its value and per-distance texts, its band
 // ("Within", "OneTol", "TwoTol", or none while the box is neutral) and its sign icon
@@ -68,7 +67,9 @@ private:
 // foot corrections, the check marks and the suggested next step (save, PDF, work order
 // done, shims). It reads the results each time it redraws and changes views only through
 // the Context. QML reaches it as the singleton ResultScreen.
-class ResultViewController : public QObject, public SceneOwner<::ResultScene> {
+class ResultViewController : public QObject,
+                             public SceneOwner<::ResultScene>,
+                             public QmlSingleton<ResultViewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ResultScreen)
     QML_SINGLETON
@@ -142,9 +143,6 @@ public:
                          IScreenFlip* flipper = nullptr, MotorPictures* pictures = nullptr,
                          QObject* parent = nullptr);
     ~ResultViewController() override;
-
-    static ResultViewController* instance();
-    static ResultViewController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions.
     void Start();

@@ -1,6 +1,5 @@
 #include "zev/ShimsController.h"
 
-#include <QQmlEngine>
 #include <QVariantList>
 
 #include "calc/Feet.h"
@@ -12,10 +11,6 @@
 #include "platform/FrameLoop.h"
 
 namespace ZEV {
-
-namespace {
-ShimsController* gShims = nullptr;
-}  // namespace
 
 namespace {
 
@@ -42,23 +37,10 @@ ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGrou
       model_(model),
       frontShimsGroup_(frontShimsGroup),
       flipper_(flipper),
-      results_(results) {
-    gShims = this;
-}
+      results_(results) {}
 
 ShimsController::~ShimsController() {
     flipRoutine_.stop();
-    if (gShims == this)
-        gShims = nullptr;
-}
-
-ShimsController* ShimsController::instance() {
-    return gShims;
-}
-
-ShimsController* ShimsController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gShims, QQmlEngine::CppOwnership);
-    return gShims;
 }
 
 void ShimsController::Start() {

@@ -9,13 +9,12 @@
 
 #include "platform/Node.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
 #include "zev/scenes/ShimsScene.h"
 
 class AppModel;
-class QJSEngine;
-class QQmlEngine;
 
 namespace ZEV {
 
@@ -23,7 +22,9 @@ namespace ZEV {
 // movable machine's front and rear feet, and a check mark when both need only small
 // corrections. It redraws on every state change of its scene. QML reaches it as the
 // singleton ShimsScreen.
-class ShimsController : public QObject, public SceneOwner<::ZEV::ShimsScene> {
+class ShimsController : public QObject,
+                        public SceneOwner<::ZEV::ShimsScene>,
+                        public QmlSingleton<ShimsController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShimsScreen)
     QML_SINGLETON
@@ -68,9 +69,6 @@ public:
                     const Results& results = Results::Calculated(), IScreenFlip* flipper = nullptr,
                     QObject* parent = nullptr);
     ~ShimsController() override;
-
-    static ShimsController* instance();
-    static ShimsController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions.
     void Start();

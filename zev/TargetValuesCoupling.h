@@ -6,13 +6,12 @@
 #include <QString>
 
 #include "core/model/AppModel.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/TargetValuesIndication.h"
 #include "zev/scenes/ZevScenes.h"
 
 class ConfigurationController;
-class QJSEngine;
-class QQmlEngine;
 
 namespace TargetValues {
 
@@ -29,7 +28,9 @@ public:
 // (value or "?", sign, per-distance text) in the normal or the flipped layout, and abort
 // while none is set, confirm once one is. QML reaches it as the singleton
 // TargetValuesCouplingScreen; entering its scene does nothing.
-class TargetValuesCoupling : public QObject, public SceneOwner<::TargetValuesCouplingScene> {
+class TargetValuesCoupling : public QObject,
+                             public SceneOwner<::TargetValuesCouplingScene>,
+                             public QmlSingleton<TargetValuesCoupling> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesCouplingScreen)
     QML_SINGLETON
@@ -56,8 +57,6 @@ public:
                          RenderImages* images, QObject* parent = nullptr);
     ~TargetValuesCoupling() override;
 
-    static TargetValuesCoupling* instance();
-    static TargetValuesCoupling* create(QQmlEngine*, QJSEngine*);
     static bool IsCouplingView();
 
     // The first frame: follows the model and its coupling values.
