@@ -130,16 +130,6 @@ void TargetValuesCoupling::EvalCouplingView(V view) {
     Q_EMIT changed();
 }
 
-QVariantList TargetValuesCoupling::buttons() const {
-    QVariantList list;
-    for (const TargetValueCouplingButton& b : buttons_)
-        list.append(QVariantMap{
-            {QStringLiteral("value"), b.value},
-            {QStringLiteral("negative"), b.symbol == TargetValueCouplingButton::NEGATIVE},
-            {QStringLiteral("perDist"), b.perDist}});
-    return list;
-}
-
 void TargetValuesCoupling::SetTOVA() {
     toInput("TOVA");
 }
