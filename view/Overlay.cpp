@@ -1,7 +1,5 @@
 #include "view/Overlay.h"
 
-namespace {}
-
 Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
                  QObject* parent)
     : QObject(parent),
@@ -9,7 +7,8 @@ Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadControl
       // No platform keyboard on a desktop: the app's own field answers.
       nativeKeyboard_(nullptr, &textField_),
       confirmRemeasure_(model, &dimmer_),
-      confirmReset_(model, &dimmer_),
+      // No configuration screen answers the reset yet.
+      confirmReset_(model, &dimmer_, nullptr),
       confirmShims_(model, &dimmer_),
       settings_(model, &dimmer_),
       softGuideRight_(model, &dimmer_),
