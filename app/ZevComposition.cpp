@@ -142,6 +142,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     screens_ = std::make_unique<ZevScreens>(parts);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
+    scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     ComposeView(machine_->machineModel());
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();

@@ -19,6 +19,7 @@
 #include "zev/NumpadController.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
+#include "zev/ZevWorkflowScreens.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 #include "zev/widgets/ZevWidgetScenes.h"
 
@@ -103,6 +104,8 @@ private:
     ResultPictures resultPictures_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
+    // What the command handlers ask of the screens, through the Context.
+    std::unique_ptr<ZevWorkflowScreens> workflowScreens_;
     MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
