@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/ports/IMeasurementSaver.h"
 #include "platform/Routine.h"
 #include "platform/ScreenshotHandler.h"
 #include "storage/MeasurementRecord.h"
@@ -34,6 +35,7 @@ class Node;
 // screen, and leaves neither a record without its picture nor a changed screen.
 class SaveManager : public QObject,
                     public platform::ScreenshotHandler::SaveFolder,
+                    public IMeasurementSaver,
                     public QmlSingleton<SaveManager> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SaveImage)
@@ -90,7 +92,7 @@ public:
 
     // Starts a save; onSaved gets the outcome. Ignored (logged, never called back) while
     // a save runs.
-    void Save(OnSaved onSaved);
+    void Save(OnSaved onSaved) override;
     bool IsSaving() const { return saving_; }
 
     // The full record writer: name + ".txt" (unless it ends so) in the save folder.
