@@ -6,11 +6,15 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "calc/Coupling.h"
+#include "calc/Feet.h"
+#include "calc/SpacerShaft.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/ports/IMeasurementSaver.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/ClockCase.h"
 #include "tests/support/QtPrinters.h"
 #include "zev/ResultViewController.h"
 
@@ -315,6 +319,35 @@ TEST_F(Result, EachRenderOfThePicturesGivesThemANewRevision) {
     ResultViewController bare{&scene.model, &saver, results};
     bare.CreateMotorImages(100, 100);
     EXPECT_EQ(bare.pictureRevision(), 0);
+}
+
+// The screen's fakes stand in for the calculations; the calculated port must hand each
+// of calc's results over in its own field.
+TEST(CalculatedResults, EachValueIsItsOwnResult) {
+    testsupport::ClockCase c;
+    c.dims.SetSS(500);
+    const ResultViewController::Values v = ResultViewController::Results::Calculated().Read();
+    const std::pair<float, float> values[] = {
+        {v.VO, Coupling::getVOResult()},
+        {v.HO, Coupling::getHOResult()},
+        {v.VA, Coupling::getVAResult()},
+        {v.HA, Coupling::getHAResult()},
+        {v.VA1, SpacerShaft::getVA1Result()},
+        {v.VA2, float(SpacerShaft::getVA2Result())},
+        {v.HA1, SpacerShaft::getHA1Result()},
+        {v.HA2, float(SpacerShaft::getHA2Result())},
+        {v.F1V, Feet::GetF1V()},
+        {v.F2V, Feet::GetF2V()},
+        {v.F1H, Feet::GetF1H()},
+        {v.F2H, Feet::GetF2H()},
+    };
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(std::isnan(values[i].second)) << "a result to compare";
+        EXPECT_EQ(values[i].first, values[i].second);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(values[i].second, values[j].second) << "told apart from value " << j;
+    }
 }
 
 }  // namespace
