@@ -1,35 +1,17 @@
 #include "app/AppShell.h"
 
 #include <QEvent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
 #include "platform/ScreenSettings.h"
 
-namespace {
-AppShell* gShell = nullptr;
-}
-
 AppShell::AppShell(QString sceneName, QString productName, QObject* parent)
-    : QObject(parent), sceneName_(std::move(sceneName)), productName_(std::move(productName)) {
-    gShell = this;
-}
+    : QObject(parent), sceneName_(std::move(sceneName)), productName_(std::move(productName)) {}
 
 AppShell::~AppShell() {
     driver_.reset();
-    if (gShell == this)
-        gShell = nullptr;
-}
-
-AppShell* AppShell::instance() {
-    return gShell;
-}
-
-AppShell* AppShell::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gShell, QQmlEngine::CppOwnership);
-    return gShell;
 }
 
 bool AppShell::frame(double dt) {

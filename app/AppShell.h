@@ -7,10 +7,9 @@
 #include <QString>
 #include <memory>
 
+#include "view/QmlSingleton.h"
 #include "view/SceneMirror.h"
 
-class QQmlEngine;
-class QJSEngine;
 class QQuickWindow;
 namespace platform {
 class FrameDriver;
@@ -18,7 +17,7 @@ class FrameDriver;
 
 // What the top-level QML needs of the composition: which workflow scene runs and
 // the per-frame heartbeat. One instance, made by main().
-class AppShell : public QObject {
+class AppShell : public QObject, public QmlSingleton<AppShell> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -28,9 +27,6 @@ class AppShell : public QObject {
 public:
     AppShell(QString sceneName, QString productName, QObject* parent = nullptr);
     ~AppShell() override;
-
-    static AppShell* create(QQmlEngine*, QJSEngine*);
-    static AppShell* instance();
 
     QString sceneName() const { return sceneName_; }
     QString productName() const { return productName_; }

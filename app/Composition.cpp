@@ -17,6 +17,7 @@
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
 #include "view/widgets/LiveWidgets.h"
+#include "zev/guides/GuideOverlays.h"
 
 Composition::Composition(const QString& sceneName, void (*registerNavigators)(),
                          MachineDimensionsModel* dimensions, platform::Node& sceneRoot,
@@ -24,6 +25,8 @@ Composition::Composition(const QString& sceneName, void (*registerNavigators)(),
     : sceneRoot_(sceneRoot),
       mirror_(mirror),
       showSimPanels_(showSimPanels),
+      simulatorPanels_(std::make_unique<SimulatorPanels>(nullptr)),
+      guideOverlays_(std::make_unique<GuideOverlays>(nullptr)),
       scene_((registerNavigators(), sceneName), dimensions) {
     scene_.context.SetServices(&services_);
     capture_.composition = this;
@@ -42,7 +45,7 @@ void Composition::CloseWindow() {
     window_ = nullptr;
     engine_.reset();
     if (simulatorPanel_)
-        SimulatorPanels::instance()->setController(nullptr);
+        simulatorPanels_->setController(nullptr);
     simulatorPanel_.reset();
 }
 
@@ -85,8 +88,8 @@ bool Composition::Start() {
         selector->Start();
     // The simulated units' control panels: built always, shown when asked for.
     simulatorPanel_ = MakeSimulatorPanel();
-    SimulatorPanels::instance()->setController(simulatorPanel_.get());
-    SimulatorPanels::instance()->setActive(showSimPanels_);
+    simulatorPanels_->setController(simulatorPanel_.get());
+    simulatorPanels_->setActive(showSimPanels_);
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));

@@ -22,6 +22,8 @@ class SaveManager;
 class SceneMirror;
 class SettingsController;
 class GxSelector;
+class GuideOverlays;
+class SimulatorPanels;
 class connectionLog;
 class UnitCommunication;
 namespace ViewControllers {
@@ -94,6 +96,10 @@ private:
     platform::Node& sceneRoot_;
     SceneMirror& mirror_;
     bool showSimPanels_;
+    // What the window finds in either workflow: the simulator panel's holder and the
+    // guides drawn over the 3D view.
+    std::unique_ptr<SimulatorPanels> simulatorPanels_;
+    std::unique_ptr<GuideOverlays> guideOverlays_;
     SceneServices services_;
     AppScene scene_;
     std::unique_ptr<DataSimulator> dataSimulator_;

@@ -116,8 +116,23 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                                                                             numpadScenes_.get()),
                    std::move(widgets));
     sensorHit_ = std::make_unique<ZEV::SensorHitDisplayController>(&model());
+    // Before the screens: the result screen saves through it.
+    SaveManager::Parts save;
+    save.model = &model();
+    save.keyboard = overlay().nativeKeyboard();
+    save.dimensions = &dimensions;
+    save.toolkit = &screenshotToolkit();
+    save.mirror = &mirror;
+    save.sceneRoot = &sceneRoot;
+    saveManager_ = std::make_unique<SaveManager>(save);
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    // The camera rig and the orchestrator before the screens, whose flip buttons turn the
+    // screen through it.
+    ComposeView(machine_->machineModel());
+    gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
+    scene().context.SetGUIController(gui_.get());
+    scene().context.SetGUIScenes(gui_.get());
     ZevScreens::Parts parts;
     parts.model = &model();
     parts.dimensions = &dimensions;
@@ -131,22 +146,18 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.stopSigns = liveWidgets().stopSigns();
     parts.keyboard = overlay().keyboard();
     parts.images = &targetValueImages_;
-    resultSaver_.composition = this;
-    parts.saver = &resultSaver_;
+    parts.saver = saveManager_.get();
     parts.machineModel = machine_->machineModel();
-    screenFlip_.composition = this;
-    parts.flipper = &screenFlip_;
+    parts.flipper = gui_.get();
     resultPictures_.machine = machine_->machineModel();
     // The scene may give the motor no foundation of its own; the pictures do without.
     resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     screens_ = std::make_unique<ZevScreens>(parts);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
+    scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
-    ComposeView(machine_->machineModel());
-    gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
-    scene().context.SetGUIController(gui_.get());
-    scene().context.SetGUIScenes(gui_.get());
     targetValueImages_.cameras = view().cameras();
     resultPictures_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
@@ -209,14 +220,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }
 
-    SaveManager::Parts save;
-    save.model = &model();
-    save.keyboard = overlay().nativeKeyboard();
-    save.dimensions = &dimensions;
-    save.toolkit = &screenshotToolkit();
-    save.mirror = &mirror;
-    save.sceneRoot = &sceneRoot;
-    saveManager_ = std::make_unique<SaveManager>(save);
     pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
     pdfReport_->Register(gui_->Screens());
     // The table's screens, then the enlarged values and the detector-hit panel over them.
@@ -271,18 +274,6 @@ void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
 void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
     if (cameras)
         cameras->GenerateDefaultRenderImages();
-}
-
-void ZevComposition::ResultSaver::Save(std::function<void(bool)> onSaved) {
-    if (composition && composition->saveManager_)
-        composition->saveManager_->Save(std::move(onSaved));
-    else
-        onSaved(false);
-}
-
-void ZevComposition::ScreenFlip::FlipScreenButton() {
-    if (composition && composition->gui_)
-        composition->gui_->FlipScreenButton();
 }
 
 ZevComposition::~ZevComposition() {

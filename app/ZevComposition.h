@@ -10,7 +10,6 @@
 #include "core/live/Alignment.h"
 #include "core/live/FeetLock.h"
 #include "core/live/SoftFootCalculator.h"
-#include "core/ports/IMeasurementSaver.h"
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
@@ -19,6 +18,7 @@
 #include "zev/NumpadController.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
+#include "zev/ZevWorkflowScreens.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 #include "zev/widgets/ZevWidgetScenes.h"
 
@@ -65,18 +65,6 @@ private:
     Alignment alignment_;
     DataHelpers::FeetLockShims feetLockShims_;
     SoftFootCalculator softFoot_;
-    // The result screen saves through the save component, which is made after the screens.
-    struct ResultSaver : IMeasurementSaver {
-        ZevComposition* composition = nullptr;
-        void Save(std::function<void(bool)> onSaved) override;
-    };
-    ResultSaver resultSaver_;
-    // The screens' flip buttons turn the screen through the orchestrator, made after them.
-    struct ScreenFlip : IScreenFlip {
-        ZevComposition* composition = nullptr;
-        void FlipScreenButton() override;
-    };
-    ScreenFlip screenFlip_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<ViewControllers::ZEV::NumpadScenes> numpadScenes_;
     ZEV::Widgets::ZevWidgetScenes widgetScenes_;
@@ -103,6 +91,8 @@ private:
     ResultPictures resultPictures_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
+    // What the command handlers ask of the screens, through the Context.
+    std::unique_ptr<ZevWorkflowScreens> workflowScreens_;
     MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;

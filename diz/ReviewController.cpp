@@ -1,7 +1,5 @@
 #include "diz/ReviewController.h"
 
-#include <QQmlEngine>
-
 #include "calc/diz/DizMachineDimensionsModel.h"
 #include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
@@ -12,7 +10,6 @@
 namespace DIZ {
 
 namespace {
-ReviewController* gReview = nullptr;
 using V = AppModel::ViewId;
 }  // namespace
 
@@ -22,24 +19,11 @@ ReviewController::ReviewController(AppModel* model, DizMachineDimensionsModel* d
       model_(model),
       machineDimensionsModel_(dimensions),
       DistancesLines(distancesLines) {
-    gReview = this;
     connect(&StartMeasurementButton, &Tamrik::Component::Button::onClick, this,
             &ReviewController::MeasureButtonOnClick);
 }
 
-ReviewController::~ReviewController() {
-    if (gReview == this)
-        gReview = nullptr;
-}
-
-ReviewController* ReviewController::instance() {
-    return gReview;
-}
-
-ReviewController* ReviewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gReview, QQmlEngine::CppOwnership);
-    return gReview;
-}
+ReviewController::~ReviewController() = default;
 
 void ReviewController::Start() {
     connect(machineDimensionsModel_, &MachineDimensionsModel::ValuesChanged, this,

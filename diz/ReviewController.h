@@ -8,11 +8,10 @@
 
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/components/Button.h"
 
 class DizMachineDimensionsModel;
-class QJSEngine;
-class QQmlEngine;
 namespace platform {
 class Node;
 }
@@ -24,7 +23,7 @@ namespace DIZ {
 // start of the measurement, which can be pressed 0.1 s after the laser reaches the
 // detectors. Its buttons only dispatch commands. QML reaches it as the singleton
 // ReviewScreen.
-class ReviewController : public QObject {
+class ReviewController : public QObject, public QmlSingleton<ReviewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewScreen)
     QML_SINGLETON
@@ -47,9 +46,6 @@ public:
     ReviewController(AppModel* model, DizMachineDimensionsModel* dimensions,
                      platform::Node* distancesLines = nullptr, QObject* parent = nullptr);
     ~ReviewController() override;
-
-    static ReviewController* instance();
-    static ReviewController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: follows the model and shows the panel for the active view.
     void Start();

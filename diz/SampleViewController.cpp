@@ -1,6 +1,5 @@
 #include "diz/SampleViewController.h"
 
-#include <QQmlEngine>
 #include <QQuaternion>
 #include <cmath>
 
@@ -15,7 +14,6 @@
 namespace DIZ {
 
 namespace {
-SampleViewController* gSample = nullptr;
 using V = AppModel::ViewId;
 using T = MeasurementMethod::MethodType;
 using P = MeasurementPoint::PointOrder;
@@ -68,25 +66,12 @@ SampleViewController::Guides SampleViewController::Guides::FromScene(platform::N
 
 SampleViewController::SampleViewController(AppModel* model, Guides guides, QObject* parent)
     : QObject(parent), model_(model), guides_(std::move(guides)) {
-    gSample = this;
     for (Tamrik::Component::Button* button : {&SampleButton9, &SampleButton12, &SampleButton3})
         connect(button, &Tamrik::Component::Button::onClick, this,
                 &SampleViewController::MeasureButtonOnClick);
 }
 
-SampleViewController::~SampleViewController() {
-    if (gSample == this)
-        gSample = nullptr;
-}
-
-SampleViewController* SampleViewController::instance() {
-    return gSample;
-}
-
-SampleViewController* SampleViewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gSample, QQmlEngine::CppOwnership);
-    return gSample;
-}
+SampleViewController::~SampleViewController() = default;
 
 double SampleViewController::now() {
     return platform::FrameLoop::instance().time();

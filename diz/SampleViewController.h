@@ -12,10 +12,9 @@
 #include "calc/MeasurementPoint.h"
 #include "core/live/ExpressTrigger.h"
 #include "core/model/AppModel.h"
+#include "view/QmlSingleton.h"
 #include "view/components/Button.h"
 
-class QJSEngine;
-class QQmlEngine;
 namespace platform {
 class Node;
 }
@@ -28,7 +27,7 @@ namespace DIZ {
 // (once per sampling); and, in the express method, the press of the sample button by
 // itself once the unit has been held still at a suitable angle for more than 2 s of the
 // app's clock. QML reaches it as the singleton SampleScreen.
-class SampleViewController : public QObject {
+class SampleViewController : public QObject, public QmlSingleton<SampleViewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SampleScreen)
     QML_SINGLETON
@@ -69,9 +68,6 @@ public:
     // model must outlive this.
     explicit SampleViewController(AppModel* model, Guides guides = {}, QObject* parent = nullptr);
     ~SampleViewController() override;
-
-    static SampleViewController* instance();
-    static SampleViewController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions.
     void Start();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQmlEngine>
 #include <array>
 
 #include "calc/Coupling.h"
@@ -29,8 +28,6 @@
 #include "view/entry/NativeKeyboardController.h"
 
 namespace {
-
-SaveManager* gSaveManager = nullptr;
 
 const QString kNone = QStringLiteral("-----");
 
@@ -69,23 +66,9 @@ struct SaveManager::Run {
 };
 
 SaveManager::SaveManager(Parts parts, QObject* parent)
-    : QObject(parent), parts_(parts), screenshots_(parts.toolkit, this) {
-    gSaveManager = this;
-}
+    : QObject(parent), parts_(parts), screenshots_(parts.toolkit, this) {}
 
-SaveManager::~SaveManager() {
-    if (gSaveManager == this)
-        gSaveManager = nullptr;
-}
-
-SaveManager* SaveManager::instance() {
-    return gSaveManager;
-}
-
-SaveManager* SaveManager::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gSaveManager, QQmlEngine::CppOwnership);
-    return gSaveManager;
-}
+SaveManager::~SaveManager() = default;
 
 QString SaveManager::CurrentSaveFolder() const {
     const QString folder = parts_.model ? parts_.model->CurrentSaveFolder : QString();

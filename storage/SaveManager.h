@@ -11,16 +11,16 @@
 #include <memory>
 #include <optional>
 
+#include "core/ports/IMeasurementSaver.h"
 #include "platform/Routine.h"
 #include "platform/ScreenshotHandler.h"
 #include "storage/MeasurementRecord.h"
+#include "view/QmlSingleton.h"
 
 class AppModel;
 class NativeKeyboardController;
 class SceneMirror;
 class ZevMachineDimensionsModel;
-class QQmlEngine;
-class QJSEngine;
 namespace platform {
 class Node;
 }
@@ -33,7 +33,10 @@ class Node;
 // takes the screenshot and tells its caller whether both files are there. Anything
 // that fails on the way ends the save with false, a line in the log and a message on
 // screen, and leaves neither a record without its picture nor a changed screen.
-class SaveManager : public QObject, public platform::ScreenshotHandler::SaveFolder {
+class SaveManager : public QObject,
+                    public platform::ScreenshotHandler::SaveFolder,
+                    public IMeasurementSaver,
+                    public QmlSingleton<SaveManager> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SaveImage)
     QML_SINGLETON
@@ -87,12 +90,9 @@ public:
     explicit SaveManager(Parts parts, QObject* parent = nullptr);
     ~SaveManager() override;
 
-    static SaveManager* instance();
-    static SaveManager* create(QQmlEngine*, QJSEngine*);
-
     // Starts a save; onSaved gets the outcome. Ignored (logged, never called back) while
     // a save runs.
-    void Save(OnSaved onSaved);
+    void Save(OnSaved onSaved) override;
     bool IsSaving() const { return saving_; }
 
     // The full record writer: name + ".txt" (unless it ends so) in the save folder.

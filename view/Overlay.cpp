@@ -1,11 +1,5 @@
 #include "view/Overlay.h"
 
-#include <QQmlEngine>
-
-namespace {
-Overlay* gOverlay = nullptr;
-}
-
 Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
                  QObject* parent)
     : QObject(parent),
@@ -13,7 +7,8 @@ Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadControl
       // No platform keyboard on a desktop: the app's own field answers.
       nativeKeyboard_(nullptr, &textField_),
       confirmRemeasure_(model, &dimmer_),
-      confirmReset_(model, &dimmer_),
+      // No configuration screen answers the reset yet.
+      confirmReset_(model, &dimmer_, nullptr),
       confirmShims_(model, &dimmer_),
       settings_(model, &dimmer_),
       softGuideRight_(model, &dimmer_),
@@ -38,22 +33,9 @@ Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadControl
     };
     for (const auto& [popup, card] : cards)
         popups_.Add(popup, QString::fromLatin1(card));
-    gOverlay = this;
 }
 
-Overlay::~Overlay() {
-    if (gOverlay == this)
-        gOverlay = nullptr;
-}
-
-Overlay* Overlay::instance() {
-    return gOverlay;
-}
-
-Overlay* Overlay::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gOverlay, QQmlEngine::CppOwnership);
-    return gOverlay;
-}
+Overlay::~Overlay() = default;
 
 void Overlay::Start() {
     if (numpad_)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <memory>
 
+#include "view/QmlSingleton.h"
 #include "view/ScreenList.h"
 #include "view/entry/InAppTextKeyboard.h"
 #include "view/entry/NativeKeyboardController.h"
@@ -24,15 +25,12 @@
 #include "view/popups/TargetValuesPopup.h"
 #include "view/popups/UnitSystemChoicePopup.h"
 
-class QQmlEngine;
-class QJSEngine;
-
 // What the overlay over the 3D view shows: the popups (a list with one card
 // each) with their shared dimmer, the workflow's numeric keypad, the app's own keyboards and the
 // text field that stands in for the system keyboard; and the list of the workflow's screens,
 // which lie beneath all of it. One instance per running scene, made by the
 // composition; QML reaches it as the singleton ViewOverlay.
-class Overlay : public QObject {
+class Overlay : public QObject, public QmlSingleton<Overlay> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ViewOverlay)
     QML_SINGLETON
@@ -50,9 +48,6 @@ public:
     Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
             QObject* parent = nullptr);
     ~Overlay() override;
-
-    static Overlay* instance();
-    static Overlay* create(QQmlEngine*, QJSEngine*);
 
     // The start step of every part, once the model holds its preferences.
     void Start();

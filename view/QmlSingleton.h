@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlEngine>
+#include <type_traits>
 
 // The one running object of a C++ type that QML reaches as a singleton: the composition
 // makes it, QML gets it (without taking it over) from create(), and C++ from instance().
@@ -17,7 +18,13 @@ public:
     }
 
 protected:
-    QmlSingleton() { current_ = this; }
+    QmlSingleton() {
+        // QML constructs a singleton type it can construct by default itself, beside the
+        // running one, and never asks create().
+        static_assert(!std::is_default_constructible_v<T>,
+                      "a QmlSingleton must take a constructor argument");
+        current_ = this;
+    }
     ~QmlSingleton() {
         if (current_ == this)
             current_ = nullptr;

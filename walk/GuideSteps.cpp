@@ -8,7 +8,8 @@ namespace walk {
 
 void AddGuideSteps(WalkRunner& runner) {
     runner.addStep(QStringLiteral("sweep"), [](const WalkLine& line) {
-        Popups::SweepGuidePopup* sweep = GuideOverlays::instance()->sweep();
+        const GuideOverlays* overlays = GuideOverlays::instance();
+        Popups::SweepGuidePopup* sweep = overlays ? overlays->sweep() : nullptr;
         bool number = false;
         const float angle = line.words.value(0).toFloat(&number);
         if (!sweep || line.words.size() != 1 || (!number && line.words[0] != u"off"))

@@ -1,6 +1,5 @@
 #include "zev/AlignmentController.h"
 
-#include <QQmlEngine>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,7 +23,6 @@ namespace ZEV {
 
 namespace {
 
-AlignmentController* gAlignment = nullptr;
 using V = AppModel::ViewId;
 using PopupState = AppModel::PopupState;
 using Method = MeasurementMethod::MethodType;
@@ -56,21 +54,34 @@ Vector2Int levels(const LevelVector2& level) {
 
 }  // namespace
 
-AlignmentController::Live AlignmentController::Live::Calculated() {
-    Live l;
-    l.angle = [](AppModel* m, bool two) { return Alignment::GetAlignAngleVector2(m, two); };
-    l.offset = [](AppModel* m, bool two) { return Alignment::GetAlignOffsetVector2(m, two); };
-    l.F1 = [](AppModel* m) { return Alignment::GetAlignF1Vector2(m); };
-    l.F2 = [](AppModel* m) { return Alignment::GetAlignF2Vector2(m); };
-    l.A1 = [](const Vector2& o, const Vector2& a) { return SpacerShaft::getAlignmentAngle(o, a); };
-    l.A2 = [](const Vector2& a, const Vector2& a1) {
-        return SpacerShaft::getAlignmentAngle2(a, a1);
-    };
-    l.arrow = [](int foot, bool two) { return Alignment::getAlignmentArrow(foot, two); };
-    l.rotation = [] {
+namespace {
+
+class CalculatedLive : public AlignmentController::Live {
+public:
+    AlignmentController::Values Read(AppModel* model, bool twoAxis) const override {
+        AlignmentController::Values v;
+        v.angle = Alignment::GetAlignAngleVector2(model, twoAxis);
+        v.offset = Alignment::GetAlignOffsetVector2(model, twoAxis);
+        if (model->SpacerShaft()) {
+            v.a1 = SpacerShaft::getAlignmentAngle(v.offset, v.angle);
+            v.a2 = SpacerShaft::getAlignmentAngle2(v.angle, v.a1);
+        }
+        v.f1 = Alignment::GetAlignF1Vector2(model);
+        v.f2 = Alignment::GetAlignF2Vector2(model);
+        v.frontArrow = Alignment::getAlignmentArrow(Feet::LEFT, twoAxis);
+        v.rearArrow = Alignment::getAlignmentArrow(Feet::RIGHT, twoAxis);
+        return v;
+    }
+    float Rotation() const override {
         return Calculators::ScreenFilter::ScreenFilterR(Calculators::ScreenFilter::mrFilterQueue());
-    };
-    return l;
+    }
+};
+
+}  // namespace
+
+const AlignmentController::Live& AlignmentController::Live::Calculated() {
+    static const CalculatedLive calculated;
+    return calculated;
 }
 
 const QStringList& AlignmentController::BoxNames() {
@@ -112,14 +123,13 @@ const QStringList& AlignmentController::ArrowSetNames() {
 }
 
 AlignmentController::AlignmentController(AppModel* model,
-                                         MotorAnimationHandlerScript* motorAnimation, Live live,
-                                         IScreenFlip* flipper, QObject* parent)
+                                         MotorAnimationHandlerScript* motorAnimation,
+                                         const Live& live, IScreenFlip* flipper, QObject* parent)
     : QObject(parent),
       model_(model),
       motorAnimation_(motorAnimation),
       flipper_(flipper),
-      live_(std::move(live)) {
-    gAlignment = this;
+      live_(live) {
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
         box->SetShown(false);
@@ -132,17 +142,6 @@ AlignmentController::AlignmentController(AppModel* model,
 
 AlignmentController::~AlignmentController() {
     imagesRoutine_.stop();
-    if (gAlignment == this)
-        gAlignment = nullptr;
-}
-
-AlignmentController* AlignmentController::instance() {
-    return gAlignment;
-}
-
-AlignmentController* AlignmentController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gAlignment, QQmlEngine::CppOwnership);
-    return gAlignment;
 }
 
 void AlignmentController::Start() {
@@ -226,18 +225,19 @@ void AlignmentController::EvalErrorBoxes() {
     if (!isAlignment())
         return;
     const bool metric = AppModel::IsMetric();
-    const bool horizontal = horizontalFlag(live_.rotation());
+    const bool horizontal = horizontalFlag(live_.Rotation());
     const bool twoAxis = model_->UseTwoAxisCalculations();
     const int tolerance = model_->ToleranceLevel();
     const bool ss = model_->SpacerShaft();
+    const Values live = live_.Read(model_, twoAxis);
 
-    const Vector2 angle = live_.angle(model_, twoAxis);
+    const Vector2 angle = live.angle;
     const LevelVector2 angleLevel = Tolerance::GetAngleErrorLevelVector2(angle, tolerance, metric);
-    const Vector2 offset = live_.offset(model_, twoAxis);
+    const Vector2 offset = live.offset;
     const LevelVector2 offsetLevel =
         Tolerance::GetOffsetErrorLevelVector2(offset, tolerance, metric);
-    const Vector2 a1 = ss ? live_.A1(offset, angle) : Vector2{};
-    const Vector2 a2 = ss ? live_.A2(angle, a1) : Vector2{};
+    const Vector2 a1 = ss ? live.a1 : Vector2{};
+    const Vector2 a2 = ss ? live.a2 : Vector2{};
     const LevelVector2 a1Level = Tolerance::GetAngleErrorLevelVector2(a1, tolerance, metric);
     const LevelVector2 a2Level = Tolerance::GetAngleErrorLevelVector2(a2, tolerance, metric);
 
@@ -259,8 +259,8 @@ void AlignmentController::EvalErrorBoxes() {
     show(QStringLiteral("WoSymbol"), wo);
     show(QStringLiteral("MotorSymbol"), !model_->CurrentMachineName.isEmpty() && !wo);
 
-    const Vector2 f1 = live_.F1(model_);
-    const Vector2 f2 = live_.F2(model_);
+    const Vector2 f1 = live.f1;
+    const Vector2 f2 = live.f2;
     const QString f = model_->ScreenFlipped ? kFlipped : QString();
     const QString perDist = AngleErrorFormat::GetPerDistText(metric);
     // A missing value reads as no reading yet.
@@ -298,7 +298,7 @@ void AlignmentController::EvalErrorBoxes() {
         angleBox(QStringLiteral("HorizontalAngle2SS"), a2.x, a2Level.x);
         angleBox(QStringLiteral("VerticalAngle2SS"), a2.y, a2Level.y);
     }
-    renderArrows(horizontal);
+    renderArrows(horizontal, live.frontArrow, live.rearArrow);
     Q_EMIT changed();
 }
 
@@ -319,10 +319,8 @@ void AlignmentController::hideArrows() {
         renderArrow(set, 0);
 }
 
-void AlignmentController::renderArrows(bool horizontal) {
-    const bool twoAxis = model_->UseTwoAxisCalculations();
-    const Vector2Int front = live_.arrow(Feet::LEFT, twoAxis);
-    const Vector2Int rear = live_.arrow(Feet::RIGHT, twoAxis);
+void AlignmentController::renderArrows(bool horizontal, const Vector2Int& front,
+                                       const Vector2Int& rear) {
     renderArrow(QStringLiteral("DualViewFootFrontArrowsHolder"), 0);
     renderArrow(QStringLiteral("DualViewFootRearArrowsHolder"), 0);
     const bool flipped = model_->ScreenFlipped;
@@ -410,7 +408,7 @@ void AlignmentController::HandleViewRotation() {
     bool w = !model_->isVertical;
     bool guide = false;
     if (positionFollowing()) {
-        const float r = live_.rotation();
+        const float r = live_.Rotation();
         const bool first = firstPointNotAt9();
         const bool lean = Alignment::isHorizontalLeaning(r);
         const bool v = first ? model_->isVertical : Alignment::isVerticalAligned(r);
@@ -488,7 +486,7 @@ void AlignmentController::EvalActiveView(AppModel::ViewId activeView) {
         if (isMethod(*model_, Method::CLOCK_NO_INCL)) {
             bool b = !model_->isVertical;
             if (!a) {
-                const float r = live_.rotation();
+                const float r = live_.Rotation();
                 b = firstPointNotAt9() ? !model_->isVertical : Alignment::isHorizontalAligned(r);
                 model_->isVertical = !Alignment::isHorizontalLeaning(r);
             }
@@ -546,7 +544,7 @@ void AlignmentController::UpdateGui(bool show, bool dontResetMotorPosition) {
         }
     }
     this->show(QStringLiteral("dualViewButton"), false);
-    tweenSideTarget_ = positionFollowing() ? !Alignment::isHorizontalLeaning(live_.rotation())
+    tweenSideTarget_ = positionFollowing() ? !Alignment::isHorizontalLeaning(live_.Rotation())
                                            : model_->isVertical;
     changeFeetInfoPosition(model_->ScreenFlipped);
     if (show)
@@ -581,7 +579,7 @@ void AlignmentController::SetTwoAxWarningPopup(AppModel::PopupState state) {
 }
 
 void AlignmentController::setTwoAxisWarning(bool flipped) {
-    const bool lean = Alignment::isHorizontalLeaning(live_.rotation());
+    const bool lean = Alignment::isHorizontalLeaning(live_.Rotation());
     const bool twoAxis = model_->UseTwoAxisCalculations();
     const bool wanted = twoAxis && lean == model_->isVertical && IsDualViewButtonAllowed();
     if (twoAxWarningPopup_ == PopupState::DISMISSED)

@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <functional>
 
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
@@ -23,8 +23,6 @@ namespace platform {
 class Node;
 }
 class MotorAnimationHandlerScript;
-class QJSEngine;
-class QQmlEngine;
 
 namespace ZEV {
 
@@ -34,7 +32,9 @@ namespace ZEV {
 // the motor animation. It also decides which plane is shown, from the unit's rotation or
 // the user's choice, and puts the camera at rest on it. QML reaches it as the singleton
 // AlignmentScreen.
-class AlignmentController : public QObject, public SceneOwner<::ZEV::AlignmentScene> {
+class AlignmentController : public QObject,
+                            public SceneOwner<::ZEV::AlignmentScene>,
+                            public QmlSingleton<AlignmentController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlignmentScreen)
     QML_SINGLETON
@@ -50,18 +50,27 @@ class AlignmentController : public QObject, public SceneOwner<::ZEV::AlignmentSc
     Q_PROPERTY(QVariantMap arrows READ arrows NOTIFY changed)
 
 public:
-    // What the screen reads at each evaluation (the live calculations by default).
-    struct Live {
-        std::function<Vector2(AppModel*, bool twoAxis)> angle, offset;
-        std::function<Vector2(AppModel*)> F1, F2;
-        // The spacer shaft's two angles from the live offset and angle.
-        std::function<Vector2(const Vector2& offset, const Vector2& angle)> A1;
-        std::function<Vector2(const Vector2& angle, const Vector2& a1)> A2;
-        // The signed arrow sizes of a foot (Feet::LEFT front, RIGHT rear).
-        std::function<Vector2Int(int foot, bool twoAxis)> arrow;
+    // The live values, as one evaluation reads them; vectors carry x the horizontal and y
+    // the vertical plane (NaN: no value).
+    struct Values {
+        Vector2 angle, offset;
+        // The spacer shaft's two angles from the live offset and angle; zero without one.
+        Vector2 a1, a2;
+        // At the front and the rear foot.
+        Vector2 f1, f2;
+        // The signed arrow sizes of the front and the rear foot.
+        Vector2Int frontArrow, rearArrow;
+    };
+    // Where the screen reads them.
+    class Live {
+    public:
+        virtual ~Live() = default;
+        // One- or two-axis values for the screen's model (never null).
+        virtual Values Read(AppModel* model, bool twoAxis) const = 0;
         // The M unit's filtered rotation, degrees.
-        std::function<float()> rotation;
-        static Live Calculated();
+        virtual float Rotation() const = 0;
+        // The live calculations.
+        static const Live& Calculated();
     };
 
     static inline const QString dashes = QStringLiteral("-----");
@@ -71,15 +80,12 @@ public:
     static const QStringList& FootNames();
     static const QStringList& ArrowSetNames();
 
-    // model and motorAnimation must outlive this; flipper may be null (the flip button
-    // then does nothing).
+    // model, motorAnimation and live must outlive this; flipper may be null (the flip
+    // button then does nothing).
     AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
-                        Live live = Live::Calculated(), IScreenFlip* flipper = nullptr,
+                        const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
                         QObject* parent = nullptr);
     ~AlignmentController() override;
-
-    static AlignmentController* instance();
-    static AlignmentController* create(QQmlEngine*, QJSEngine*);
 
     // The camera rig, once the view exists (none: the camera stays where it is); it
     // must outlive this.
@@ -89,7 +95,7 @@ public:
 
     // --- Values ---
     void EvalErrorBoxes();
-    void renderArrows(bool horizontal);
+    void renderArrows(bool horizontal, const Vector2Int& front, const Vector2Int& rear);
     void renderArrow(const QString& set, int arrowLevel);
     void hideArrows();
     void SetAllDashed();
@@ -173,7 +179,7 @@ private:
     AppModel* model_;
     MotorAnimationHandlerScript* motorAnimation_;
     IScreenFlip* flipper_;
-    Live live_;
+    const Live& live_;
     Cameras* cameras_ = nullptr;
     MultipleFeetAlignementHandlerScript multiFeet_;
     QHash<QString, ResultErrorBox*> boxes_;

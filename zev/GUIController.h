@@ -14,6 +14,7 @@
 #include "view/scenes/MeasurementScene.h"
 #include "view/scenes/ReviewScene.h"
 #include "view/scenes/SampleScene.h"
+#include "zev/IScreenFlip.h"
 #include "zev/scenes/FeetLockShimsScene.h"
 #include "zev/scenes/ShimsScene.h"
 #include "zev/scenes/SoftfootScene.h"
@@ -27,7 +28,7 @@ namespace ViewControllers::ZEV {
 // Root. On each change of the model's active scene it exits the previous scene, picks the
 // transition for the (new, previous) pair and enters the new scene with it; every
 // transition reports its start and completion to the scene it enters.
-class GUIController : public ViewControllers::GUIController, public IGUIScenes {
+class GUIController : public ViewControllers::GUIController, public IGUIScenes, public IScreenFlip {
     Q_OBJECT
 
 public:
@@ -91,7 +92,7 @@ public:
     void FLipScreen();
     // The one way a screen's flip button or swipe turns the screen: turns the model's
     // ScreenFlipped, tells OnScreenFlip, then plays the flip.
-    void FlipScreenButton();
+    void FlipScreenButton() override;
     // Only the rebuild.
     void FlipScreenLimited();
     // Turns transform towards the world origin every 0.02 s for 1 s.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlEngine>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +16,6 @@
 #include "view/popups/ConfirmShimsPopup.h"
 
 namespace {
-ResultViewController* gResult = nullptr;
 using V = AppModel::ViewId;
 }  // namespace
 
@@ -67,22 +65,32 @@ void ResultErrorBox::Uncolor() {
     set(icon_, QString());
 }
 
-ResultViewController::Results ResultViewController::Results::Calculated() {
-    Results r;
-    r.VO = [] { return Coupling::getVOResult(); };
-    r.HO = [] { return Coupling::getHOResult(); };
-    r.VA = [] { return Coupling::getVAResult(); };
-    r.HA = [] { return Coupling::getHAResult(); };
-    r.VA1 = [] { return SpacerShaft::getVA1Result(); };
-    r.VA2 = [] { return float(SpacerShaft::getVA2Result()); };
-    r.HA1 = [] { return SpacerShaft::getHA1Result(); };
-    r.HA2 = [] { return float(SpacerShaft::getHA2Result()); };
-    r.F1V = [] { return Feet::GetF1V(); };
-    r.F2V = [] { return Feet::GetF2V(); };
-    r.F1H = [] { return Feet::GetF1H(); };
-    r.F2H = [] { return Feet::GetF2H(); };
-    r.exists = [](const QString& path) { return QFileInfo::exists(path); };
-    return r;
+namespace {
+
+class CalculatedResults : public ResultViewController::Results {
+public:
+    ResultViewController::Values Read() const override {
+        return {.VO = Coupling::getVOResult(),
+                .HO = Coupling::getHOResult(),
+                .VA = Coupling::getVAResult(),
+                .HA = Coupling::getHAResult(),
+                .VA1 = SpacerShaft::getVA1Result(),
+                .VA2 = float(SpacerShaft::getVA2Result()),
+                .HA1 = SpacerShaft::getHA1Result(),
+                .HA2 = float(SpacerShaft::getHA2Result()),
+                .F1V = Feet::GetF1V(),
+                .F2V = Feet::GetF2V(),
+                .F1H = Feet::GetF1H(),
+                .F2H = Feet::GetF2H()};
+    }
+    bool Exists(const QString& path) const override { return QFileInfo::exists(path); }
+};
+
+}  // namespace
+
+const ResultViewController::Results& ResultViewController::Results::Calculated() {
+    static const CalculatedResults calculated;
+    return calculated;
 }
 
 const QStringList& ResultViewController::BoxNames() {
@@ -106,15 +114,14 @@ const QStringList& ResultViewController::BoxNames() {
 }
 
 ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                                           Results results, IScreenFlip* flipper,
+                                           const Results& results, IScreenFlip* flipper,
                                            MotorPictures* pictures, QObject* parent)
     : QObject(parent),
       model_(model),
       saver_(saver),
       flipper_(flipper),
       pictures_(pictures),
-      results_(std::move(results)) {
-    gResult = this;
+      results_(results) {
     TransitionSpeed = {};
     for (const QString& name : BoxNames())
         boxes_.insert(name, new ResultErrorBox(this));
@@ -126,19 +133,7 @@ ResultViewController::ResultViewController(AppModel* model, IMeasurementSaver* s
             &ResultViewController::OnWoDoneButtonClicked);
 }
 
-ResultViewController::~ResultViewController() {
-    if (gResult == this)
-        gResult = nullptr;
-}
-
-ResultViewController* ResultViewController::instance() {
-    return gResult;
-}
-
-ResultViewController* ResultViewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gResult, QQmlEngine::CppOwnership);
-    return gResult;
-}
+ResultViewController::~ResultViewController() = default;
 
 void ResultViewController::Start() {
     connect(model_, &AppModel::OnSceneChanged, this,
@@ -200,25 +195,24 @@ void ResultViewController::CreateMotorImages(float percentAngle, float percentOf
     const bool metric = AppModel::IsMetric();
     const int tolerance = model_->ToleranceLevel();
     // A missing result is drawn straight.
-    const auto angle = [&](const std::function<float()>& v) {
-        return Tolerance::GetAngleErrorLevel(v(), tolerance, metric).value_or(0);
+    const auto angle = [&](float v) {
+        return Tolerance::GetAngleErrorLevel(v, tolerance, metric).value_or(0);
     };
-    const auto offset = [&](const std::function<float()>& v) {
-        return Tolerance::GetOffsetErrorLevel(v(), tolerance, metric).value_or(0);
+    const auto offset = [&](float v) {
+        return Tolerance::GetOffsetErrorLevel(v, tolerance, metric).value_or(0);
     };
+    const Values r = results_.Read();
     const bool ss = model_->SpacerShaft();
     const QVector3D foundation(-1.77f, 0, 0);
-    pictures_->SetVerticalMotorPosition(angle(results_.VA), offset(results_.VO), percentAngle,
-                                        percentOffset, ss ? angle(results_.VA1) : 0,
-                                        ss ? angle(results_.VA2) : 0);
+    pictures_->SetVerticalMotorPosition(angle(r.VA), offset(r.VO), percentAngle, percentOffset,
+                                        ss ? angle(r.VA1) : 0, ss ? angle(r.VA2) : 0);
     pictures_->PlaceMotorFoundation(foundation +
                                     QVector3D(0, 0, model_->ScreenFlipped ? 0.75f : -0.75f));
     pictures_->GenerateSideAlignmentImages();
     pictures_->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
     pictures_->PlaceMotorFoundation(foundation);
-    pictures_->SetHorizontalMotorPosition(angle(results_.HA), offset(results_.HO), percentAngle,
-                                          percentOffset, ss ? angle(results_.HA1) : 0,
-                                          ss ? angle(results_.HA2) : 0);
+    pictures_->SetHorizontalMotorPosition(angle(r.HA), offset(r.HO), percentAngle, percentOffset,
+                                          ss ? angle(r.HA1) : 0, ss ? angle(r.HA2) : 0);
     pictures_->GenerateTopAlignmentImages();
     pictures_->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
     picturesRendered();
@@ -256,9 +250,9 @@ void ResultViewController::EvalErrorBoxes() {
     flipped_ = model_->ScreenFlipped;
     const QString f = flipped_ ? QStringLiteral("Flipped") : QString();
 
-    const float VO = results_.VO(), HO = results_.HO(), VA = results_.VA(), HA = results_.HA();
-    const float VA1 = results_.VA1(), VA2 = results_.VA2(), HA1 = results_.HA1(),
-                HA2 = results_.HA2();
+    const Values r = results_.Read();
+    const float VO = r.VO, HO = r.HO, VA = r.VA, HA = r.HA;
+    const float VA1 = r.VA1, VA2 = r.VA2, HA1 = r.HA1, HA2 = r.HA2;
 
     // Which copy of each box counts, for the orientation and the spacer shaft.
     missing_ = false;
@@ -327,9 +321,8 @@ void ResultViewController::EvalErrorBoxes() {
         }
     }
 
-    feet_ = {
-        FeetFormat::ToString(results_.F1V(), metric), FeetFormat::ToString(results_.F2V(), metric),
-        FeetFormat::ToString(results_.F1H(), metric), FeetFormat::ToString(results_.F2H(), metric)};
+    feet_ = {FeetFormat::ToString(r.F1V, metric), FeetFormat::ToString(r.F2V, metric),
+             FeetFormat::ToString(r.F1H, metric), FeetFormat::ToString(r.F2H, metric)};
     Q_EMIT changed();
 }
 
@@ -345,7 +338,7 @@ void ResultViewController::SetGuiding() {
     whiteShims_ = !guidedShims_;
     PdfButton.SetGuided(suggest && !model_->PdfCreated && !SaveButton.Guided() && !guidedShims_);
     const bool marker =
-        workOrder() && results_.exists(QDir(model_->CurrentSaveFolder).filePath(workOrderDoneFile));
+        workOrder() && results_.Exists(QDir(model_->CurrentSaveFolder).filePath(workOrderDoneFile));
     if (model_->Saved && workOrder() && !marker) {
         WoDoneButton.SetGuided(suggest && !SaveButton.Guided() && !guidedShims_ &&
                                !PdfButton.Guided());

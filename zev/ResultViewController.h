@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QString>
 #include <QVector3D>
-#include <functional>
 
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/components/Button.h"
 #include "view/scenes/WorkflowScenes.h"
@@ -20,8 +20,6 @@ class IMeasurementSaver;
 namespace Popups {
 class ConfirmShimsPopup;
 }
-class QJSEngine;
-class QQmlEngine;
 
 // One result box as the screen draws it: its value and per-distance texts, its band
 // ("Within", "OneTol", "TwoTol", or none while the box is neutral) and its sign icon
@@ -69,7 +67,9 @@ private:
 // foot corrections, the check marks and the suggested next step (save, PDF, work order
 // done, shims). It reads the results each time it redraws and changes views only through
 // the Context. QML reaches it as the singleton ResultScreen.
-class ResultViewController : public QObject, public SceneOwner<::ResultScene> {
+class ResultViewController : public QObject,
+                             public SceneOwner<::ResultScene>,
+                             public QmlSingleton<ResultViewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ResultScreen)
     QML_SINGLETON
@@ -92,12 +92,24 @@ class ResultViewController : public QObject, public SceneOwner<::ResultScene> {
     Q_PROPERTY(int pictureRevision READ pictureRevision NOTIFY picturesChanged)
 
 public:
-    // The results the screen shows, read at each redraw (the calculations by default).
-    struct Results {
-        std::function<float()> VO, HO, VA, HA, VA1, VA2, HA1, HA2, F1V, F2V, F1H, F2H;
+    // The results the screen shows, as one redraw reads them (NaN: no result).
+    struct Values {
+        // The coupling's offsets and angles.
+        float VO, HO, VA, HA;
+        // The spacer shaft's angles at its two couplings.
+        float VA1, VA2, HA1, HA2;
+        // The front and rear feet, vertical and horizontal.
+        float F1V, F2V, F1H, F2H;
+    };
+    // Where the screen reads them.
+    class Results {
+    public:
+        virtual ~Results() = default;
+        virtual Values Read() const = 0;
         // Whether a file exists (the work order's done marker).
-        std::function<bool(const QString& path)> exists;
-        static Results Calculated();
+        virtual bool Exists(const QString& path) const = 0;
+        // The calculations and the file system.
+        static const Results& Calculated();
     };
 
     // What the small side and top pictures of the train need of the 3D scene: the motor's
@@ -123,15 +135,14 @@ public:
     static inline const QString workOrderDoneFile = QStringLiteral("workorder.done");
     static inline const QString notSavedText = QStringLiteral("The measurement was not saved");
 
-    // model must outlive this; saver may be null (the save button then does nothing), and
-    // so may flipper (the flip button then does nothing) and pictures (no pictures drawn).
+    // model and results must outlive this; saver may be null (the save button then does
+    // nothing), and so may flipper (the flip button then does nothing) and pictures (no
+    // pictures drawn).
     ResultViewController(AppModel* model, IMeasurementSaver* saver,
-                         Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
-                         MotorPictures* pictures = nullptr, QObject* parent = nullptr);
+                         const Results& results = Results::Calculated(),
+                         IScreenFlip* flipper = nullptr, MotorPictures* pictures = nullptr,
+                         QObject* parent = nullptr);
     ~ResultViewController() override;
-
-    static ResultViewController* instance();
-    static ResultViewController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions.
     void Start();
@@ -207,7 +218,7 @@ private:
     IMeasurementSaver* saver_;
     IScreenFlip* flipper_;
     MotorPictures* pictures_;
-    Results results_;
+    const Results& results_;
     platform::RoutineHandle motorAnimation_;
     QHash<QString, ResultErrorBox*> boxes_;
     Tamrik::Component::Button SaveButton;

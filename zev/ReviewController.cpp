@@ -1,7 +1,5 @@
 #include "zev/ReviewController.h"
 
-#include <QQmlEngine>
-
 #include "calc/MeasurementMethod.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/CommandData.h"
@@ -11,29 +9,14 @@
 #include "core/model/AppModel.h"
 
 namespace {
-ReviewController* gReview = nullptr;
 using V = AppModel::ViewId;
 }  // namespace
 
 ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                                    const Jobs* jobs, QObject* parent)
-    : QObject(parent), model_(model), MachineDimensions_(MachineDimensions), jobs_(jobs) {
-    gReview = this;
-}
+    : QObject(parent), model_(model), MachineDimensions_(MachineDimensions), jobs_(jobs) {}
 
-ReviewController::~ReviewController() {
-    if (gReview == this)
-        gReview = nullptr;
-}
-
-ReviewController* ReviewController::instance() {
-    return gReview;
-}
-
-ReviewController* ReviewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gReview, QQmlEngine::CppOwnership);
-    return gReview;
-}
+ReviewController::~ReviewController() = default;
 
 ScenePtr ReviewController::InitializeScene() {
     ScenePtr scene = SceneOwner::InitializeScene();

@@ -5,19 +5,20 @@
 #include <QObject>
 #include <QString>
 
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/scenes/ReviewScene.h"
 
 class AppModel;
-class QJSEngine;
-class QQmlEngine;
 class ZevMachineDimensionsModel;
 
 // The start and review screen: on START it offers entering the distances, the machine
 // list and the configuration; on REVIEW it shows the distances on the machine train and
 // offers the measurement, the soft-foot check and the configuration. Its buttons only
 // dispatch commands. QML reaches it as the singleton ReviewScreen.
-class ReviewController : public QObject, public SceneOwner<::ReviewScene> {
+class ReviewController : public QObject,
+                         public SceneOwner<::ReviewScene>,
+                         public QmlSingleton<ReviewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewScreen)
     QML_SINGLETON
@@ -57,9 +58,6 @@ public:
     ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                      const Jobs* jobs = nullptr, QObject* parent = nullptr);
     ~ReviewController() override;
-
-    static ReviewController* instance();
-    static ReviewController* create(QQmlEngine*, QJSEngine*);
 
     ScenePtr InitializeScene() override;
     // The first frame: follows the model.

@@ -1,6 +1,5 @@
 #include "zev/SampleViewController.h"
 
-#include <QQmlEngine>
 #include <cmath>
 
 #include "calc/Measurement.h"
@@ -13,7 +12,6 @@
 #include "zev/machine/MachineModel.h"
 
 namespace {
-SampleViewController* gSample = nullptr;
 using V = AppModel::ViewId;
 using T = MeasurementMethod::MethodType;
 using P = MeasurementPoint::PointOrder;
@@ -36,25 +34,12 @@ SampleViewController::SampleViewController(AppModel* model, Machine machine, QOb
       rules_(model),
       activitySpinner_(model),
       MethodSelector(model) {
-    gSample = this;
     for (Tamrik::Component::Button* button : {&SampleButton9, &SampleButton12, &SampleButton3})
         connect(button, &Tamrik::Component::Button::onClick, this,
                 &SampleViewController::MeasureButtonOnClick);
 }
 
-SampleViewController::~SampleViewController() {
-    if (gSample == this)
-        gSample = nullptr;
-}
-
-SampleViewController* SampleViewController::instance() {
-    return gSample;
-}
-
-SampleViewController* SampleViewController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gSample, QQmlEngine::CppOwnership);
-    return gSample;
-}
+SampleViewController::~SampleViewController() = default;
 
 double SampleViewController::now() {
     return platform::FrameLoop::instance().time();

@@ -9,6 +9,7 @@
 
 #include "core/live/ExpressTrigger.h"
 #include "core/live/SampleButtons.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/components/Button.h"
 #include "view/scenes/SampleScene.h"
@@ -17,8 +18,6 @@
 #include "zev/machine/Stick.h"
 
 class AppModel;
-class QJSEngine;
-class QQmlEngine;
 
 // The machine model's objects the sampling screen sets; any may be missing.
 struct SampleMachine {
@@ -35,7 +34,9 @@ struct SampleMachine {
 // pressed, the discard of a point spoiled while its samples come in, the rotation
 // offsets, the guides, the live stick and the express trigger. QML reaches it as the
 // singleton SampleScreen.
-class SampleViewController : public QObject, public SceneOwner<::SampleScene> {
+class SampleViewController : public QObject,
+                             public SceneOwner<::SampleScene>,
+                             public QmlSingleton<SampleViewController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SampleScreen)
     QML_SINGLETON
@@ -68,9 +69,6 @@ public:
     // model must outlive this.
     explicit SampleViewController(AppModel* model, Machine machine = {}, QObject* parent = nullptr);
     ~SampleViewController() override;
-
-    static SampleViewController* instance();
-    static SampleViewController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions, in their order.
     void Start();

@@ -1,6 +1,5 @@
 #include "zev/ShimsController.h"
 
-#include <QQmlEngine>
 #include <QVariantList>
 
 #include "calc/Feet.h"
@@ -14,46 +13,40 @@
 namespace ZEV {
 
 namespace {
-ShimsController* gShims = nullptr;
+
+class CalculatedShims : public ShimsController::Results {
+public:
+    ShimsController::Values Read() const override {
+        return {.frontArrow = Shim::GetShimArrow(Feet::LEFT),
+                .rearArrow = Shim::GetShimArrow(Feet::RIGHT),
+                .F1V = Feet::GetF1V(),
+                .F2V = Feet::GetF2V()};
+    }
+};
+
 }  // namespace
 
-ShimsController::Results ShimsController::Results::Calculated() {
-    Results r;
-    r.arrow = [](int foot) { return Shim::GetShimArrow(foot); };
-    r.F1V = [] { return Feet::GetF1V(); };
-    r.F2V = [] { return Feet::GetF2V(); };
-    return r;
+const ShimsController::Results& ShimsController::Results::Calculated() {
+    static const CalculatedShims calculated;
+    return calculated;
 }
 
-ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup, Results results,
-                                 IScreenFlip* flipper, QObject* parent)
+ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup,
+                                 const Results& results, IScreenFlip* flipper, QObject* parent)
     : QObject(parent),
       model_(model),
       frontShimsGroup_(frontShimsGroup),
       flipper_(flipper),
-      results_(std::move(results)) {
-    gShims = this;
-}
+      results_(results) {}
 
 ShimsController::~ShimsController() {
     flipRoutine_.stop();
-    if (gShims == this)
-        gShims = nullptr;
-}
-
-ShimsController* ShimsController::instance() {
-    return gShims;
-}
-
-ShimsController* ShimsController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gShims, QQmlEngine::CppOwnership);
-    return gShims;
 }
 
 void ShimsController::Start() {
     connect(model_, &AppModel::OnUnitSystemChanged, this, [this] {
         if (GetScene() && GetScene()->GetSceneState() == SceneState::Active) {
-            fillLabels();
+            fillLabels(results_.Read());
             Q_EMIT changed();
         }
     });
@@ -94,10 +87,10 @@ QString ShimsController::ArrowChild(int shimLevel) {
     }
 }
 
-void ShimsController::fillLabels() {
+void ShimsController::fillLabels(const Values& values) {
     const bool metric = AppModel::IsMetric();
-    const QString front = ShimFormat::ToString(results_.F1V(), metric);
-    const QString rear = ShimFormat::ToString(results_.F2V(), metric);
+    const QString front = ShimFormat::ToString(values.F1V, metric);
+    const QString rear = ShimFormat::ToString(values.F2V, metric);
     const bool turned = model_->ScreenFlipped;
     f1Label_ = turned ? rear : front;
     f2Label_ = turned ? front : rear;
@@ -120,12 +113,13 @@ void ShimsController::UpdateUI() {
     if (frontShimsGroup_)
         frontShimsGroup_->setActive(uiVisible_);
 
-    const int front = results_.arrow(Feet::LEFT);
-    const int rear = results_.arrow(Feet::RIGHT);
+    const Values values = results_.Read();
+    const int front = values.frontArrow;
+    const int rear = values.rearArrow;
     const bool turned = model_->ScreenFlipped;
     f1Arrow_ = ArrowChild(turned ? rear : front);
     f2Arrow_ = ArrowChild(turned ? front : rear);
-    fillLabels();
+    fillLabels(values);
     // No arrow is no result: nothing to call within.
     const bool both = front != 0 && rear != 0 && EvalShimBox(front) && EvalShimBox(rear);
     check_ = uiVisible_ && both;

@@ -6,17 +6,15 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "platform/Node.h"
 #include "platform/Routine.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
 #include "zev/scenes/ShimsScene.h"
 
 class AppModel;
-class QJSEngine;
-class QQmlEngine;
 
 namespace ZEV {
 
@@ -24,7 +22,9 @@ namespace ZEV {
 // movable machine's front and rear feet, and a check mark when both need only small
 // corrections. It redraws on every state change of its scene. QML reaches it as the
 // singleton ShimsScreen.
-class ShimsController : public QObject, public SceneOwner<::ZEV::ShimsScene> {
+class ShimsController : public QObject,
+                        public SceneOwner<::ZEV::ShimsScene>,
+                        public QmlSingleton<ShimsController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShimsScreen)
     QML_SINGLETON
@@ -45,25 +45,30 @@ class ShimsController : public QObject, public SceneOwner<::ZEV::ShimsScene> {
     Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
 
 public:
-    // What the screen reads at each redraw (the calculations by default).
-    struct Results {
-        // The signed arrow size of a foot (Feet::LEFT front, RIGHT rear).
-        std::function<int(int foot)> arrow;
-        std::function<float()> F1V, F2V;
-        static Results Calculated();
+    // The results the screen shows, as one redraw reads them.
+    struct Values {
+        // The signed arrow sizes of the front and the rear foot (0: no result).
+        int frontArrow, rearArrow;
+        // The shims at the front and the rear foot (NaN: no result).
+        float F1V, F2V;
+    };
+    // Where the screen reads them.
+    class Results {
+    public:
+        virtual ~Results() = default;
+        virtual Values Read() const = 0;
+        // The calculations.
+        static const Results& Calculated();
     };
 
     static constexpr double flipSeconds = 1.5;
 
-    // model must outlive this; frontShimsGroup (the front shims, turned with the
-    // screen) and flipper (the flip control then does nothing) may be null.
+    // model and results must outlive this; frontShimsGroup (the front shims, turned with
+    // the screen) and flipper (the flip control then does nothing) may be null.
     ShimsController(AppModel* model, platform::Node* frontShimsGroup = nullptr,
-                    Results results = Results::Calculated(), IScreenFlip* flipper = nullptr,
+                    const Results& results = Results::Calculated(), IScreenFlip* flipper = nullptr,
                     QObject* parent = nullptr);
     ~ShimsController() override;
-
-    static ShimsController* instance();
-    static ShimsController* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the subscriptions.
     void Start();
@@ -112,12 +117,12 @@ protected:
 private:
     static platform::Routine FlipRoutine(ShimsController* self);
     bool isShims() const;
-    void fillLabels();
+    void fillLabels(const Values& values);
 
     AppModel* model_;
     QPointer<platform::Node> frontShimsGroup_;
     IScreenFlip* flipper_;
-    Results results_;
+    const Results& results_;
     platform::RoutineHandle flipRoutine_;
 
     bool uiVisible_ = true;

@@ -12,7 +12,6 @@
 namespace TargetValues {
 
 namespace {
-TargetValuesCoupling* gCoupling = nullptr;
 using V = AppModel::ViewId;
 
 void toInput(const char* view) {
@@ -30,25 +29,12 @@ TargetValuesCoupling::TargetValuesCoupling(AppModel* model, ConfigurationControl
                    {text(TOHA), text(TOHO), false},
                    {text(TOVA), text(TOVO), true},
                    {text(TOHA), text(TOHO), true}} {
-    gCoupling = this;
     // QML reaches them through indicationAt; they stay this screen's.
     for (auto& i : indications_)
         QQmlEngine::setObjectOwnership(&i, QQmlEngine::CppOwnership);
 }
 
-TargetValuesCoupling::~TargetValuesCoupling() {
-    if (gCoupling == this)
-        gCoupling = nullptr;
-}
-
-TargetValuesCoupling* TargetValuesCoupling::instance() {
-    return gCoupling;
-}
-
-TargetValuesCoupling* TargetValuesCoupling::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gCoupling, QQmlEngine::CppOwnership);
-    return gCoupling;
-}
+TargetValuesCoupling::~TargetValuesCoupling() = default;
 
 bool TargetValuesCoupling::IsCouplingView() {
     const AppModel* model = Context::GetModel();
@@ -142,16 +128,6 @@ void TargetValuesCoupling::EvalCouplingView(V view) {
             images_->GenerateDefaultRenderImages();
     }
     Q_EMIT changed();
-}
-
-QVariantList TargetValuesCoupling::buttons() const {
-    QVariantList list;
-    for (const TargetValueCouplingButton& b : buttons_)
-        list.append(QVariantMap{
-            {QStringLiteral("value"), b.value},
-            {QStringLiteral("negative"), b.symbol == TargetValueCouplingButton::NEGATIVE},
-            {QStringLiteral("perDist"), b.perDist}});
-    return list;
 }
 
 void TargetValuesCoupling::SetTOVA() {

@@ -6,13 +6,12 @@
 #include <QString>
 
 #include "core/model/AppModel.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/TargetValuesIndication.h"
 #include "zev/scenes/ZevScenes.h"
 
 class ConfigurationController;
-class QJSEngine;
-class QQmlEngine;
 
 namespace TargetValues {
 
@@ -25,11 +24,29 @@ public:
     virtual void GenerateTargetValuesRenderImages(bool flipped) = 0;
 };
 
+// What one value button of the coupling target-value screen shows.
+struct TargetValueCouplingButton {
+    Q_GADGET
+    QML_VALUE_TYPE(targetValueCouplingButton)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(bool negative READ negative)
+    Q_PROPERTY(QString perDist MEMBER perDist)
+
+public:
+    enum Symbol { POSITIVE = 0, NEGATIVE = 1 };
+    QString value = QStringLiteral("?");
+    Symbol symbol = POSITIVE;
+    QString perDist;
+    bool negative() const { return symbol == NEGATIVE; }
+};
+
 // The coupling target-value screen on TV_COUPLING: the four wanted values at the coupling
 // (value or "?", sign, per-distance text) in the normal or the flipped layout, and abort
 // while none is set, confirm once one is. QML reaches it as the singleton
 // TargetValuesCouplingScreen; entering its scene does nothing.
-class TargetValuesCoupling : public QObject, public SceneOwner<::TargetValuesCouplingScene> {
+class TargetValuesCoupling : public QObject,
+                             public SceneOwner<::TargetValuesCouplingScene>,
+                             public QmlSingleton<TargetValuesCoupling> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesCouplingScreen)
     QML_SINGLETON
@@ -38,17 +55,11 @@ class TargetValuesCoupling : public QObject, public SceneOwner<::TargetValuesCou
     Q_PROPERTY(bool targetValuesCouplingFlipped READ targetValuesCouplingFlipped NOTIFY changed)
     Q_PROPERTY(bool abortButton READ abortButton NOTIFY changed)
     Q_PROPERTY(bool confirmButton READ confirmButton NOTIFY changed)
-    // Per value button, in the order TOVA, TOVO, TOHA, TOHO: {value, negative, perDist}.
-    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
+    // Per value button, in the order TOVA, TOVO, TOHA, TOHO.
+    Q_PROPERTY(QList<TargetValues::TargetValueCouplingButton> buttons READ buttons NOTIFY changed)
 
 public:
-    // What one value button shows.
-    struct TargetValueCouplingButton {
-        enum Symbol { POSITIVE = 0, NEGATIVE = 1 };
-        QString value = QStringLiteral("?");
-        Symbol symbol = POSITIVE;
-        QString perDist;
-    };
+    using TargetValueCouplingButton = TargetValues::TargetValueCouplingButton;
     enum Value { TOVA, TOVO, TOHA, TOHO };
 
     // model must outlive this; configuration and images may be null.
@@ -56,8 +67,6 @@ public:
                          RenderImages* images, QObject* parent = nullptr);
     ~TargetValuesCoupling() override;
 
-    static TargetValuesCoupling* instance();
-    static TargetValuesCoupling* create(QQmlEngine*, QJSEngine*);
     static bool IsCouplingView();
 
     // The first frame: follows the model and its coupling values.
@@ -79,7 +88,9 @@ public:
     bool targetValuesCouplingFlipped() const { return canvas_ && model_->ScreenFlipped; }
     bool abortButton() const { return abort_; }
     bool confirmButton() const { return confirm_; }
-    QVariantList buttons() const;
+    QList<TargetValueCouplingButton> buttons() const {
+        return {std::begin(buttons_), std::end(buttons_)};
+    }
     TargetValuesIndicationCoupling* indication(TargetValuesIndication::Place place) {
         return &indications_[place];
     }

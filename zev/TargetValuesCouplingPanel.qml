@@ -14,7 +14,7 @@ Item {
     component Layout: Rectangle {
         id: layout
         property string suffix
-        readonly property var buttons: TargetValuesCouplingScreen.buttons
+        readonly property list<targetValueCouplingButton> buttons: TargetValuesCouplingScreen.buttons
         width: grid.implicitWidth + 2 * Theme.margin
         height: grid.implicitHeight + 2 * Theme.margin
         radius: Theme.radius * 1.6

@@ -12,7 +12,6 @@
 namespace TargetValues {
 
 namespace {
-TargetValuesFeet* gFeet = nullptr;
 using V = AppModel::ViewId;
 using M = Models::TargetValuesFeet;
 
@@ -40,25 +39,12 @@ TargetValuesFeet::TargetValuesFeet(AppModel* model, ZevMachineDimensionsModel* d
                    {text(HorizontalM1), text(HorizontalM2), false},
                    {text(VerticalM1), text(VerticalM2), true},
                    {text(HorizontalM1), text(HorizontalM2), true}} {
-    gFeet = this;
     // QML reaches them through indicationAt; they stay this screen's.
     for (auto& i : indications_)
         QQmlEngine::setObjectOwnership(&i, QQmlEngine::CppOwnership);
 }
 
-TargetValuesFeet::~TargetValuesFeet() {
-    if (gFeet == this)
-        gFeet = nullptr;
-}
-
-TargetValuesFeet* TargetValuesFeet::instance() {
-    return gFeet;
-}
-
-TargetValuesFeet* TargetValuesFeet::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gFeet, QQmlEngine::CppOwnership);
-    return gFeet;
-}
+TargetValuesFeet::~TargetValuesFeet() = default;
 
 bool TargetValuesFeet::IsFeetView() {
     const AppModel* model = Context::GetModel();

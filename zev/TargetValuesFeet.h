@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/model/AppModel.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/TargetValuesCoupling.h"
 #include "zev/TargetValuesIndication.h"
@@ -20,7 +21,9 @@ namespace TargetValues {
 // distances of the S machine's feet, in the normal or the flipped layout, abort while
 // nothing is set and confirm once something is. While it shows, the camera rig's pictures
 // are the target-value ones. QML reaches it as the singleton TargetValuesFeetScreen.
-class TargetValuesFeet : public QObject, public SceneOwner<::TargetValuesFeetScene> {
+class TargetValuesFeet : public QObject,
+                         public SceneOwner<::TargetValuesFeetScene>,
+                         public QmlSingleton<TargetValuesFeet> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TargetValuesFeetScreen)
     QML_SINGLETON
@@ -53,8 +56,6 @@ public:
                      QObject* parent = nullptr);
     ~TargetValuesFeet() override;
 
-    static TargetValuesFeet* instance();
-    static TargetValuesFeet* create(QQmlEngine*, QJSEngine*);
     static bool IsFeetView();
 
     // The first frame: follows the model, the distances and the foot values.

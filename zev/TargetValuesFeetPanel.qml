@@ -14,7 +14,6 @@ Item {
     component Layout: Rectangle {
         id: layout
         property string suffix
-        readonly property var labels: TargetValuesFeetScreen.labels
         width: column.implicitWidth + 2 * Theme.margin
         height: column.implicitHeight + 2 * Theme.margin
         radius: Theme.radius * 1.6
@@ -28,14 +27,14 @@ Item {
             Grid {
                 columns: 4
                 spacing: Theme.spacing
-                TargetValueButton { objectName: "VerticalS2Label" + layout.suffix; caption: qsTr("S2 vertical"); text: layout.labels[3]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS2() }
-                TargetValueButton { objectName: "VerticalS1Label" + layout.suffix; caption: qsTr("S1 vertical"); text: layout.labels[2]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS1() }
-                TargetValueButton { objectName: "VerticalM1Label" + layout.suffix; caption: qsTr("M1 vertical"); text: layout.labels[0]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalM1() }
-                TargetValueButton { objectName: "VerticalM2Label" + layout.suffix; caption: qsTr("M2 vertical"); text: layout.labels[1]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalM2() }
-                TargetValueButton { objectName: "HorizontalS2Label" + layout.suffix; caption: qsTr("S2 horizontal"); text: layout.labels[7]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalS2() }
-                TargetValueButton { objectName: "HorizontalS1Label" + layout.suffix; caption: qsTr("S1 horizontal"); text: layout.labels[6]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalS1() }
-                TargetValueButton { objectName: "HorizontalM1Label" + layout.suffix; caption: qsTr("M1 horizontal"); text: layout.labels[4]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalM1() }
-                TargetValueButton { objectName: "HorizontalM2Label" + layout.suffix; caption: qsTr("M2 horizontal"); text: layout.labels[5]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalM2() }
+                TargetValueButton { objectName: "VerticalS2Label" + layout.suffix; caption: qsTr("S2 vertical"); text: TargetValuesFeetScreen.labels[3]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS2() }
+                TargetValueButton { objectName: "VerticalS1Label" + layout.suffix; caption: qsTr("S1 vertical"); text: TargetValuesFeetScreen.labels[2]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS1() }
+                TargetValueButton { objectName: "VerticalM1Label" + layout.suffix; caption: qsTr("M1 vertical"); text: TargetValuesFeetScreen.labels[0]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalM1() }
+                TargetValueButton { objectName: "VerticalM2Label" + layout.suffix; caption: qsTr("M2 vertical"); text: TargetValuesFeetScreen.labels[1]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalM2() }
+                TargetValueButton { objectName: "HorizontalS2Label" + layout.suffix; caption: qsTr("S2 horizontal"); text: TargetValuesFeetScreen.labels[7]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalS2() }
+                TargetValueButton { objectName: "HorizontalS1Label" + layout.suffix; caption: qsTr("S1 horizontal"); text: TargetValuesFeetScreen.labels[6]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalS1() }
+                TargetValueButton { objectName: "HorizontalM1Label" + layout.suffix; caption: qsTr("M1 horizontal"); text: TargetValuesFeetScreen.labels[4]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalM1() }
+                TargetValueButton { objectName: "HorizontalM2Label" + layout.suffix; caption: qsTr("M2 horizontal"); text: TargetValuesFeetScreen.labels[5]; onClicked: TargetValuesFeetScreen.SetTargetValueHorizontalM2() }
             }
             Row {
                 spacing: Theme.spacing

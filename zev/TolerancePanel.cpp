@@ -1,7 +1,6 @@
 #include "zev/TolerancePanel.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +11,6 @@
 #include "view/entry/TamrikKeyboardController.h"
 
 namespace {
-TolerancePanel* gTolerance = nullptr;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kMmPerMil = 1.0f / 39.3701f;
 
@@ -31,22 +29,9 @@ void setTolerance(int level) {
 TolerancePanel::TolerancePanel(AppModel* model, TamrikKeyboardController* keyboard, QObject* parent)
     : QObject(parent), model_(model), Keyboard_(keyboard) {
     TransitionSpeed = platform::AnimationCurve::linear(0, 0, 1, 1);
-    gTolerance = this;
 }
 
-TolerancePanel::~TolerancePanel() {
-    if (gTolerance == this)
-        gTolerance = nullptr;
-}
-
-TolerancePanel* TolerancePanel::instance() {
-    return gTolerance;
-}
-
-TolerancePanel* TolerancePanel::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gTolerance, QQmlEngine::CppOwnership);
-    return gTolerance;
-}
+TolerancePanel::~TolerancePanel() = default;
 
 void TolerancePanel::Start() {
     // The unit system the panel starts from is the model's: a start in inch must not

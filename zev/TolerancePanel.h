@@ -8,19 +8,20 @@
 #include <functional>
 
 #include "core/model/AppModel.h"
+#include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/scenes/WorkflowScenes.h"
 
 class CustomTolerance;
-class QJSEngine;
-class QQmlEngine;
 class TamrikKeyboardController;
 
 // The tolerance table on TOLERANCE: the four built-in rows of the unit system, the work
 // order's temporary row and the user's rows, one of which is selected. In edit mode the
 // user rows' cells open the in-app keyboard and a blank row waits at the end. QML reaches
 // it as the singleton ToleranceScreen; its scene's state changes need nothing of it.
-class TolerancePanel : public QObject, public SceneOwner<::ToleranceScene> {
+class TolerancePanel : public QObject,
+                       public SceneOwner<::ToleranceScene>,
+                       public QmlSingleton<TolerancePanel> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToleranceScreen)
     QML_SINGLETON
@@ -52,9 +53,6 @@ public:
     // model must outlive this; keyboard may be null (the cells open nothing).
     TolerancePanel(AppModel* model, TamrikKeyboardController* keyboard, QObject* parent = nullptr);
     ~TolerancePanel() override;
-
-    static TolerancePanel* instance();
-    static TolerancePanel* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: loads the user rows and follows the model.
     void Start();

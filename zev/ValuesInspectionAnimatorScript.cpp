@@ -1,36 +1,17 @@
 #include "zev/ValuesInspectionAnimatorScript.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 #include <tuple>
 
 #include "view/widgets/StopSigns.h"
 #include "view/widgets/ValueSigns.h"
 
-namespace {
-ValuesInspectionAnimatorScript* gInspection = nullptr;
-}
-
 ValuesInspectionAnimatorScript::ValuesInspectionAnimatorScript(
     const ViewControllers::Widgets::ValueSigns* values,
     const ViewControllers::Widgets::StopSigns* signs, QObject* parent)
-    : QObject(parent), values_(values), signs_(signs) {
-    gInspection = this;
-}
+    : QObject(parent), values_(values), signs_(signs) {}
 
-ValuesInspectionAnimatorScript::~ValuesInspectionAnimatorScript() {
-    if (gInspection == this)
-        gInspection = nullptr;
-}
-
-ValuesInspectionAnimatorScript* ValuesInspectionAnimatorScript::instance() {
-    return gInspection;
-}
-
-ValuesInspectionAnimatorScript* ValuesInspectionAnimatorScript::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gInspection, QQmlEngine::CppOwnership);
-    return gInspection;
-}
+ValuesInspectionAnimatorScript::~ValuesInspectionAnimatorScript() = default;
 
 void ValuesInspectionAnimatorScript::Start() {
     // The texts only follow the small boxes' readings: no frame of their own.

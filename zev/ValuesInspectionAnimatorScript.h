@@ -7,9 +7,8 @@
 
 #include "platform/AnimationCurve.h"
 #include "platform/FrameLoop.h"
+#include "view/QmlSingleton.h"
 
-class QJSEngine;
-class QQmlEngine;
 namespace ViewControllers::Widgets {
 class ValueSigns;
 class StopSigns;
@@ -19,7 +18,8 @@ class StopSigns;
 // the detector value, the angle and the lights) from the boxes to their goals, a second
 // tap shrinks them back. While they are up, their texts and signs follow the small ones
 // every frame.
-class ValuesInspectionAnimatorScript : public QObject {
+class ValuesInspectionAnimatorScript : public QObject,
+                                       public QmlSingleton<ValuesInspectionAnimatorScript> {
     Q_OBJECT
     QML_NAMED_ELEMENT(ValuesInspection)
     QML_SINGLETON
@@ -54,9 +54,6 @@ public:
                                    const ViewControllers::Widgets::StopSigns* signs,
                                    QObject* parent = nullptr);
     ~ValuesInspectionAnimatorScript() override;
-
-    static ValuesInspectionAnimatorScript* instance();
-    static ValuesInspectionAnimatorScript* create(QQmlEngine*, QJSEngine*);
 
     // The first frame: the per-frame refresh, and the boxes' hiding.
     void Start();

@@ -8,8 +8,8 @@ import ShaftAlign.Zev
 // ValuesInspection decides what they show and how far they have come.
 Item {
     id: root
-    readonly property var panels: ValuesInspection
-    readonly property var boxes: LiveWidgets.valueSigns
+    readonly property ValuesInspection panels: ValuesInspection
+    readonly property ValueSigns boxes: LiveWidgets.valueSigns
 
     // Over the small value boxes (bottom left).
     MouseArea {

@@ -135,7 +135,11 @@ std::unique_ptr<Popup> make(AppModel* model, ScreenDimmer* dimmer) {
 const Followed kFollowed[] = {
     {"ConfirmRemeasurePopup", make<Popups::ConfirmRemeasurePopup>,
      &AppModel::SetConfirmRemeasurePopup},
-    {"ConfirmResetPopup", make<Popups::ConfirmResetPopup>, &AppModel::SetConfirmResetPopup},
+    {"ConfirmResetPopup",
+     [](AppModel* model, ScreenDimmer* dimmer) -> std::unique_ptr<Popup> {
+         return std::make_unique<Popups::ConfirmResetPopup>(model, dimmer, nullptr);
+     },
+     &AppModel::SetConfirmResetPopup},
     {"SettingsPopup", make<Popups::SettingsPopup>, &AppModel::SetFirstSettingsPopup},
     {"TargetValuesPopup", make<Popups::TargetValuesPopup>, &AppModel::SetTargetValuesPopup},
     {"CouplingSelectPopup", make<Popups::CouplingSelectPopup>, &AppModel::SetCouplingSelectPopup},
@@ -220,7 +224,7 @@ TEST_F(PopupButtons, ResetTurnsTheInclinometersOnAndResetsTheConfiguration) {
         int resets = 0;
         void ResetAll() override { ++resets; }
     } configuration;
-    Popups::ConfirmResetPopup popup(&model(), &dimmer);
+    Popups::ConfirmResetPopup popup(&model(), &dimmer, nullptr);
     popup.Start();
     model().SetUseInclinometer(false);
     model().SetConfirmResetPopup(State::ACTIVE);
@@ -230,8 +234,8 @@ TEST_F(PopupButtons, ResetTurnsTheInclinometersOnAndResetsTheConfiguration) {
     EXPECT_FALSE(popup.IsShown());
     EXPECT_EQ(model().ConfirmResetPopup(), State::INACTIVE);
 
-    popup.configuration = &configuration;
-    popup.Reset();
+    Popups::ConfirmResetPopup withConfiguration(&model(), &dimmer, &configuration);
+    withConfiguration.Reset();
     EXPECT_EQ(configuration.resets, 1);
 }
 

@@ -197,7 +197,8 @@ TEST_F(SimulatorPanelTest, PointsCycleAndKeysFlipTheOverlay) {
 TEST_F(SimulatorPanelTest, TheOverlayLoadsAndShowsOnlyWhenAskedFor) {
     ZEV::ZevDataSimulator data;
     ZevDataSimulatorController panel(&data, nullptr, &model());
-    SimulatorPanels::instance()->setController(&panel);
+    SimulatorPanels panels(nullptr);
+    panels.setController(&panel);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
@@ -210,7 +211,7 @@ TEST_F(SimulatorPanelTest, TheOverlayLoadsAndShowsOnlyWhenAskedFor) {
     QObject* pane = overlay->findChild<QObject*>(QStringLiteral("simulatorPanel"));
     ASSERT_TRUE(pane);
     EXPECT_FALSE(pane->property("visible").toBool());
-    SimulatorPanels::instance()->setActive(true);
+    panels.setActive(true);
     EXPECT_TRUE(pane->property("visible").toBool());
     EXPECT_DOUBLE_EQ(pane->property("y").toDouble(), 300.0);
     panel.keyReleased(QStringLiteral("A"));

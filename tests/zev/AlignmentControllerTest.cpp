@@ -5,10 +5,15 @@
 
 #include <cmath>
 
+#include "calc/Feet.h"
+#include "calc/SpacerShaft.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
+#include "core/live/Alignment.h"
 #include "core/sensors/SensorImpl.h"
+#include "tests/core/LiveFixture.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/ClockCase.h"
 #include "zev/AlignmentController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 
@@ -43,18 +48,17 @@ struct Live : ::testing::Test {
         live.InitializeScene();
         live.Start();
     }
-    AlignmentController::Live values() {
-        AlignmentController::Live l;
-        l.angle = [this](AppModel*, bool) { return angle; };
-        l.offset = [this](AppModel*, bool) { return offset; };
-        l.F1 = [this](AppModel*) { return f1; };
-        l.F2 = [this](AppModel*) { return f2; };
-        l.A1 = [this](const Vector2&, const Vector2&) { return a1; };
-        l.A2 = [this](const Vector2&, const Vector2&) { return a2; };
-        l.arrow = [this](int foot, bool) { return foot == 0 ? front : rear; };
-        l.rotation = [this] { return rotation; };
-        return l;
-    }
+    // The live values as the test sets them.
+    using Fixture = Live;
+    struct Values : AlignmentController::Live {
+        explicit Values(const Fixture* test) : test(test) {}
+        AlignmentController::Values Read(AppModel*, bool) const override {
+            return {test->angle, test->offset, test->a1,    test->a2,
+                    test->f1,    test->f2,     test->front, test->rear};
+        }
+        float Rotation() const override { return test->rotation; }
+        const Fixture* test;
+    };
     AppModel& model() { return scene.model; }
     void enter(V from = V::SHIMS) {
         model().SetPreviousView(from);
@@ -71,7 +75,8 @@ struct Live : ::testing::Test {
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
     MotorAnimationHandlerScript motor{&scene.model, nullptr};
-    AlignmentController live{&scene.model, &motor, values()};
+    Values values{this};
+    AlignmentController live{&scene.model, &motor, values};
 };
 
 TEST_F(Live, EveryMReadingFillsThePlaneShown) {
@@ -347,6 +352,57 @@ TEST_F(Live, ADismissedTwoAxisWarningStaysAway) {
         EXPECT_EQ(live.TwoAxWarningPopup(), PopupState::DISMISSED);
         EXPECT_FALSE(live.isShown(QStringLiteral("TwoAxWarnPopupComponent")));
     }
+}
+
+// The screen's fakes stand in for the live calculations; the calculated port must hand
+// each value over in its own field, the spacer angles only with a spacer shaft.
+TEST(CalculatedLive, EachValueIsItsOwn) {
+    struct Scene : testsupport::LiveScene, testsupport::ClockCase {
+        Alignment alignment{&dims};
+    } s;
+    s.alignment.Start();
+    // Tilted so that the two feet need different arrows.
+    SetMeasurementPoint(1, {-0.20f, -0.05f, 0.0f});
+    s.dims.SetSS(500);
+    s.ConnectM();
+    s.model.SetLaserHit(true);
+    s.Rotation(90.0f);
+    s.Readings(0.32f, 0.15f, 0.01f, -0.02f, 6);
+    const AlignmentController::Live& live = AlignmentController::Live::Calculated();
+
+    const AlignmentController::Values plain = live.Read(&s.model, true);
+    EXPECT_EQ(plain.a1.x, 0) << "no spacer shaft, no spacer angles";
+    EXPECT_EQ(plain.a2.y, 0);
+    s.model.SetSpacerShaft(true);
+    const AlignmentController::Values v = live.Read(&s.model, true);
+    const Vector2 angle = Alignment::GetAlignAngleVector2(&s.model, true);
+    const Vector2 offset = Alignment::GetAlignOffsetVector2(&s.model, true);
+    const Vector2 a1 = SpacerShaft::getAlignmentAngle(offset, angle);
+    const std::pair<Vector2, Vector2> values[] = {
+        {v.angle, angle},
+        {v.offset, offset},
+        {v.a1, a1},
+        {v.a2, SpacerShaft::getAlignmentAngle2(angle, a1)},
+        {v.f1, Alignment::GetAlignF1Vector2(&s.model)},
+        {v.f2, Alignment::GetAlignF2Vector2(&s.model)},
+    };
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [read, expected] = values[i];
+        ASSERT_FALSE(std::isnan(expected.x) || std::isnan(expected.y)) << "values to compare";
+        EXPECT_EQ(read.x, expected.x);
+        EXPECT_EQ(read.y, expected.y);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(expected.x, values[j].second.x) << "told apart from value " << j;
+    }
+    const Vector2Int front = Alignment::getAlignmentArrow(Feet::LEFT, true);
+    const Vector2Int rear = Alignment::getAlignmentArrow(Feet::RIGHT, true);
+    ASSERT_TRUE(front.x != rear.x || front.y != rear.y) << "feet told apart";
+    EXPECT_EQ(v.frontArrow.x, front.x);
+    EXPECT_EQ(v.frontArrow.y, front.y);
+    EXPECT_EQ(v.rearArrow.x, rear.x);
+    EXPECT_EQ(v.rearArrow.y, rear.y);
+    EXPECT_FLOAT_EQ(live.Rotation(), 90.0f);
 }
 
 }  // namespace

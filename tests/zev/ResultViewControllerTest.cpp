@@ -6,11 +6,15 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "calc/Coupling.h"
+#include "calc/Feet.h"
+#include "calc/SpacerShaft.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/ports/IMeasurementSaver.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/ClockCase.h"
 #include "tests/support/QtPrinters.h"
 #include "zev/ResultViewController.h"
 
@@ -60,15 +64,16 @@ struct Result : ::testing::Test {
         result.InitializeScene();
         result.Start();
     }
-    ResultViewController::Results results() {
-        ResultViewController::Results r;
-        const auto at = [this](int i) { return [this, i] { return values[size_t(i)]; }; };
-        r.VO = at(0), r.HO = at(1), r.VA = at(2), r.HA = at(3);
-        r.VA1 = at(4), r.VA2 = at(5), r.HA1 = at(6), r.HA2 = at(7);
-        r.F1V = at(8), r.F2V = at(9), r.F1H = at(10), r.F2H = at(11);
-        r.exists = [this](const QString& path) { return path == marker; };
-        return r;
-    }
+    // The values and the one existing file, as the test sets them.
+    struct Results : ResultViewController::Results {
+        explicit Results(const Result* test) : test(test) {}
+        ResultViewController::Values Read() const override {
+            const auto& v = test->values;
+            return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+        }
+        bool Exists(const QString& path) const override { return path == test->marker; }
+        const Result* test;
+    };
     void enter() {
         scene.model.SetActiveView(V::RESULT);
         scene.model.SetActiveScene(result.GetScene());
@@ -83,7 +88,8 @@ struct Result : ::testing::Test {
     AppScene scene{QStringLiteral("vy_zev"), &dims};
     Saver saver;
     Pictures pictures;
-    ResultViewController result{&scene.model, &saver, results(), nullptr, &pictures};
+    Results results{this};
+    ResultViewController result{&scene.model, &saver, results, nullptr, &pictures};
 };
 
 struct Look {
@@ -310,9 +316,38 @@ TEST_F(Result, EachRenderOfThePicturesGivesThemANewRevision) {
     EXPECT_EQ(renders.count(), 3);
 
     // Without a rig to draw them nothing is rendered, and the pictures stay away.
-    ResultViewController bare{&scene.model, &saver, results()};
+    ResultViewController bare{&scene.model, &saver, results};
     bare.CreateMotorImages(100, 100);
     EXPECT_EQ(bare.pictureRevision(), 0);
+}
+
+// The screen's fakes stand in for the calculations; the calculated port must hand each
+// of calc's results over in its own field.
+TEST(CalculatedResults, EachValueIsItsOwnResult) {
+    testsupport::ClockCase c;
+    c.dims.SetSS(500);
+    const ResultViewController::Values v = ResultViewController::Results::Calculated().Read();
+    const std::pair<float, float> values[] = {
+        {v.VO, Coupling::getVOResult()},
+        {v.HO, Coupling::getHOResult()},
+        {v.VA, Coupling::getVAResult()},
+        {v.HA, Coupling::getHAResult()},
+        {v.VA1, SpacerShaft::getVA1Result()},
+        {v.VA2, float(SpacerShaft::getVA2Result())},
+        {v.HA1, SpacerShaft::getHA1Result()},
+        {v.HA2, float(SpacerShaft::getHA2Result())},
+        {v.F1V, Feet::GetF1V()},
+        {v.F2V, Feet::GetF2V()},
+        {v.F1H, Feet::GetF1H()},
+        {v.F2H, Feet::GetF2H()},
+    };
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(std::isnan(values[i].second)) << "a result to compare";
+        EXPECT_EQ(values[i].first, values[i].second);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(values[i].second, values[j].second) << "told apart from value " << j;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // check mark and the alignment buttons, what the scene states show, and the flip.
 #include <gtest/gtest.h>
 
+#include "calc/Feet.h"
+#include "calc/Shim.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/ClockCase.h"
 #include "zev/ShimsController.h"
 
 namespace {
@@ -20,13 +23,14 @@ struct Shims : ::testing::Test {
         shims.InitializeScene();
         shims.Start();
     }
-    ShimsController::Results results() {
-        ShimsController::Results r;
-        r.arrow = [this](int foot) { return foot == 0 ? front : rear; };
-        r.F1V = [this] { return f1; };
-        r.F2V = [this] { return f2; };
-        return r;
-    }
+    // The arrows and shims as the test sets them.
+    struct Results : ShimsController::Results {
+        explicit Results(const Shims* test) : test(test) {}
+        ShimsController::Values Read() const override {
+            return {test->front, test->rear, test->f1, test->f2};
+        }
+        const Shims* test;
+    };
     void enter(SceneState state = SceneState::Active) {
         shims.GetScene()->SetSceneState(state);
         scene.model.SetActiveScene(shims.GetScene());
@@ -38,7 +42,8 @@ struct Shims : ::testing::Test {
     platform::Node group;
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
-    ShimsController shims{&scene.model, &group, results()};
+    Results results{this};
+    ShimsController shims{&scene.model, &group, results};
 };
 
 TEST_F(Shims, ArrowsGoIntoTheBoxOfTheFoot) {
@@ -122,6 +127,22 @@ TEST_F(Shims, FlipHidesTheLabelsUntilTheScreenHasTurned) {
     EXPECT_TRUE(shims.UIVisible());
     EXPECT_TRUE(shims.checkMark());
     EXPECT_EQ(group.position(), QVector3D(35.33f, 0, 0));
+}
+
+// The screen's fakes stand in for the calculations; the calculated port must hand the
+// front and the rear foot's results over in their own fields.
+TEST(CalculatedShims, EachFootKeepsItsOwnResults) {
+    testsupport::ClockCase c;
+    // Tilted so that the two feet take different shims.
+    SetMeasurementPoint(1, {-0.20f, -0.05f, 0.0f});
+    const ShimsController::Values v = ShimsController::Results::Calculated().Read();
+    const int front = Shim::GetShimArrow(Feet::LEFT), rear = Shim::GetShimArrow(Feet::RIGHT);
+    ASSERT_NE(front, rear) << "feet told apart";
+    EXPECT_EQ(v.frontArrow, front);
+    EXPECT_EQ(v.rearArrow, rear);
+    ASSERT_NE(Feet::GetF1V(), Feet::GetF2V());
+    EXPECT_EQ(v.F1V, Feet::GetF1V());
+    EXPECT_EQ(v.F2V, Feet::GetF2V());
 }
 
 }  // namespace

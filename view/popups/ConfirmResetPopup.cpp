@@ -8,8 +8,8 @@ void ConfirmResetPopup::Start() {
 
 void ConfirmResetPopup::Reset() {
     model()->SetUseInclinometer(true);
-    if (configuration)
-        configuration->ResetAll();
+    if (configuration_)
+        configuration_->ResetAll();
     model()->SetConfirmResetPopup(AppModel::PopupState::INACTIVE);
 }
 

@@ -18,15 +18,19 @@ public:
         virtual void ResetAll() = 0;
     };
 
-    using Popup::Popup;
+    // configuration: the configuration screen; may be null (the reset then resets only
+    // the inclinometers), else it must outlive this.
+    ConfirmResetPopup(AppModel* model, ScreenDimmer* dimmer, IConfiguration* configuration,
+                      QObject* parent = nullptr)
+        : Popup(model, dimmer, parent), configuration_(configuration) {}
     void Start() override;
 
     // Inclinometers back on, the configuration reset, then closes.
     Q_INVOKABLE void Reset();
     Q_INVOKABLE void CancelReset();
 
-    // The configuration screen (scene data); may be unset.
-    IConfiguration* configuration = nullptr;
+private:
+    IConfiguration* configuration_;
 };
 
 }  // namespace Popups

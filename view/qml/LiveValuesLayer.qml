@@ -5,10 +5,9 @@ import ShaftAlign.View
 // stop signs above them and the product logo.
 Item {
     id: root
-    property var widgets: LiveWidgets
-    property var values: widgets ? widgets.valueSigns : null
-    property var stops: widgets ? widgets.stopSigns : null
-    property var logoState: widgets ? widgets.logo : null
+    readonly property ValueSigns values: LiveWidgets.valueSigns
+    readonly property StopSigns stops: LiveWidgets.stopSigns
+    readonly property Logo logoState: LiveWidgets.logo
 
     component Readout: Rectangle {
         property alias text: readoutText.text

@@ -6,7 +6,7 @@ import ShaftAlign.View
 // screens, in the window itself.
 Item {
     id: root
-    property var numpad: ViewOverlay.numpad
+    readonly property NumpadController numpad: ViewOverlay.numpad
 
     Keypad {
         objectName: "NumpadPanel"

@@ -8,7 +8,7 @@ import ShaftAlign.View
 // forwards its input; it shows only when the app was started with the panels.
 Item {
     id: overlay
-    readonly property var panel: SimulatorPanels.controller
+    readonly property DataSimulatorController panel: SimulatorPanels.controller
     readonly property bool active: SimulatorPanels.active
 
     Shortcut {

@@ -1,7 +1,6 @@
 #include "view/settings/SettingsController.h"
 
 #include <QMetaEnum>
-#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -22,8 +21,6 @@ namespace {
 using CommState = AppModel::CommState;
 using PopupState = AppModel::PopupState;
 
-SettingsController* gSettings = nullptr;
-
 bool isSearchIdle(CommState state) {
     return state == CommState::NONE || state == CommState::SAMPLE_READY;
 }
@@ -40,9 +37,7 @@ SettingsController::SettingsController(AppModel* model, CloudSession* session,
     : QObject(parent),
       model_(model),
       session_(session ? session : &noSession_),
-      camera_(camera ? camera : &noCamera_) {
-    gSettings = this;
-}
+      camera_(camera ? camera : &noCamera_) {}
 
 SettingsController::~SettingsController() {
     fade_.stop();
@@ -50,17 +45,6 @@ SettingsController::~SettingsController() {
         if (tween)
             tween->cancel();
     }
-    if (gSettings == this)
-        gSettings = nullptr;
-}
-
-SettingsController* SettingsController::instance() {
-    return gSettings;
-}
-
-SettingsController* SettingsController::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(gSettings, QQmlEngine::CppOwnership);
-    return gSettings;
 }
 
 bool SettingsController::isZEV() {

@@ -11,12 +11,10 @@
 #include "platform/FrameLoop.h"
 #include "platform/Timer.h"
 #include "platform/Tween.h"
+#include "view/QmlSingleton.h"
 #include "view/components/Button.h"
 #include "view/components/TamrikRotator.h"
 #include "view/settings/DeviceList.h"
-
-class QQmlEngine;
-class QJSEngine;
 
 // The settings drawer of the top bar: the device list where the user searches for
 // units and picks the S and M unit, the unit system, the product's toggles, battery
@@ -24,7 +22,7 @@ class QJSEngine;
 // the version. It changes nothing itself but the model: screens and units change
 // through the commands it dispatches. One per running scene; QML reaches it as the
 // singleton Settings.
-class SettingsController : public QObject {
+class SettingsController : public QObject, public QmlSingleton<SettingsController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
@@ -100,9 +98,6 @@ public:
     SettingsController(AppModel* model, CloudSession* session = nullptr,
                        ThermalCamera* camera = nullptr, QObject* parent = nullptr);
     ~SettingsController() override;
-
-    static SettingsController* instance();
-    static SettingsController* create(QQmlEngine*, QJSEngine*);
 
     // The horizontal-product test every subsystem makes.
     static bool isZEV();

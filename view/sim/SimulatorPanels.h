@@ -5,23 +5,20 @@
 #include <QObject>
 #include <QPointer>
 
+#include "view/QmlSingleton.h"
 #include "view/sim/DataSimulatorController.h"
 
-class QQmlEngine;
-class QJSEngine;
-
 // Where the overlay finds the running scene's simulator panel, and whether the
-// developer asked for it. The composition sets both; without a request the panel
-// stays hidden and reads no keys.
-class SimulatorPanels : public QObject {
+// developer asked for it. The composition makes it and sets both; without a request the
+// panel stays hidden and reads no keys.
+class SimulatorPanels : public QObject, public QmlSingleton<SimulatorPanels> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(DataSimulatorController* controller READ controller NOTIFY changed)
     Q_PROPERTY(bool active READ active NOTIFY changed)
 public:
-    static SimulatorPanels* instance();
-    static SimulatorPanels* create(QQmlEngine*, QJSEngine*);
+    explicit SimulatorPanels(QObject* parent) : QObject(parent) {}
 
     DataSimulatorController* controller() const { return controller_; }
     bool active() const { return active_ && controller_; }
@@ -32,9 +29,6 @@ signals:
     void changed();
 
 private:
-    // One per process: QML gets it through create(), not a constructor of its own.
-    SimulatorPanels() = default;
-
     QPointer<DataSimulatorController> controller_;
     bool active_ = false;
 };

@@ -5,17 +5,15 @@
 #include <QObject>
 #include <memory>
 
+#include "view/QmlSingleton.h"
 #include "view/widgets/Logo.h"
 #include "view/widgets/StopSigns.h"
 #include "view/widgets/ValueSigns.h"
 
-class QQmlEngine;
-class QJSEngine;
-
 // The live value widgets over the 3D view of the running scene: readouts (where the
 // workflow has them), stop signs and the logo. Made by the shared composition with the
 // workflow's own widgets; QML reaches it as the singleton LiveWidgets.
-class LiveWidgets : public QObject {
+class LiveWidgets : public QObject, public QmlSingleton<LiveWidgets> {
     Q_OBJECT
     QML_NAMED_ELEMENT(LiveWidgets)
     QML_SINGLETON
@@ -34,9 +32,6 @@ public:
 
     LiveWidgets(AppModel* model, Parts parts, QObject* parent = nullptr);
     ~LiveWidgets() override;
-
-    static LiveWidgets* instance();
-    static LiveWidgets* create(QQmlEngine*, QJSEngine*);
 
     // Subscribes every widget; after the live filter, so the readouts see the new reading.
     void Start();

@@ -14,7 +14,8 @@ class WidgetScenes;
 // products.
 class Logo : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the live widgets")
     Q_PROPERTY(bool logoVisible READ logoVisible NOTIFY changed)
 public:
     // scenes: the workflow's own logo scenes; may be null (none).

@@ -15,7 +15,8 @@ class WidgetScenes;
 // The stop signs: a red light for a unit whose laser misses its detector.
 class StopSigns : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the live widgets")
     Q_PROPERTY(bool panelVisible READ panelVisible NOTIFY changed)
     // The left light (M, or S on a turned screen) and the right one are green on a hit.
     Q_PROPERTY(bool greenM READ greenM NOTIFY changed)

@@ -19,7 +19,8 @@ namespace ViewControllers::Widgets {
 // labels. A box shows "---" without a reading.
 class ValueSigns : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the workflow's composition")
     Q_PROPERTY(bool boxesVisible READ boxesVisible NOTIFY changed)
     Q_PROPERTY(QString valueMY READ valueMY NOTIFY changed)
     Q_PROPERTY(QString valueSY READ valueSY NOTIFY changed)

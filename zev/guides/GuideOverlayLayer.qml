@@ -12,8 +12,8 @@ Item {
     property Q3D.Node scene: null
     // The mirror of the node graph, which gives the sweep camera's pose.
     property SceneMirror mirror: null
-    readonly property var looseness: GuideOverlays.looseness
-    readonly property var sweep: GuideOverlays.sweep
+    readonly property LoosenessIndicatorPopup looseness: GuideOverlays.looseness
+    readonly property SweepGuidePopup sweep: GuideOverlays.sweep
 
     component SmallWarning: Rectangle {
         width: row.implicitWidth + 2 * Theme.spacing

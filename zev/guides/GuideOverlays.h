@@ -5,17 +5,16 @@
 #include <QObject>
 #include <QPointer>
 
+#include "view/QmlSingleton.h"
 #include "zev/guides/LoosenessIndicatorPopup.h"
 #include "zev/guides/SweepGuidePopup.h"
 
-class QQmlEngine;
-class QJSEngine;
-
 // The guides that show over the 3D view rather than as popup cards: the small
-// looseness warnings and the sweep guide's panel. The horizontal workflow's composition
-// hands them over; in the vertical workflow both stay null. QML reaches this as the
-// singleton GuideOverlays.
-class GuideOverlays : public QObject {
+// looseness warnings and the sweep guide's panel. The shared composition makes it, as the
+// window of either workflow draws it; the horizontal workflow's composition hands the
+// guides over, in the vertical workflow both stay null. QML reaches this as the singleton
+// GuideOverlays.
+class GuideOverlays : public QObject, public QmlSingleton<GuideOverlays> {
     Q_OBJECT
     QML_NAMED_ELEMENT(GuideOverlays)
     QML_SINGLETON
@@ -23,8 +22,7 @@ class GuideOverlays : public QObject {
     Q_PROPERTY(Popups::SweepGuidePopup* sweep READ sweep NOTIFY changed)
 
 public:
-    static GuideOverlays* instance();
-    static GuideOverlays* create(QQmlEngine*, QJSEngine*);
+    explicit GuideOverlays(QObject* parent) : QObject(parent) {}
 
     void Set(Popups::LoosenessIndicatorPopup* looseness, Popups::SweepGuidePopup* sweep);
 
@@ -35,9 +33,6 @@ signals:
     void changed();
 
 private:
-    // The one instance: QML must take it from create(), never make its own.
-    GuideOverlays() = default;
-
     QPointer<Popups::LoosenessIndicatorPopup> looseness_;
     QPointer<Popups::SweepGuidePopup> sweep_;
 };

@@ -13,7 +13,7 @@ Rectangle {
     // sweep camera's pose; set as the panel is made.
     property Q3D.Node scene: null
     property SceneMirror mirror: null
-    readonly property var sweep: GuideOverlays.sweep
+    readonly property SweepGuidePopup sweep: GuideOverlays.sweep
     visible: root.sweep !== null && root.sweep.visible
     width: image.width + 2 * Theme.spacing
     height: title.height + image.height + 3 * Theme.spacing

@@ -1,0 +1,19 @@
+#include "zev/ZevWorkflowScreens.h"
+
+#include "zev/AlignmentController.h"
+
+// The sampling screen's multipoint list will answer this.
+void ZevWorkflowScreens::ClearMultiPointMeasurements() {}
+
+void ZevWorkflowScreens::OpenMultipleFeetResult() {
+    alignment_.multiFeetHandler().OpenMultipleFeetResult();
+}
+
+// The live screen's machine-model switcher will answer this.
+void ZevWorkflowScreens::ShowMachineModel(int) {}
+
+// The configuration screen will answer this once it keeps the scene it goes back to.
+void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr) {}
+
+// The machine list will answer this once it keeps the scene it goes back to.
+void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr) {}

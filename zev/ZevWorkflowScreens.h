@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ports/IWorkflowScreens.h"
+
+namespace ZEV {
+class AlignmentController;
+}
+
+// What the command handlers ask of the horizontal screens, each call passed on to the
+// screen that answers it; a call whose screen has not come yet does nothing.
+class ZevWorkflowScreens : public IWorkflowScreens {
+public:
+    // alignment must outlive this.
+    explicit ZevWorkflowScreens(ZEV::AlignmentController& alignment) : alignment_(alignment) {}
+
+    void ClearMultiPointMeasurements() override;
+    void OpenMultipleFeetResult() override;
+    void ShowMachineModel(int index) override;
+    void SetConfigurationReturnScene(ScenePtr scene) override;
+    void SetMachineListReturnScene(ScenePtr scene) override;
+
+private:
+    ZEV::AlignmentController& alignment_;
+};
