@@ -9,9 +9,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "platform/Assets.h"
+#include "platform/CheckedSaveFile.h"
 #include "platform/Log.h"
 #include "platform/StaticValue.h"
 
@@ -41,7 +41,7 @@ void PdfWriterPlugin::SetFactory(Factory* f) {
 }
 
 struct DesktopPdfWriter::Impl {
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<CheckedSaveFile> file;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     bool failed = false;
@@ -75,11 +75,11 @@ QString DesktopPdfWriter::FontFamily() {
 }
 
 void DesktopPdfWriter::StartNewDocument(const QString& path, int width, int height) {
-    d->file = std::make_unique<QSaveFile>(path);
-    if (!d->file->open(QIODevice::WriteOnly)) {
+    d->file = std::make_unique<CheckedSaveFile>(path);
+    if (!d->file->Open()) {
         Log::warning(
             lcPlatform(),
-            QStringLiteral("Cannot write the report \"%1\": %2").arg(path, d->file->errorString()));
+            QStringLiteral("Cannot write the report \"%1\": %2").arg(path, d->file->error()));
         d->failed = true;
         return;
     }
@@ -156,14 +156,13 @@ void DesktopPdfWriter::FinishCurrentPage() {}
 bool DesktopPdfWriter::SaveDocument() {
     if (d->failed || !d->file)
         return false;
-    if (d->painter.isActive() && !d->painter.end()) {
-        d->file->cancelWriting();
-        return false;
-    }
+    if (d->painter.isActive() && !d->painter.end())
+        return false;  // the uncommitted file goes with this object
     d->writer.reset();
-    if (!d->file->commit()) {
+    // The trailer is written last: a disk that filled anywhere before it fails the commit.
+    if (!d->file->Commit()) {
         Log::warning(lcPlatform(), QStringLiteral("Cannot write the report \"%1\": %2")
-                                       .arg(d->file->fileName(), d->file->errorString()));
+                                       .arg(d->file->fileName(), d->file->error()));
         return false;
     }
     return true;

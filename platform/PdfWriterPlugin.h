@@ -43,7 +43,8 @@ public:
 
 // The desktop writer: QPdfWriter at 72 dpi, zero margins, the page size given in points,
 // text in the packaged report font, flat line caps. The file is written to a temporary
-// file that SaveDocument renames into place.
+// file that SaveDocument renames into place only when every byte of it got to the disk;
+// otherwise the file that was at the path stays as it was.
 class DesktopPdfWriter final : public PdfWriterPlugin {
 public:
     DesktopPdfWriter();

@@ -1,10 +1,10 @@
 #include "report/PdfReport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include "core/config/BuildConfiguration.h"
 #include "platform/Assets.h"
@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/ScreenshotToolkit.h"
 #include "storage/CloudHelpers.h"
+#include "storage/TextFiles.h"
 
 namespace {
 
@@ -201,21 +202,11 @@ void PdfReport::EndPage() {
 }
 
 bool PdfReport::WriteMeta() const {
-    QSaveFile file(_outputPath + QStringLiteral(".meta"));
-    if (!file.open(QIODevice::WriteOnly)) {
-        platform::Log::warning(
-            lcReport(),
-            QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
-        return false;
-    }
-    QByteArray text;
-    for (const QString& time : timeStamps)
-        text += time.toUtf8() + '\n';
-    file.write(text);
-    if (!file.commit()) {
-        platform::Log::warning(
-            lcReport(),
-            QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
+    const QString path = _outputPath + QStringLiteral(".meta");
+    QString error;
+    if (!storage::WriteLines(path, timeStamps, &error)) {
+        platform::Log::warning(lcReport(),
+                               QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
         return false;
     }
     return true;

@@ -5,11 +5,7 @@ namespace storage {
 AtomicTextFile::AtomicTextFile(const QString& path) : file_(path) {}
 
 bool AtomicTextFile::Open() {
-    if (!file_.open(QIODevice::WriteOnly)) {
-        error_ = file_.errorString();
-        return false;
-    }
-    return true;
+    return file_.Open();
 }
 
 void AtomicTextFile::Write(const QStringList& lines) {
@@ -18,21 +14,12 @@ void AtomicTextFile::Write(const QStringList& lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file_.write(bytes) != bytes.size())
-        error_ = file_.errorString();
+    // A failed write is kept by the file; Commit() then refuses.
+    file_.write(bytes);
 }
 
 bool AtomicTextFile::Commit() {
-    if (!error_.isEmpty()) {
-        file_.cancelWriting();
-        file_.commit();
-        return false;
-    }
-    if (!file_.commit()) {
-        error_ = file_.errorString();
-        return false;
-    }
-    return true;
+    return file_.Commit();
 }
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* error) {

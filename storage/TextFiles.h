@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+
+#include "platform/CheckedSaveFile.h"
 
 namespace storage {
 
 // A text file written as a whole: UTF-8 without byte-order mark, a line feed after
 // every line, into a temporary file beside the target that only Commit() renames into
-// place. Until then, and when anything fails, the old file stays as it was.
+// place, once every byte is on the disk. Until then, and when anything fails (a full disk
+// included), the old file stays as it was.
 class AtomicTextFile {
 public:
     explicit AtomicTextFile(const QString& path);
@@ -18,11 +20,10 @@ public:
     void Write(const QStringList& lines);
     // Renames the written file into place; false (and the old file kept) on failure.
     bool Commit();
-    QString error() const { return error_; }
+    QString error() const { return file_.error(); }
 
 private:
-    QSaveFile file_;
-    QString error_;
+    platform::CheckedSaveFile file_;
 };
 
 // Open, Write and Commit in one; false with *error set on failure.

@@ -1,10 +1,16 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "core/model/AppModel.h"
+#include "platform/PdfWriterPlugin.h"
 #include "report/PdfReport.h"
+#include "report/PdfReportController.h"
 #include "tests/report/ReportFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReportFakes.h"
 
 namespace {
 
@@ -17,7 +23,21 @@ QString poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class DesktopPdfTest : public testsupport::ReportFixture {};
+class DesktopPdfTest : public testsupport::ReportFixture {
+protected:
+    // A picture that no compression makes small, so the report grows past a few kB.
+    QString noise(const QString& name) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        quint32 state = 12345;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, state = state * 1664525u + 1013904223u);
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        EXPECT_TRUE(image.save(file, "PNG"));
+        return file;
+    }
+};
 
 TEST_F(DesktopPdfTest, AReportOfThreePicturesReadsBackInOrder) {
     const QString out = path("Real report.pdf");
@@ -88,6 +108,59 @@ TEST_F(DesktopPdfTest, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
     EXPECT_FALSE(report.Save());
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_FALSE(QFileInfo::exists(out + ".meta"));
+}
+
+// A disk that fills while the document is written, at its start, in a picture or in the
+// trailer: the writer says so and the file that was there stays as it was.
+TEST_F(DesktopPdfTest, ADiskThatFillsWhileWritingKeepsTheOldFile) {
+    const QString out = path("R.pdf");
+    const QString big = noise("big.png");
+    for (const rlim_t limit : {rlim_t(0), rlim_t(500), rlim_t(6000)}) {
+        SCOPED_TRACE(limit);
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old report");
+        old.close();
+        platform::DesktopPdfWriter writer;
+        bool saved = true;
+        {
+            testsupport::FileSizeLimit full(limit);
+            writer.StartNewDocument(out, 595, 842);
+            writer.StartNewPage(1);
+            writer.AddText(QStringLiteral("Pump"), 50, 112, 24, 0);
+            writer.AddPicture(big, 50, 385, 495, 290);
+            writer.FinishCurrentPage();
+            saved = writer.SaveDocument();
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old report");
+        old.close();
+        EXPECT_EQ(QDir(data.path()).entryList({"R.pdf*"}, QDir::Files | QDir::Hidden),
+                  QStringList{"R.pdf"});
+    }
+}
+
+// A report that does not fit on the disk is not opened or published, and neither it nor
+// its list is left in the folder.
+TEST_F(DesktopPdfTest, AReportThatDoesNotFitIsNeitherOpenedNorPublished) {
+    fakes::RecordingShare share{path("public")};
+    AppModel model;
+    PdfReportController controller{&model, &toolkit};
+    const QString folder = path("machines/M1");
+    QDir().mkpath(folder);
+    model.PdfSearchFolder = folder;
+    const QString image = noise("machines/M1/Run.png");
+    PdfReport(path("warm-up.pdf"), PdfReportProperties(), config, &toolkit);  // unpacks
+    QString made = QStringLiteral("(not made)");
+    {
+        testsupport::FileSizeLimit full(4000);
+        made = controller.CreatePdf(QStringLiteral("N"), {QStringLiteral("Pump"), {}, {image}});
+    }
+    EXPECT_EQ(made, QString());
+    EXPECT_EQ(share.calls, QStringList());
+    EXPECT_FALSE(model.PdfCreated);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Run.png"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "report/PdfReport.h"
 #include "storage/CloudHelpers.h"
 #include "tests/report/ReportFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ReportFakes.h"
 
 namespace {
@@ -201,6 +202,26 @@ TEST_F(PdfReportTest, AFailedWriteLeavesNoMetaList) {
     writer.saveSucceeds = false;
     EXPECT_FALSE(report(pictures(1)));
     EXPECT_FALSE(QFileInfo::exists(out() + ".meta"));
+}
+
+TEST_F(PdfReportTest, AListThatDoesNotFitFailsTheReportAndRemovesIt) {
+    const QStringList images = pictures(3);
+    logo = QString();
+    PdfReport r(out(), defaults(), config, &toolkit);
+    for (const QString& image : images)
+        r.AddMeasurement(image);
+    QFile pdf(out());  // as the writer leaves it
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF");
+    pdf.close();
+    bool saved = true;
+    {
+        testsupport::FileSizeLimit full(20);
+        saved = r.Save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(QFileInfo::exists(out()));
+    EXPECT_EQ(QDir(data.path()).entryList({"R.pdf*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(PdfReportTest, PackagedPicturesAreUnpackedOnceAndAgainWhenDeleted) {

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "storage/CloudHelpers.h"
 #include "storage/TextFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -195,4 +197,57 @@ TEST_F(FoldersTest, AWriteStoppedBeforeItsRenameLeavesTheOldFileWhole) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old\nrecord\n");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"machine.data"});
+}
+
+// A full disk in the middle of a write: every writer of the folder's fixed files fails and
+// says so, the old file stays as it was and no temporary file is left beside it. Small
+// files used to fail only in the last flush, which the rename did not notice.
+TEST_F(FoldersTest, AWriteThatFailsPartWayFailsAndLeavesTheOldFileWhole) {
+    CloudHelpers::WorkOrder wo;
+    wo.Id = 12;
+    wo.Title = QStringLiteral("Pump row 3");
+    wo.MachineName = QStringLiteral("P-3");
+    const QString order = QDir(folder).filePath("work.order");
+    const QString machine = QDir(folder).filePath("machine.data");
+    const QStringList longRecord(2000, QStringLiteral("Dist S-M\t300.00"));  // beyond a buffer
+    const struct {
+        const char* what;
+        QString path;
+        std::function<bool()> write;
+    } writers[] = {
+        {"lines", machine,
+         [&] {
+             return storage::WriteLines(machine, {"new", "record"});
+         }},
+        {"long lines", machine, [&] { return storage::WriteLines(machine, longRecord); }},
+        {"work order", order, [&] { return CloudHelpers::writeWoToFile(wo, order); }},
+        {"placeholder", machine,
+         [&] { return CloudHelpers::CreateDummyDataFile(folder, QStringLiteral("Fan")); }},
+    };
+    for (const auto& writer : writers) {
+        for (const rlim_t limit : {rlim_t(0), rlim_t(5), rlim_t(20000)}) {
+            SCOPED_TRACE(testing::Message() << writer.what << ", " << limit << " bytes");
+            ASSERT_TRUE(storage::WriteLines(writer.path, {"old", "record"}));
+            platform::LogCapture log;
+            bool written = true;
+            {
+                testsupport::FileSizeLimit full(limit);
+                written = writer.write();
+            }
+            if (limit == 20000 && QByteArrayView(writer.what) != "long lines") {
+                EXPECT_TRUE(written) << "a file that fits is written";
+                continue;
+            }
+            EXPECT_FALSE(written);
+            QFile f(writer.path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "old\nrecord\n");
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QFileInfo(writer.path).fileName()});
+            if (QByteArrayView(writer.what) == "placeholder") {
+                EXPECT_EQ(log.lines().filter("Save text file failed ").size(), 1);
+            }
+        }
+        QFile::remove(writer.path);
+    }
 }
