@@ -25,12 +25,19 @@ ScreenshotHandler::ScreenshotHandler(ScreenshotToolkit* toolkit, const SaveFolde
     : QObject(parent), toolkit_(toolkit), folder_(folder) {
     connect(toolkit_, &ScreenshotToolkit::ScreenshotTaken, this, &ScreenshotHandler::OnTaken);
     connect(toolkit_, &ScreenshotToolkit::ScreenshotSaved, this, &ScreenshotHandler::OnSaved);
+    connect(toolkit_, &ScreenshotToolkit::ScreenshotNotSaved, this, &ScreenshotHandler::OnNotSaved);
 }
 
 QString ScreenshotHandler::FolderOf(const QString& fileName) const {
     if (QDir::isAbsolutePath(fileName))
         return QFileInfo(fileName).absolutePath();
     return folder_->CurrentSaveFolder();
+}
+
+bool ScreenshotHandler::IsTaken(const QString& pathWithoutExtension) const {
+    return QFileInfo::exists(pathWithoutExtension + QStringLiteral(".png")) ||
+           QFileInfo::exists(pathWithoutExtension + QStringLiteral(".jpg")) ||
+           Reserved(QDir::cleanPath(pathWithoutExtension));
 }
 
 bool ScreenshotHandler::Reserved(const QString& pathWithoutExtension) const {
@@ -52,9 +59,7 @@ QString ScreenshotHandler::ValidateFilename(const QString& fileName) const {
     const QDir folder(FolderOf(fileName));
     const QString stem = QDir::isAbsolutePath(name) ? QFileInfo(name).fileName() : name;
     const auto taken = [&](const QString& candidate) {
-        const QString path = folder.filePath(candidate);
-        return QFileInfo::exists(path + QStringLiteral(".png")) ||
-               QFileInfo::exists(path + QStringLiteral(".jpg")) || Reserved(path);
+        return IsTaken(folder.filePath(candidate));
     };
     QString unique = stem;
     for (int n = 1; taken(unique); ++n)
@@ -68,7 +73,8 @@ QString ScreenshotHandler::SaveScreenshot(const QString& fileName, Taken onScree
     const QString unique = ValidateFilename(fileName);
     const QString path = QDir(FolderOf(fileName)).filePath(QFileInfo(unique).fileName());
     const bool bare = !QDir::isAbsolutePath(fileName);
-    if ((bare && !Paths::isSafeName(unique)) || !isBelow(path, dataDir)) {
+    if ((bare && !Paths::isSafeName(unique)) || !isBelow(path, dataDir) ||
+        QFileInfo(path).fileName().toUtf8().size() > kMaxNameBytes) {
         Log::info(lcPlatform(), QStringLiteral("Refused screenshot name \"%1\"").arg(fileName));
         return {};
     }
@@ -90,23 +96,28 @@ void ScreenshotHandler::OnTaken(const QImage& picture) {
     }
 }
 
-void ScreenshotHandler::OnSaved(const QString& toolkitPath) {
+bool ScreenshotHandler::TakeRequest(const QString& toolkitPath, Request* request, QString* target) {
     const QString clean = QDir::cleanPath(toolkitPath);
     const QString fileName = QFileInfo(clean).fileName();
-    QString target = clean;
+    *target = clean;
     if (fileName.size() > kTailLength)
-        target = clean.left(clean.size() - kTailLength) + u'.' + QFileInfo(clean).suffix();
-    const QString stem = target.left(target.lastIndexOf(u'.'));
-    qsizetype index = -1;
+        *target = clean.left(clean.size() - kTailLength) + u'.' + QFileInfo(clean).suffix();
+    const QString stem = target->left(target->lastIndexOf(u'.'));
     for (qsizetype i = 0; i < pending_.size(); ++i) {
         if (pending_[i].path == stem) {
-            index = i;
-            break;
+            *request = pending_.takeAt(i);
+            return true;
         }
     }
-    if (index < 0)
-        return;  // not one of ours
-    Request request = pending_.takeAt(index);
+    return false;  // not one of ours
+}
+
+void ScreenshotHandler::OnSaved(const QString& toolkitPath) {
+    Request request;
+    QString target;
+    if (!TakeRequest(toolkitPath, &request, &target))
+        return;
+    const QString clean = QDir::cleanPath(toolkitPath);
     if (target != clean && !QFile::rename(clean, target)) {
         Log::info(lcPlatform(), QStringLiteral("Screenshot could not be moved to %1").arg(target));
         if (request.saved)
@@ -115,6 +126,13 @@ void ScreenshotHandler::OnSaved(const QString& toolkitPath) {
     }
     if (request.saved)
         request.saved(target);
+}
+
+void ScreenshotHandler::OnNotSaved(const QString& toolkitPath) {
+    Request request;
+    QString target;
+    if (TakeRequest(toolkitPath, &request, &target) && request.saved)
+        request.saved(QString());
 }
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Assets.h"
+#include "platform/CheckedSaveFile.h"
+
 namespace platform {
 
 class ScreenshotToolkit;
@@ -13,7 +16,8 @@ class ScreenshotToolkit;
 // Saves a picture of the screen as a JPEG with a unique name in the current save
 // folder, through the screenshot toolkit, and drops the toolkit's time tail from the
 // file's name. A name in use by a request that has not finished counts as taken, so
-// two quick requests never end on one file.
+// two quick requests never end on one file; a request whose picture could not be
+// written ends without a path and frees its name.
 class ScreenshotHandler : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +39,8 @@ public:
     // fileName: a bare name, taken inside the current save folder, or a full path below
     // the data folder. Returns the name being written, relative to the data folder and
     // without extension; empty (nothing asked of the toolkit, no callback) when the name
-    // is refused. Either callback may be empty.
+    // is refused, also when its files would be too long a name (kMaxNameBytes). Either
+    // callback may be empty.
     QString SaveScreenshot(const QString& fileName, Taken onScreenshotTaken,
                            Saved onScreenshotSaved);
 
@@ -46,7 +51,15 @@ public:
     // The folder a name goes to: a full path replaces the current save folder.
     QString FolderOf(const QString& fileName) const;
 
+    // Whether a picture of that full path without extension is there (".png" or ".jpg")
+    // or being written.
+    bool IsTaken(const QString& pathWithoutExtension) const;
+
     static constexpr int kTailLength = 22;
+    // The longest name, in bytes of UTF-8, whose files fit in a file name: the toolkit's
+    // file carries the time tail, and its temporary file a few bytes more.
+    static constexpr int kMaxNameBytes =
+        Paths::kMaxFileNameBytes - kTailLength - CheckedSaveFile::kTemporarySuffixBytes;
 
 private:
     struct Request {
@@ -58,6 +71,10 @@ private:
 
     void OnTaken(const QImage& picture);
     void OnSaved(const QString& toolkitPath);
+    void OnNotSaved(const QString& toolkitPath);
+    // The request a toolkit's file belongs to, taken from the running ones, and the path
+    // without the time tail; false when the file is none of ours.
+    bool TakeRequest(const QString& toolkitPath, Request* request, QString* target);
     bool Reserved(const QString& pathWithoutExtension) const;
 
     ScreenshotToolkit* toolkit_;

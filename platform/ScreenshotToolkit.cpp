@@ -6,6 +6,7 @@
 #include <QImageWriter>
 
 #include "platform/Assets.h"
+#include "platform/CheckedSaveFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -38,12 +39,19 @@ Routine DesktopScreenshotToolkit::Shoot(DesktopScreenshotToolkit* self) {
     const QString path =
         Paths::dataDir() + u'/' + relativeName + TimeTail(QDateTime::currentDateTime(), type);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QImageWriter writer(path, type.toLatin1());
-    writer.setQuality(90);
-    if (picture.isNull() || !writer.write(picture)) {
-        Log::info(lcPlatform(), QStringLiteral("Screenshot not written: %1 %2")
-                                    .arg(path, picture.isNull() ? QStringLiteral("no picture")
-                                                                : writer.errorString()));
+    QString why;
+    {
+        CheckedSaveFile file(path);
+        QImageWriter writer(&file, type.toLatin1());
+        writer.setQuality(90);
+        if (picture.isNull())
+            why = QStringLiteral("no picture");
+        else if (!file.Open() || !writer.write(picture) || !file.Commit())
+            why = file.error().isEmpty() ? writer.errorString() : file.error();
+    }
+    if (!why.isEmpty()) {
+        Log::info(lcPlatform(), QStringLiteral("Screenshot not written: %1 %2").arg(path, why));
+        Q_EMIT self->ScreenshotNotSaved(path);
         co_return;
     }
     co_await seconds(kSavedDelay);

@@ -15,7 +15,9 @@ namespace platform {
 // the frame it was asked in (ScreenshotTaken with the picture), written as
 // dataDir()/relativeName + "_" + local time "hh-mm-ss_dd-MM-yy" (12-hour clock) + ".jpg"
 // (the tail is always 22 characters), and about 0.5 s of the app's clock later
-// ScreenshotSaved tells that file's full path. Events come on the main thread.
+// ScreenshotSaved tells that file's full path. A picture that cannot be written whole
+// leaves no file and ScreenshotNotSaved tells the path it was meant for, at once. Events
+// come on the main thread.
 class ScreenshotToolkit : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +37,11 @@ public:
 Q_SIGNALS:
     void ScreenshotTaken(const QImage& picture);
     void ScreenshotSaved(const QString& fullPath);
+    void ScreenshotNotSaved(const QString& fullPath);
 };
 
-// The desktop toolkit: the picture comes from the app's window.
+// The desktop toolkit: the picture comes from the app's window, and is written to a
+// temporary file that is renamed to its name once all of it is on the disk.
 class DesktopScreenshotToolkit final : public ScreenshotToolkit {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 #include "platform/FrameLoop.h"
 #include "platform/ScreenshotHandler.h"
 #include "platform/ScreenshotToolkit.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtMessages.h"
 
 using platform::FrameLoop;
 using platform::ScreenshotHandler;
@@ -115,6 +117,41 @@ TEST_F(ScreenshotTest, AFileThatAppearedMeanwhileEndsTheRequestWithoutAPath) {
     touch(folder.path + "/Run.jpg");
     FrameLoop::instance().tick(0.6);
     EXPECT_EQ(events, (QStringList{"taken 8", "saved "}));
+}
+
+// A disk that fills while the picture is written: no file is left under any name, the
+// request ends without a path at once and its name is free again.
+TEST_F(ScreenshotTest, APictureThatDoesNotFitLeavesNoFileAndFreesItsName) {
+    // The JPEG encoder's own word on the failed write.
+    testsupport::expectQtMessage(QStringLiteral("Bogus message code"));
+    for (const rlim_t limit : {rlim_t(0), rlim_t(100)}) {
+        SCOPED_TRACE(limit);
+        events.clear();
+        {
+            testsupport::FileSizeLimit full(limit);
+            EXPECT_EQ(shoot(QStringLiteral("Run")), "Machines/A/Run");
+            FrameLoop::instance().tick(1.0 / 60);
+        }
+        EXPECT_EQ(events, (QStringList{"taken 8", "saved "}));
+        EXPECT_EQ(QDir(folder.path).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    EXPECT_EQ(shoot(QStringLiteral("Run")), "Machines/A/Run");
+    for (int i = 0; i < 40; ++i)
+        FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_EQ(files(), QStringList{"Run.jpg"});
+}
+
+// The toolkit's file carries the time tail, and its temporary file a few more bytes: a
+// name is refused when those would not fit in a file name, counted in bytes.
+TEST_F(ScreenshotTest, NamesWhoseFilesWouldNotFitAreRefused) {
+    const QString longest(ScreenshotHandler::kMaxNameBytes, u'n');
+    EXPECT_EQ(shoot(longest + u'n'), "");
+    EXPECT_EQ(shoot(QString(ScreenshotHandler::kMaxNameBytes / 2 + 1, QChar(0xE9))), "");
+    EXPECT_EQ(shoot(longest + QStringLiteral(".jpg")), "Machines/A/" + longest);
+    for (int i = 0; i < 40; ++i)
+        FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_EQ(files(), QStringList{longest + ".jpg"});
+    EXPECT_EQ(shoot(longest), "") << "its next free name is longer";
 }
 
 TEST(ScreenshotToolkitTest, TheTimeTailIsTwentyTwoCharactersOnATwelveHourClock) {
