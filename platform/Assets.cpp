@@ -76,8 +76,10 @@ QString dataFile(const QString& relative) {
 bool isSafeName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (c == U'/' || c == U'\\' || category == QChar::Other_Control ||
+            category == QChar::Other_Format)
             return false;
     }
     return !name.contains(QLatin1String(".."));

@@ -28,8 +28,12 @@ void setDataDir(const QString& dir);
 QString dataFile(const QString& relative);
 
 // A file or folder name that comes from a user, a record or a server: not empty,
-// no separators, not "." or "..", no control characters.
+// no separators, not "." or "..", no control or format characters (a bidirectional
+// override or a zero-width mark would show another name than the one stored).
 bool isSafeName(const QString& name);
+
+// The longest file name, in bytes of UTF-8, that the file systems the app writes to keep.
+inline constexpr int kMaxFileNameBytes = 255;
 
 }  // namespace Paths
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 
 #include "calc/Coupling.h"
@@ -122,10 +123,11 @@ platform::Routine SaveManager::SaveRoutine(SaveManager* self) {
         self->Finish(run, false);
         co_return;
     }
-    const QString name = self->heldName_->trimmed();
+    const QString typed = self->heldName_->trimmed();
+    const QString name = BaseName(typed);
     if (!platform::Paths::isSafeName(name)) {
         self->heldName_.reset();
-        self->Fail(run, QStringLiteral("\"%1\" cannot be a file name").arg(name));
+        self->Fail(run, QStringLiteral("\"%1\" cannot be a file name").arg(typed));
         co_return;
     }
     // 4-5.
@@ -135,8 +137,13 @@ platform::Routine SaveManager::SaveRoutine(SaveManager* self) {
         self->Fail(run, QStringLiteral("The save folder %1 is outside the app's data").arg(folder));
         co_return;
     }
-    const QString unique =
-        QFileInfo(self->screenshots_.ValidateFilename(QDir(folder).filePath(name))).fileName();
+    const QString unique = self->UniqueName(folder, name);
+    // Refused before anything is written, rather than when the picture cannot be made.
+    if (unique.toUtf8().size() > platform::ScreenshotHandler::kMaxNameBytes) {
+        self->heldName_.reset();
+        self->Fail(run, QStringLiteral("\"%1\" is too long for a file name").arg(typed));
+        co_return;
+    }
     self->heldName_ = unique;
     if (!QDir().mkpath(folder)) {
         self->Fail(run, QStringLiteral("The folder %1 cannot be made").arg(folder));
@@ -156,8 +163,9 @@ platform::Routine SaveManager::SaveRoutine(SaveManager* self) {
     self->HideAllOverlays();
     co_await platform::seconds(showImageTime);
     // 10-11.
+    // With its extension, so that the handler cuts only that and keeps the record's name.
     const QString requested = self->screenshots_.SaveScreenshot(
-        QDir(folder).filePath(unique), {},
+        QDir(folder).filePath(unique + QStringLiteral(".jpg")), {},
         [run](const QString& finalPath) { run->finalPicture = finalPath; });
     const double asked = platform::FrameLoop::instance().time();
     if (!requested.isEmpty()) {
@@ -200,9 +208,28 @@ void SaveManager::Fail(const std::shared_ptr<Run>& run, const QString& text) {
 }
 
 QString SaveManager::RecordPath(const QString& name) const {
-    const QString file =
-        name.endsWith(QLatin1String(".txt")) ? name : name + QStringLiteral(".txt");
-    return QDir(CurrentSaveFolder()).filePath(file);
+    return QDir(CurrentSaveFolder()).filePath(name + QStringLiteral(".txt"));
+}
+
+QString SaveManager::BaseName(const QString& typed) {
+    for (const QLatin1String ending :
+         {QLatin1String(".txt"), QLatin1String(".jpg"), QLatin1String(".png")}) {
+        if (typed.endsWith(ending, Qt::CaseInsensitive))
+            return typed.chopped(ending.size());
+    }
+    return typed;
+}
+
+QString SaveManager::UniqueName(const QString& folder, const QString& name) const {
+    const QDir dir(folder);
+    const auto taken = [&](const QString& candidate) {
+        const QString path = dir.filePath(candidate);
+        return QFileInfo::exists(path + QStringLiteral(".txt")) || screenshots_.IsTaken(path);
+    };
+    QString unique = name;
+    for (int n = 1; taken(unique); ++n)
+        unique = QStringLiteral("%1(%2)").arg(name).arg(n);
+    return unique;
 }
 
 MeasurementRecord::Values SaveManager::RecordValues(const QString& fileName) const {

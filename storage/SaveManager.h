@@ -30,7 +30,8 @@ class Node;
 // (SaveImagePanel). One per horizontal scene; QML reaches it as the singleton SaveImage.
 //
 // A save asks for a name, writes the record, stands the overlay for showImageTime,
-// takes the screenshot and tells its caller whether both files are there. Anything
+// takes the screenshot and tells its caller whether both files are there. Both files
+// carry one base name that no record or picture of the folder has. Anything
 // that fails on the way ends the save with false, a line in the log and a message on
 // screen, and leaves neither a record without its picture nor a changed screen.
 class SaveManager : public QObject,
@@ -95,9 +96,16 @@ public:
     void Save(OnSaved onSaved) override;
     bool IsSaving() const { return saving_; }
 
-    // The full record writer: name + ".txt" (unless it ends so) in the save folder.
-    // False, with "Save text file failed " and the reason in the log, when it fails.
+    // The full record writer: name + ".txt" in the save folder, name being the base name
+    // the record shares with its picture. False, with "Save text file failed " and the
+    // reason in the log, when it fails (the disk full included; nothing is left then).
     bool saveTextFile(const QString& name);
+    // The base name of a typed name: a ".txt", ".jpg" or ".png" ending (in any case) cut
+    // once, so that the record and the picture are the base name with their extensions.
+    static QString BaseName(const QString& typed);
+    // name, or "{0}({1})" with n = 1, 2, ..., the first that no record (".txt") and no
+    // picture (".jpg", ".png", or one being written) in the folder has.
+    QString UniqueName(const QString& folder, const QString& name) const;
     // The record's values as the running scene holds them now.
     MeasurementRecord::Values RecordValues(const QString& fileName) const;
 

@@ -40,10 +40,14 @@ TEST(Preferences, SettingsStoreRoundTripsThroughTheFile) {
 }
 
 TEST(Paths, UnsafeNamesAreRefused) {
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "x..", "a\nb"}) {
+    // Format characters (bidirectional overrides and isolates, zero-width marks, the
+    // byte-order mark, tags) would show a name other than the one stored.
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "x..", "a\nb", "Run\u202Etxt.exe",
+                            "\u2066Run", "Ru\u200Bn", "Run\uFEFF", "Run\U000E0041"}) {
         EXPECT_FALSE(Paths::isSafeName(QString::fromUtf8(bad))) << bad;
     }
-    for (const char* good : {"Pump 3", "M-01_a", "machine.data"}) {
+    for (const char* good :
+         {"Pump 3", "M-01_a", "machine.data", "Ölpumpe \u00E9", "P \U0001F600"}) {
         EXPECT_TRUE(Paths::isSafeName(QString::fromUtf8(good))) << good;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ScreenshotToolkit.h"
 #include "storage/SaveManager.h"
 #include "tests/core/RunningModel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "view/entry/InAppTextKeyboard.h"
 #include "view/entry/NativeKeyboardController.h"
 
@@ -33,6 +34,11 @@ struct FakeToolkit : platform::ScreenshotToolkit {
         f.write("jpeg");
         f.close();
         Q_EMIT ScreenshotSaved(path);
+    }
+    // The picture could not be written: no file, and the event that says so.
+    void Fail() {
+        Q_EMIT ScreenshotNotSaved(platform::Paths::dataFile(asked.takeFirst()) +
+                                  TimeTail(QDateTime::currentDateTime(), QStringLiteral("jpg")));
     }
 };
 
@@ -135,6 +141,69 @@ TEST_F(SaveManagerTest, RefusedNamesWriteNothing) {
     EXPECT_TRUE(QDir(data.path()).entryList(QDir::Files).isEmpty());
 }
 
+// One save, one name: the record and its picture get one base name that no record or
+// picture in the folder has, whatever ending was typed (".txt", ".jpg" or ".png" is cut
+// once), so an earlier record is never overwritten nor paired with another picture.
+TEST_F(SaveManagerTest, TheRecordAndItsPictureShareOneFreeName) {
+    QFile older(folder() + "/Old.txt");  // an earlier record whose picture is gone
+    QDir().mkpath(folder());
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.close();
+    struct Case {
+        const char* typed;
+        const char* base;
+    };
+    for (const Case& c : {Case{"Run", "Run"}, Case{"Run.txt", "Run(1)"}, Case{"Run.png", "Run(2)"},
+                          Case{"Run.jpg.png", "Run.jpg"}, Case{"Run.jpg.png", "Run.jpg(1)"},
+                          Case{"Note.txt.txt", "Note.txt"}, Case{"Old", "Old(1)"}}) {
+        SCOPED_TRACE(c.typed);
+        const QString base = QString::fromUtf8(c.base);
+        save(QString::fromUtf8(c.typed));
+        EXPECT_EQ(manager.texts().value("MeasurementName"), base);
+        tick(2.1);
+        ASSERT_EQ(toolkit.asked, QStringList{"UnspecifiedMeasurements/" + base});
+        toolkit.Finish();
+        tick();
+        EXPECT_TRUE(QFile::exists(folder() + "/" + base + ".jpg"));
+        QFile record(folder() + "/" + base + ".txt");
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(record.readAll().contains("\nFilename:\t" + base.toUtf8() + ".txt\n"));
+    }
+    EXPECT_EQ(outcomes, QList<bool>(7, true));
+    EXPECT_EQ(files().size(), 15);
+    QFile first(folder() + "/Run.txt");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(first.readAll().contains("\nFilename:\tRun.txt\n"));
+}
+
+// A name whose files would not fit in the file system, or that holds format characters,
+// is refused at once: nothing is written and no picture is waited for.
+TEST_F(SaveManagerTest, NamesTooLongForTheirFilesOrWithFormatCharactersAreRefused) {
+    const int longest = platform::ScreenshotHandler::kMaxNameBytes;
+    const QString fits(longest, u'n');
+    for (const QString& name :
+         {QString(longest + 1, u'n'), QString(longest / 2 + 1, QChar(0xE9)),
+          QString(longest + 1, u'n') + ".txt", QStringLiteral("Run\u202Etxt.exe"),
+          QStringLiteral("\u2067Run"), QStringLiteral("Ru\u200Dn")}) {
+        save(name);
+        EXPECT_FALSE(manager.message().isEmpty()) << name.size();
+    }
+    EXPECT_EQ(outcomes, QList<bool>(6, false));
+    EXPECT_TRUE(toolkit.asked.isEmpty());
+    EXPECT_TRUE(files().isEmpty());
+
+    outcomes.clear();
+    save(fits + ".jpg");
+    tick(2.1);
+    ASSERT_EQ(toolkit.asked, QStringList{"UnspecifiedMeasurements/" + fits});
+    toolkit.Finish();
+    tick();
+    save(fits);  // its free name, with "(1)", would be too long
+    EXPECT_EQ(outcomes, (QList<bool>{true, false}));
+    EXPECT_EQ(manager.message(), "\"" + fits + "\" is too long for a file name");
+    EXPECT_EQ(files(), (QStringList{fits + ".jpg", fits + ".txt"}));
+}
+
 TEST_F(SaveManagerTest, NoPictureInTimeRemovesTheRecordAndRestoresTheScreen) {
     save(QStringLiteral("Run"));
     tick(2.1);
@@ -149,14 +218,37 @@ TEST_F(SaveManagerTest, NoPictureInTimeRemovesTheRecordAndRestoresTheScreen) {
     EXPECT_FALSE(manager.IsSaving());
 }
 
-TEST_F(SaveManagerTest, AFailedRecordTakesNoPicture) {
-    QDir().mkpath(folder() + "/Run.txt");  // a folder where the record would go
+// A disk that is full, or fills, when the record is written: the save ends at once with
+// the message, and neither a record nor a picture is left.
+// A picture that cannot be written ends the save at once, without its record, and its
+// name is free for the next save.
+TEST_F(SaveManagerTest, APictureThatCannotBeWrittenEndsTheSaveAndFreesTheName) {
     save(QStringLiteral("Run"));
     tick(2.1);
+    toolkit.Fail();
+    tick();
     EXPECT_EQ(outcomes, QList<bool>{false});
+    EXPECT_EQ(manager.message(), "The picture of the measurement could not be saved");
+    EXPECT_FALSE(manager.screenshotMode());
+    EXPECT_TRUE(files().isEmpty());
+    save(QStringLiteral("Run"));
+    tick(2.1);
+    EXPECT_EQ(toolkit.asked, QStringList{"UnspecifiedMeasurements/Run"});
+}
+
+TEST_F(SaveManagerTest, AFailedRecordTakesNoPicture) {
+    for (const rlim_t limit : {rlim_t(0), rlim_t(100)}) {
+        {
+            testsupport::FileSizeLimit full(limit);
+            save(QStringLiteral("Run"));
+        }
+        tick(2.1);
+        EXPECT_EQ(manager.message(), "The measurement could not be saved");
+    }
+    EXPECT_EQ(outcomes, (QList<bool>{false, false}));
     EXPECT_TRUE(toolkit.asked.isEmpty());
     EXPECT_FALSE(manager.panelVisible());
-    EXPECT_FALSE(manager.message().isEmpty());
+    EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(SaveManagerTest, TheFolderOfAMachineDeletedMeanwhileIsMadeAgain) {
