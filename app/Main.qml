@@ -17,6 +17,11 @@ ApplicationWindow {
     Material.accent: Theme.accent
     color: "#1b2026"
 
+    // While the picture of a saved measurement is taken, the result panel, the settings
+    // button and the logo are hidden; the picture shows the result overlay instead.
+    readonly property bool takingPicture: AppShell.sceneName === "vy_zev" && SaveImage !== null
+                                          && SaveImage.screenshotMode
+
     // The machine train: a mirror of the node graph, looked at through the
     // scene's camera node.
     Q3D.View3D {
@@ -113,6 +118,7 @@ ApplicationWindow {
     LiveValuesLayer {
         objectName: "liveValues"
         anchors.fill: parent
+        takingPicture: window.takingPicture
     }
 
     // The backdrop of the tolerance and target-value views, beneath their screens.
@@ -128,6 +134,7 @@ ApplicationWindow {
     ScreensLayer {
         objectName: "screens"
         anchors.fill: parent
+        visible: !window.takingPicture
     }
 
     // The small looseness warnings and the sweep guide's panel.
@@ -151,6 +158,7 @@ ApplicationWindow {
     SettingsLayer {
         objectName: "settings"
         anchors.fill: parent
+        takingPicture: window.takingPicture
     }
 
     // Keypad, keyboards and popups over the view and the header.

@@ -8,6 +8,8 @@ Item {
     readonly property ValueSigns values: LiveWidgets.valueSigns
     readonly property StopSigns stops: LiveWidgets.stopSigns
     readonly property Logo logoState: LiveWidgets.logo
+    // A saved measurement's picture is being taken: the logo is no part of it.
+    property bool takingPicture: false
 
     component Readout: Rectangle {
         property alias text: readoutText.text
@@ -121,7 +123,7 @@ Item {
     // The logo: a drawn mark of two shafts meeting at a coupling beside a laser line.
     Item {
         objectName: "logo"
-        visible: root.logoState !== null && root.logoState.logoVisible
+        visible: root.logoState !== null && root.logoState.logoVisible && !root.takingPicture
         anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: 96 }
         width: 180
         height: 60

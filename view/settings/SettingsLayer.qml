@@ -6,12 +6,14 @@ import ShaftAlign.View
 // it opens.
 Item {
     id: root
+    // A saved measurement's picture is being taken: the button is no part of it.
+    property bool takingPicture: false
 
     AppButton {
         id: settingsButton
         objectName: "SettingsButton"
         z: 3
-        visible: Settings.settingsButtonVisible
+        visible: Settings.settingsButtonVisible && !root.takingPicture
         anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 4 }
         implicitWidth: Theme.touch
         iconName: "gear"
