@@ -169,7 +169,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_->Register(gui_->Screens(), overlay().numpad());
     machineList_.Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
-        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
+        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot), nullptr,
+        screens_->sample.spinner());
     overlay().popups()->Add(looseness_.get(),
                             QmlFile(kZevModule, QStringLiteral("LoosenessIndicatorPopupCard.qml")));
     // The clock guide and the twelve-o'clock guide picture the same set-up.
