@@ -154,6 +154,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
+    parts.sensorHitDisplay = sensorHit_.get();
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
@@ -169,7 +170,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_->Register(gui_->Screens(), overlay().numpad());
     machineList_.Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
-        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
+        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot), nullptr,
+        screens_->sample.spinner());
     overlay().popups()->Add(looseness_.get(),
                             QmlFile(kZevModule, QStringLiteral("LoosenessIndicatorPopupCard.qml")));
     // The clock guide and the twelve-o'clock guide picture the same set-up.

@@ -7,14 +7,31 @@
 #include "core/formats/ValueFormats.h"
 #include "core/live/ScreenFilter.h"
 #include "core/model/AppModel.h"
+#include "core/sensors/DeviceGeneration.h"
+#include "units/SensorList.h"
+#include "zev/widgets/SensorHitDisplayController.h"
 
 namespace {
 using V = AppModel::ViewId;
 }  // namespace
 
 ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
-                                   const Jobs* jobs, QObject* parent)
-    : QObject(parent), model_(model), MachineDimensions_(MachineDimensions), jobs_(jobs) {}
+                                   const Jobs* jobs,
+                                   ZEV::SensorHitDisplayController* sensorHitDisplay,
+                                   QObject* parent)
+    : QObject(parent),
+      model_(model),
+      MachineDimensions_(MachineDimensions),
+      jobs_(jobs),
+      sensorHitDisplay_(sensorHitDisplay) {
+    // The panel's close button brings this screen's button back.
+    if (sensorHitDisplay_)
+        connect(sensorHitDisplay_, &ZEV::SensorHitDisplayController::openSensorDisplayButtonShown,
+                this, [this] {
+                    sensorHitDisplayButton_ = true;
+                    Q_EMIT changed();
+                });
+}
 
 ReviewController::~ReviewController() = default;
 
@@ -31,7 +48,10 @@ void ReviewController::Start() {
     connect(model_, &AppModel::OnLaserHitChanged, this, update);
     connect(model_, &AppModel::OnUnitSystemChanged, this,
             [this](::UnitSystem system) { ScaleLabels(system); });
-    connect(model_, &AppModel::OnSensorStatusesChanged, this, update);
+    connect(model_, &AppModel::OnSensorStatusesChanged, this, [this] {
+        UpdateUI();
+        UpdateSensorHitDisplayButton();
+    });
     connect(model_, &AppModel::OnBluetoothCommStateChanged, this, update);
     connect(model_, &AppModel::OnSettingsDrawerActive, this, update);
     connect(model_, &AppModel::OnActivePopupsChanged, this, update);
@@ -97,6 +117,16 @@ void ReviewController::UpdateUI() {
     Q_EMIT changed();
 }
 
+void ReviewController::UpdateSensorHitDisplayButton() {
+    const bool shown = sensorHitDisplay_ && !sensorHitDisplay_->enabled() &&
+                       SensorList::GetCurrentActive().size() >= 2 &&
+                       DeviceGeneration::IsGX9(*model_);
+    if (sensorHitDisplayButton_ == shown)
+        return;
+    sensorHitDisplayButton_ = shown;
+    Q_EMIT changed();
+}
+
 void ReviewController::UpdateLabels() {
     const bool metric = AppModel::IsMetric();
     s2mText_ = MeasurementsFormat::ToString(MachineDimensions_->S2M(), metric);
@@ -133,6 +163,14 @@ void ReviewController::OnDistanceInputButtonPressed() {
 
 void ReviewController::OnMeasureButtonPressed() {
     Context::DoAction(Actions::ID::NextView, QString());
+}
+
+void ReviewController::OnSensorHitDisplayButtonPressed() {
+    if (!sensorHitDisplay_)
+        return;
+    sensorHitDisplay_->SetEnabled(true);
+    sensorHitDisplayButton_ = false;
+    Q_EMIT changed();
 }
 
 void ReviewController::OnSoftFootButtonPressed() {

@@ -11,6 +11,9 @@
 
 class AppModel;
 class ZevMachineDimensionsModel;
+namespace ZEV {
+class SensorHitDisplayController;
+}
 
 // The start and review screen: on START it offers entering the distances, the machine
 // list and the configuration; on REVIEW it shows the distances on the machine train and
@@ -37,6 +40,8 @@ class ReviewController : public QObject,
     Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
     Q_PROPERTY(bool woSymbol READ woSymbol NOTIFY changed)
     Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
+    // Opens the detector-hit panel.
+    Q_PROPERTY(bool sensorHitDisplayButton READ sensorHitDisplayButton NOTIFY changed)
     // The four distances as the labels show them, and the labels' scale.
     Q_PROPERTY(QString s2mText READ s2mText NOTIFY labelsChanged)
     Q_PROPERTY(QString c2mText READ c2mText NOTIFY labelsChanged)
@@ -54,9 +59,12 @@ public:
         virtual bool HasLocalWorkOrderFolders() const { return false; }
     };
 
-    // model and MachineDimensions must outlive this; jobs may be null (answers no).
+    // model and MachineDimensions must outlive this; jobs may be null (answers no);
+    // sensorHitDisplay (the detector-hit panel) may be null: nothing opens it.
     ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
-                     const Jobs* jobs = nullptr, QObject* parent = nullptr);
+                     const Jobs* jobs = nullptr,
+                     ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr,
+                     QObject* parent = nullptr);
     ~ReviewController() override;
 
     ScenePtr InitializeScene() override;
@@ -68,6 +76,8 @@ public:
     void UpdateUI();
     void UpdateLabels();
     void ScaleLabels(::UnitSystem unitSystem);
+    // The button shows while the panel is closed, for a pair of ninth-generation units.
+    void UpdateSensorHitDisplayButton();
     // The screen was turned.
     void OnScreenFlip();
 
@@ -76,6 +86,7 @@ public:
     Q_INVOKABLE void OnDistanceInputButtonPressed();
     Q_INVOKABLE void OnMeasureButtonPressed();
     Q_INVOKABLE void OnSoftFootButtonPressed();
+    Q_INVOKABLE void OnSensorHitDisplayButtonPressed();
 
     bool reviewPanel() const { return reviewPanel_; }
     bool softFootButton() const { return softFootButton_; }
@@ -92,6 +103,7 @@ public:
     bool targetValuesIcon() const { return targetValuesIcon_; }
     bool woSymbol() const { return woSymbol_; }
     bool motorSymbol() const { return motorSymbol_; }
+    bool sensorHitDisplayButton() const { return sensorHitDisplayButton_; }
     QString s2mText() const { return s2mText_; }
     QString c2mText() const { return c2mText_; }
     QString m2fText() const { return m2fText_; }
@@ -111,6 +123,7 @@ private:
     AppModel* model_;
     ZevMachineDimensionsModel* MachineDimensions_;
     const Jobs* jobs_;
+    ZEV::SensorHitDisplayController* sensorHitDisplay_;
     bool reviewPanel_ = false;
     bool softFootButton_ = false;
     bool flipScreenButton_ = false;
@@ -126,6 +139,7 @@ private:
     bool targetValuesIcon_ = false;
     bool woSymbol_ = false;
     bool motorSymbol_ = false;
+    bool sensorHitDisplayButton_ = false;
     QString s2mText_ = QStringLiteral("?");
     QString c2mText_ = QStringLiteral("?");
     QString m2fText_ = QStringLiteral("?");

@@ -96,6 +96,15 @@ Item {
         }
     }
 
+    // Opens the detector-hit panel, which then stands in its place.
+    AppButton {
+        objectName: "sensorHitDisplayButton"
+        visible: ReviewScreen.sensorHitDisplayButton
+        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 150 }
+        text: qsTr("Laser hit")
+        onClicked: ReviewScreen.OnSensorHitDisplayButtonPressed()
+    }
+
     Row {
         id: buttons
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }

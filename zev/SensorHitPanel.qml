@@ -3,14 +3,16 @@ import ShaftAlign.View
 import ShaftAlign.Zev
 
 // The detector-hit panel: both detectors with the laser dot, opened from the
-// screens that offer it.
+// screens that offer it and closed by its own button.
 Item {
     Rectangle {
         objectName: "SensorHitDisplay"
         visible: SensorHit !== null && SensorHit.enabled
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        // Top left, below the review's job symbols: clear of every screen's buttons and
+        // of the live value boxes, since it stays open from screen to screen.
+        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 150 }
         width: 560
-        height: 330
+        height: 390
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.outline
@@ -22,6 +24,9 @@ Item {
             property string yText: ""
             property string xText: ""
             property string rText: ""
+            property string yName
+            property string xName
+            property string rName
             width: 240
             height: 300
             color: "transparent"
@@ -45,17 +50,36 @@ Item {
             }
             Column {
                 anchors { top: area.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
-                Text { color: Theme.text; font.pixelSize: Theme.fontBody; text: detector.title + "  Y " + detector.yText }
-                Text { color: Theme.text; font.pixelSize: Theme.fontBody; text: "X " + detector.xText + "   " + detector.rText }
+                Row {
+                    spacing: 8
+                    Text { color: Theme.text; font.pixelSize: Theme.fontBody; font.bold: true; text: detector.title }
+                    Text { color: Theme.textMuted; font.pixelSize: Theme.fontBody; text: "Y" }
+                    Text { objectName: detector.yName; color: Theme.text; font.pixelSize: Theme.fontBody; text: detector.yText }
+                }
+                Row {
+                    spacing: 8
+                    Text { color: Theme.textMuted; font.pixelSize: Theme.fontBody; text: "X" }
+                    Text { objectName: detector.xName; color: Theme.text; font.pixelSize: Theme.fontBody; text: detector.xText }
+                    Text { objectName: detector.rName; color: Theme.text; font.pixelSize: Theme.fontBody; text: detector.rText }
+                }
             }
         }
+        AppButton {
+            objectName: "CloseSensorHitDisplayButton"
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            implicitWidth: Theme.touchMin
+            implicitHeight: Theme.touchMin
+            iconName: "close"
+            onClicked: SensorHit.OnCloseButtonPress()
+        }
         Row {
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
             spacing: 40
             layoutDirection: SensorHit !== null && SensorHit.deviceMOnRight ? Qt.RightToLeft : Qt.LeftToRight
             Detector {
                 objectName: "deviceImageM"
                 title: "M"
+                yName: "myText"; xName: "mxText"; rName: "mrText"
                 dotVisible: SensorHit !== null && SensorHit.dotMVisible
                 dot: SensorHit ? SensorHit.dotM : Qt.point(0, 0)
                 yText: SensorHit ? SensorHit.myText : ""
@@ -65,6 +89,7 @@ Item {
             Detector {
                 objectName: "deviceImageS"
                 title: "S"
+                yName: "syText"; xName: "sxText"; rName: "srText"
                 dotVisible: SensorHit !== null && SensorHit.dotSVisible
                 dot: SensorHit ? SensorHit.dotS : Qt.point(0, 0)
                 yText: SensorHit ? SensorHit.syText : ""

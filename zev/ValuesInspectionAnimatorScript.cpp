@@ -51,11 +51,12 @@ void ValuesInspectionAnimatorScript::copy(bool withXAndLabels) {
         }
     }
     if (signs_) {
-        const bool up = signs_->panelVisible();
-        sGreen_ = up && signs_->greenS();
-        sRed_ = up && !signs_->greenS();
-        mGreen_ = up && signs_->greenM();
-        mRed_ = up && !signs_->greenM();
+        // The lights themselves, not their panel: the stop signs stand aside while both
+        // lasers hit, and the enlarged lights still show each unit's hit.
+        sGreen_ = signs_->greenS();
+        sRed_ = !sGreen_;
+        mGreen_ = signs_->greenM();
+        mRed_ = !mGreen_;
     }
     // Every frame copies; the screen hears of it only when something changed.
     if (fields != old)

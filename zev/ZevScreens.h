@@ -40,11 +40,13 @@ struct ZevScreens {
         ResultViewController::MotorPictures* resultPictures = nullptr;
         // The front shims in the 3D scene, turned with the shims screen.
         platform::Node* frontShimsGroup = nullptr;
+        // The detector-hit panel the review screen opens.
+        ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
-          review(parts.model, parts.dimensions, parts.jobs),
+          review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),

@@ -7,6 +7,7 @@
 #include "view/IAlignmentView.h"
 #include "view/popups/ScreenDimmer.h"
 #include "view/scenes/SampleScene.h"
+#include "zev/ActivitySpinner.h"
 #include "zev/scenes/ZevScenes.h"
 
 using Calculators::ScreenFilter;
@@ -22,7 +23,9 @@ protected:
         model().SetMeasurementMethod(methods.get(QStringLiteral("TriPoint")));
         sample = std::make_shared<SampleScene>(platform::AnimationCurve{}, [] {});
         model().SetActiveScene(sample);
-        popup = std::make_unique<LoosenessIndicatorPopup>(&model(), &dimmer);
+        spinner = std::make_unique<Widgets::ActivitySpinner>(&model());
+        popup = std::make_unique<LoosenessIndicatorPopup>(
+            &model(), &dimmer, nullptr, LoosenessIndicatorPopup::Picture{}, nullptr, spinner.get());
         popup->Start();
     }
 
@@ -47,6 +50,7 @@ protected:
 
     ScreenDimmer dimmer;
     std::shared_ptr<SampleScene> sample;
+    std::unique_ptr<Widgets::ActivitySpinner> spinner;
     std::unique_ptr<LoosenessIndicatorPopup> popup;
 };
 
@@ -148,6 +152,24 @@ TEST_F(Looseness, RelativeModeSubtractsTheUnitsOffsets) {
     model().SensorDataM()->SetOffsetR(NAN);
     model().SensorDataS()->SetOffsetR(NAN);
     holdApart(10, 11);
+    EXPECT_EQ(model().LoosenessPopup(), State::ACTIVE);
+}
+
+TEST_F(Looseness, APointsSamplesAreNotJudged) {
+    // A point under way turns the check relative: before the offsets of the next view
+    // are taken, units standing 2 degrees apart count as loose, but not while the
+    // samples come in.
+    model().SetToleranceLevel(1);
+    sample->SetSceneState(SceneState::Active);
+    model().SetCurrentMeasurementPointIndex(0);
+    model().SensorDataS()->SetOffsetR(0);
+    model().SensorDataM()->SetOffsetR(0);
+    spinner->SetShown(true);
+    holdApart(-88, -90);
+    EXPECT_EQ(model().LoosenessPopup(), State::INACTIVE);
+    EXPECT_FALSE(popup->IsShown());
+    spinner->SetShown(false);
+    holdApart(-88, -90);
     EXPECT_EQ(model().LoosenessPopup(), State::ACTIVE);
 }
 

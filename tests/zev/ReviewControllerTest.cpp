@@ -6,8 +6,10 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/live/ScreenFilter.h"
+#include "core/sensors/SensorImpl.h"
 #include "tests/support/AllNavigators.h"
 #include "zev/ReviewController.h"
+#include "zev/widgets/SensorHitDisplayController.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ struct Review : ::testing::Test {
     ZevMachineDimensionsModel dims;
     Jobs jobs;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
-    ReviewController review{&scene.model, &dims, &jobs};
+    ZEV::SensorHitDisplayController hitPanel{&scene.model};
+    ReviewController review{&scene.model, &dims, &jobs, &hitPanel};
 };
 
 TEST_F(Review, StartOffersExactlyOneMachineListButton) {
@@ -111,6 +114,41 @@ TEST_F(Review, LabelsFollowTheDistancesAndTheUnits) {
     EXPECT_EQ(review.s2mText(), "11.81");
     EXPECT_EQ(review.c2mText(), "?");
     EXPECT_EQ(review.labelScale(), 0.8);
+}
+
+TEST_F(Review, ANinthGenerationPairOpensAndClosesTheHitPanel) {
+    const SensorStatus on = SensorStatus::SELECTED | SensorStatus::CONNECTED;
+    const auto pair = [&](const char* m, const char* s, SensorStatus sStatus) {
+        scene.model.SetDiscoveredSensors(
+            {std::make_shared<SensorImpl>(QLatin1String(m), 1, DeviceType::M, on),
+             std::make_shared<SensorImpl>(QLatin1String(s), 2, DeviceType::S, sStatus)});
+        scene.model.SetSensorStatuses({on, sStatus});
+    };
+    const struct {
+        const char *m, *s;
+        SensorStatus sStatus;
+        bool shown;
+    } cases[] = {
+        {"QX-M9-10009", "QX-S9-11009", on, true},
+        {"QX-M7-10007", "QX-S7-11007", on, false},
+        {"QX-M9-10009", "QX-S9-11009", SensorStatus::SELECTED, false},
+    };
+    for (const auto& c : cases) {
+        pair(c.m, c.s, c.sStatus);
+        EXPECT_EQ(review.sensorHitDisplayButton(), c.shown)
+            << c.m << " S connected " << (c.sStatus == on);
+    }
+
+    pair("QX-M9-10009", "QX-S9-11009", on);
+    review.OnSensorHitDisplayButtonPressed();
+    EXPECT_TRUE(hitPanel.enabled());
+    EXPECT_FALSE(review.sensorHitDisplayButton());
+    // Open, it keeps the button away.
+    pair("QX-M9-10009", "QX-S9-11009", on);
+    EXPECT_FALSE(review.sensorHitDisplayButton());
+    hitPanel.OnCloseButtonPress();
+    EXPECT_FALSE(hitPanel.enabled());
+    EXPECT_TRUE(review.sensorHitDisplayButton());
 }
 
 TEST_F(Review, SoftFootWithoutInclinometerStandsTheMUnitAtZero) {

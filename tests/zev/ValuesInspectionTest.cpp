@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/dispatch/AppScene.h"
+#include "core/live/ScreenFilter.h"
 #include "core/model/SensorData.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
+#include "view/scenes/SampleScene.h"
 #include "view/widgets/StopSigns.h"
 #include "zev/ValuesInspectionAnimatorScript.h"
 #include "zev/widgets/ValueSigns.h"
@@ -19,6 +21,7 @@ struct Panels : ::testing::Test {
         Navigators::RegisterAll();
         scene.Start();
         values.Start();
+        signs.Start();
         panels.Start();
         scene.model.SetActiveView(V::REVIEW);
     }
@@ -60,15 +63,42 @@ TEST_F(Panels, WithoutSizeChangeTheScaleStaysOne) {
 
 TEST_F(Panels, TheBigTextsFollowTheSmallOnesEveryFrame) {
     panels.triggerAnimation();
-    scene.model.SensorDataS()->SetCurrentY(0.123f);
+    Calculators::ScreenFilter::syFilterQueue() = QList<float>(10, 0.123f);
+    scene.model.SetLaserHitS(true);
     run(0.1);
-    EXPECT_EQ(panels.SValueBig(), values.valueSY());
-    EXPECT_FALSE(panels.SValueBig().isEmpty());
+    ASSERT_EQ(values.valueSY(), "+0.12");
+    EXPECT_EQ(panels.SValueBig(), "+0.12");
+    Calculators::ScreenFilter::syFilterQueue() = QList<float>(10, -0.5f);
+    scene.model.SensorDataS()->SetCurrentY(-0.5f);
+    run(0.1);
+    EXPECT_EQ(panels.SValueBig(), "-0.50");
     EXPECT_EQ(panels.LeftLabelBig(), ValuesInspectionAnimatorScript::MBGSprite);
     scene.model.ScreenFlipped = true;
     run(0.1);
     EXPECT_EQ(panels.LeftLabelBig(), ValuesInspectionAnimatorScript::SBGSprite);
     EXPECT_EQ(panels.RightLabelBig(), ValuesInspectionAnimatorScript::MBGSprite);
+}
+
+TEST_F(Panels, TheBigLightsFollowTheUnitsHitsWhileTheStopSignsAreAway) {
+    // On the sampling screen the stop signs stand aside while both lasers hit; the
+    // enlarged lights still tell each unit's hit.
+    const auto sample = std::make_shared<SampleScene>(platform::AnimationCurve{}, [] {});
+    sample->SetSceneState(SceneState::Active);
+    scene.model.SetActiveScene(sample);
+    scene.model.SetActiveView(V::DIALS9_OCLOCK);
+    panels.triggerAnimation();
+    scene.model.SetLaserHitM(true);
+    scene.model.SetLaserHitS(true);
+    scene.model.SetLaserHit(true);
+    run(0.1);
+    ASSERT_FALSE(signs.panelVisible());
+    EXPECT_TRUE(panels.MGreenBig() && panels.SGreenBig());
+    EXPECT_FALSE(panels.MRedBig() || panels.SRedBig());
+    scene.model.SetLaserHitS(false);
+    scene.model.SetLaserHit(false);
+    run(0.1);
+    EXPECT_TRUE(panels.MGreenBig() && panels.SRedBig());
+    EXPECT_FALSE(panels.MRedBig() || panels.SGreenBig());
 }
 
 TEST_F(Panels, HidingTheBoxesClosesThePanelsAtOnce) {

@@ -11,6 +11,7 @@
 #include "view/Cameras.h"
 #include "view/IAlignmentView.h"
 #include "view/scenes/SampleScene.h"
+#include "zev/ActivitySpinner.h"
 #include "zev/guides/GuidePicture.h"
 #include "zev/scenes/SoftfootScene.h"
 #include "zev/scenes/ZevScenes.h"
@@ -44,11 +45,13 @@ double parsed(const QString& text) {
 LoosenessIndicatorPopup::LoosenessIndicatorPopup(AppModel* model, ScreenDimmer* dimmer,
                                                  Cameras* cameras, Picture picture,
                                                  const IAlignmentView* alignmentView,
+                                                 const Widgets::ActivitySpinner* spinner,
                                                  QObject* parent)
     : DismissablePopup(model, dimmer, parent),
       cameras_(cameras),
       picture_(std::move(picture)),
-      alignmentView_(alignmentView) {}
+      alignmentView_(alignmentView),
+      spinner_(spinner) {}
 
 void LoosenessIndicatorPopup::Start() {
     connect(model()->SensorDataM(), &SensorData::OnRChanged, this, [this] { IsLoose(); });
@@ -92,8 +95,12 @@ void LoosenessIndicatorPopup::IsLoose() {
     const IScene* scene = scenePtr.get();
     const MethodPtr method = m->MeasurementMethod();
     const bool guides = method && method->UseInclinometersForGuiding;
+    // While a point's samples come in the popup would only spoil them: the sampling
+    // screen discards a point taken under a popup.
+    const bool sampling = spinner_ && spinner_->activitySpinner();
     if (m->LoosenessPopup() == AppModel::PopupState::DISMISSED || !guides ||
-        (!m->UseInclinometer() && exactly<ZEV::AlignmentScene>(scene)) || !validScene(scene)) {
+        (!m->UseInclinometer() && exactly<ZEV::AlignmentScene>(scene)) || !validScene(scene) ||
+        sampling) {
         setSmallWarning(false);
         isSecondAttempt_ = false;
         return;

@@ -11,6 +11,9 @@ class IAlignmentView;
 namespace platform {
 class Node;
 }
+namespace Widgets {
+class ActivitySpinner;
+}
 
 namespace Popups {
 
@@ -49,9 +52,11 @@ public:
     static constexpr float kPictureTurn = 35.0f;
 
     // cameras may be null: no picture is taken. alignmentView (the live-alignment
-    // screen) may be null: its dual view counts as off.
+    // screen) may be null: its dual view counts as off. spinner (the sampling screen's
+    // busy sign) may be null: it counts as hidden.
     LoosenessIndicatorPopup(AppModel* model, ScreenDimmer* dimmer, Cameras* cameras = nullptr,
                             Picture picture = {}, const IAlignmentView* alignmentView = nullptr,
+                            const Widgets::ActivitySpinner* spinner = nullptr,
                             QObject* parent = nullptr);
 
     void Start() override;
@@ -86,6 +91,7 @@ private:
     Cameras* cameras_;
     Picture picture_;
     const IAlignmentView* alignmentView_;
+    const Widgets::ActivitySpinner* spinner_;
     bool isSecondAttempt_ = false;
     bool smallWarning_ = false;
     bool smallWarningDual_ = false;

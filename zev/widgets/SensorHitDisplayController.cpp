@@ -78,8 +78,8 @@ void SensorHitDisplayController::OnSensorDisconnected() {
 }
 
 void SensorHitDisplayController::OnCloseButtonPress() {
-    openButtonVisible_ = true;
-    emit changed();
+    SetEnabled(false);
+    emit openSensorDisplayButtonShown();
 }
 
 void SensorHitDisplayController::OnScreenFlip() {

@@ -35,7 +35,6 @@ class SensorHitDisplayController : public QObject, public QmlSingleton<SensorHit
     Q_PROPERTY(QPointF dotS READ dotS NOTIFY changed)
     // The M unit's picture stands on the right on a turned screen.
     Q_PROPERTY(bool deviceMOnRight READ deviceMOnRight NOTIFY changed)
-    Q_PROPERTY(bool openButtonVisible READ openButtonVisible NOTIFY changed)
 
 public:
     static inline const QString kNoAngle = QStringLiteral("---°");
@@ -57,8 +56,8 @@ public:
     bool dotSVisible() const { return dotVisible_[1]; }
     QPointF dotS() const { return dot_[1]; }
     bool deviceMOnRight() const { return deviceMOnRight_; }
-    bool openButtonVisible() const { return openButtonVisible_; }
 
+    // The panel's close button: the panel hides and the button that opens it shows again.
     Q_INVOKABLE void OnCloseButtonPress();
     void OnScreenFlip();
     void OnXChanged(ViewControllers::Widgets::Unit unit);
@@ -67,6 +66,9 @@ public:
 signals:
     void changed();
     void enabledChanged();
+    // The button that opens the panel is to be shown (it lives on the screen that offers
+    // the panel).
+    void openSensorDisplayButtonShown();
 
 private:
     void unsubscribe();
@@ -77,7 +79,6 @@ private:
     std::array<bool, 2> dotVisible_{false, false};
     std::array<QPointF, 2> dot_{};
     bool deviceMOnRight_ = false;
-    bool openButtonVisible_ = false;
     QList<QMetaObject::Connection> connections_;
 };
 
