@@ -154,6 +154,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
+    {
+        const ZEV::MachineModel* machine = machine_->machineModel();
+        platform::Node* motor = machine ? machine->parts().Motor.data() : nullptr;
+        liveFeet_ = std::make_unique<ZEV::LiveFeetOnScreen>(motor ? motor->find(u"Feet") : nullptr,
+                                                            view().cameras());
+    }
+    parts.liveFeet = liveFeet_.get();
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());

@@ -40,6 +40,8 @@ struct ZevScreens {
         ResultViewController::MotorPictures* resultPictures = nullptr;
         // The front shims in the 3D scene, turned with the shims screen.
         platform::Node* frontShimsGroup = nullptr;
+        // Where the live screen shows the movable machine's feet.
+        const ZEV::AlignmentController::FeetOnScreen* liveFeet = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -51,7 +53,7 @@ struct ZevScreens {
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
                 parts.flipper),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
-                    parts.flipper),
+                    parts.flipper, parts.liveFeet),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
