@@ -196,6 +196,12 @@ Item {
             onClicked: ResultScreen.OnConfigurationButtonPressed()
         }
         AppButton {
+            objectName: "TargetValuesButton"
+            enabled: ResultScreen.buttonsEnabled
+            text: qsTr("Target values")
+            onClicked: ResultScreen.OnTargetValuesButtonPressed()
+        }
+        AppButton {
             objectName: "SaveButton"
             visible: ResultScreen.shareButtons
             guidedState: ResultScreen.saveButton

@@ -426,6 +426,10 @@ void ResultViewController::OnConfigurationButtonPressed() {
     Context::DoAction(Actions::ID::GoToConfiguration, CommandData::FromScene(GetScene()));
 }
 
+void ResultViewController::OnTargetValuesButtonPressed() {
+    Context::DoAction(Actions::ID::NavigateToTargetValues, QString());
+}
+
 void ResultViewController::PdfButtonPressed() {
     EnableButtons(false);
     Context::DoAction(Actions::ID::NavigateToPdfCreator);

@@ -157,6 +157,8 @@ public:
     Q_INVOKABLE void OnConfirmShims();
     Q_INVOKABLE void OnRemeasureButtonPressed();
     Q_INVOKABLE void OnConfigurationButtonPressed();
+    // The target-values button: the target values in use, or the choice of their kind.
+    Q_INVOKABLE void OnTargetValuesButtonPressed();
     Q_INVOKABLE void PdfButtonPressed();
     Q_INVOKABLE void OnWoDoneButtonClicked();
     void ToggleShareButton(bool settingsDrawerActive);

@@ -242,6 +242,20 @@ TEST_F(Result, SettingsDrawerHidesTheShareButtons) {
     EXPECT_TRUE(result.shareButtons() && result.woDoneShown() && result.buttonsEnabled());
 }
 
+TEST_F(Result, TheTargetValuesButtonOpensTheValuesInUseOrAsksForTheirKind) {
+    enter();
+    result.OnTargetValuesButtonPressed();
+    EXPECT_EQ(scene.model.TargetValuesPopup(), AppModel::PopupState::ACTIVE);
+    EXPECT_EQ(scene.model.activeView(), V::RESULT);
+    for (const auto& [kind, view] : {std::pair{TargetValuesType::COUPLING, V::TV_COUPLING},
+                                     {TargetValuesType::FEET, V::TV_FEET}}) {
+        enter();
+        scene.model.TargetValues = kind;
+        result.OnTargetValuesButtonPressed();
+        EXPECT_EQ(scene.model.activeView(), view);
+    }
+}
+
 TEST_F(Result, TheMotorPicturesPoseEachPlaneByItsResultsThenStraightenIt) {
     struct Case {
         bool flipped, spacer;
