@@ -139,6 +139,21 @@ TEST_F(Result, BoxesShowTextsAndTolerance) {
     EXPECT_FALSE(result.horizontalCheckmark());
 }
 
+// Every value says its unit: offsets and feet in it, angles as a gap in it per distance.
+TEST_F(Result, ValuesSayTheirUnit) {
+    for (const auto& [units, unit] :
+         {std::pair{UnitSystem::METRIC, "mm"}, {UnitSystem::IMPERIAL, "mils"}}) {
+        SCOPED_TRACE(unit);
+        scene.model.SetUnitSystem(units);
+        enter();
+        EXPECT_EQ(result.unit(), QString::fromLatin1(unit));
+        for (const QString& name : ResultViewController::BoxNames()) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(result.box(name)->unit(), QString::fromLatin1(unit));
+        }
+    }
+}
+
 TEST_F(Result, SpacerShaftCountsTheSpacerAngles) {
     scene.model.SetSpacerShaft(true);
     values[0] = 1.0f;  // far out, but offsets do not count with a spacer shaft
