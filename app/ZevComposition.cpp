@@ -155,6 +155,13 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     parts.sensorHitDisplay = sensorHit_.get();
+    {
+        const ZEV::MachineModel* machine = machine_->machineModel();
+        platform::Node* motor = machine ? machine->parts().Motor.data() : nullptr;
+        liveFeet_ = std::make_unique<ZEV::LiveFeetOnScreen>(motor ? motor->find(u"Feet") : nullptr,
+                                                            view().cameras());
+    }
+    parts.liveFeet = liveFeet_.get();
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());

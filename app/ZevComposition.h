@@ -15,6 +15,7 @@
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
 #include "zev/GUIController.h"
+#include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
@@ -89,6 +90,8 @@ private:
         void GenerateDefaultRenderImages() override;
     };
     ResultPictures resultPictures_;
+    // Where the live screen's foot texts stand: under the motor's feet.
+    std::unique_ptr<ZEV::LiveFeetOnScreen> liveFeet_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
     // What the command handlers ask of the screens, through the Context.

@@ -202,6 +202,39 @@ void WalkRunner::addBuiltIns() {
         print(QStringLiteral("%1=%2").arg(line.words.first(), shownText(item)));
         return QString();
     });
+    // Where an item stands: its middle in the window, and with a box, whether it lies in it.
+    addStep(QStringLiteral("where"), [this](const WalkLine& line) {
+        const qsizetype n = line.words.size();
+        if (n != 1 && n != 5)
+            return QStringLiteral("usage: where OBJECT [LEFT TOP RIGHT BOTTOM]");
+        QString error;
+        QQuickItem* item = findItem(line.words.first(), &error);
+        if (!item)
+            return error;
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPoint at = middle.toPoint();
+        print(QStringLiteral("%1 at %2 %3").arg(line.words.first()).arg(at.x()).arg(at.y()));
+        if (n == 1)
+            return QString();
+        double box[4];
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            box[i] = line.words[i + 1].toDouble(&ok);
+            if (!ok)
+                return QStringLiteral("bad number \"%1\"").arg(line.words[i + 1]);
+        }
+        if (middle.x() < box[0] || middle.y() < box[1] || middle.x() > box[2] ||
+            middle.y() > box[3])
+            return QStringLiteral("\"%1\" stands at %2 %3, outside %4 %5 %6 %7")
+                .arg(line.words.first())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(box[0])
+                .arg(box[1])
+                .arg(box[2])
+                .arg(box[3]);
+        return QString();
+    });
     addStep(QStringLiteral("expect"), [this](const WalkLine& line) {
         const auto parts = splitHeadRest(line.rest);
         if (!parts)

@@ -14,6 +14,7 @@
 #include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "view/Cameras.h"
+#include "view/ScreenGeometry.h"
 #include "view/settings/SettingsController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/ResultViewController.h"
@@ -124,11 +125,13 @@ const QStringList& AlignmentController::ArrowSetNames() {
 
 AlignmentController::AlignmentController(AppModel* model,
                                          MotorAnimationHandlerScript* motorAnimation,
-                                         const Live& live, IScreenFlip* flipper, QObject* parent)
+                                         const Live& live, IScreenFlip* flipper,
+                                         const FeetOnScreen* feet, QObject* parent)
     : QObject(parent),
       model_(model),
       motorAnimation_(motorAnimation),
       flipper_(flipper),
+      feet_(feet),
       live_(live) {
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
@@ -138,6 +141,7 @@ AlignmentController::AlignmentController(AppModel* model,
     }
     for (const QString& set : ArrowSetNames())
         arrows_.insert(set, -1);
+    placeFeet();
 }
 
 AlignmentController::~AlignmentController() {
@@ -299,6 +303,8 @@ void AlignmentController::EvalErrorBoxes() {
         angleBox(QStringLiteral("VerticalAngle2SS"), a2.y, a2Level.y);
     }
     renderArrows(horizontal, live.frontArrow, live.rearArrow);
+    // The motor is posed by the values: the texts stay under its feet.
+    placeFeet();
     Q_EMIT changed();
 }
 
@@ -308,6 +314,21 @@ int AlignmentController::ArrowIndex(int arrowLevel) {
     if (arrowLevel < 0)
         return 2 - arrowLevel;
     return -1;
+}
+
+QStringList AlignmentController::arrowNames() {
+    return {QStringLiteral("DownSmall"), QStringLiteral("DownMedium"), QStringLiteral("Down"),
+            QStringLiteral("UpSmall"),   QStringLiteral("UpMedium"),   QStringLiteral("Up")};
+}
+
+QStringList AlignmentController::arrowGlyphs() {
+    const QString down = QStringLiteral("\u25BC");
+    const QString up = QStringLiteral("\u25B2");
+    return {down, down, down, up, up, up};
+}
+
+QString AlignmentController::ArrowName(int index) {
+    return arrowNames().value(index);
 }
 
 void AlignmentController::renderArrow(const QString& set, int arrowLevel) {
@@ -355,6 +376,25 @@ void AlignmentController::SetAllDashed() {
 void AlignmentController::changeFeetInfoPosition(bool screenFlipped) {
     Q_UNUSED(screenFlipped);
     viewPos_ = model_->isVertical ? QStringLiteral("SideView") : QStringLiteral("TopView");
+    placeFeet();
+}
+
+void AlignmentController::placeFeet() {
+    const std::optional<FeetOnScreen::Places> under = feet_ ? feet_->Under() : std::nullopt;
+    if (under) {
+        frontPlace_ = under->front;
+        rearPlace_ = under->rear;
+        return;
+    }
+    // Without a scene to look at: where the live camera draws the feet, the movable machine
+    // right of the coupling, or left of it on a turned screen.
+    const QSizeF size = ScreenGeometry::Size();
+    const auto at = [&](double fraction) {
+        const double x = model_->ScreenFlipped ? 1.0 - fraction : fraction;
+        return QPointF(x * size.width(), 0.7 * size.height());
+    };
+    frontPlace_ = at(0.58);
+    rearPlace_ = at(0.79);
 }
 
 void AlignmentController::RecalculateResultForAnyPoint() {
@@ -456,6 +496,7 @@ void AlignmentController::SetAlignmentCameraStartPos() {
     if (platform::Node* light = cameras_->AlignmentTweenCameraLight)
         light->setLocalEulerAngles(
             QVector3D(side ? 136.542f : 170.0f, flipped ? 154.177f + 180.0f : 154.177f, 256.737f));
+    placeFeet();
 }
 
 void AlignmentController::ScreenFlip() {

@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
@@ -48,6 +50,13 @@ class AlignmentController : public QObject,
     // Arrow set name -> index of its one shown arrow (-1 for none); the six arrows of a
     // set are +1, +2, +3, -1, -2, -3.
     Q_PROPERTY(QVariantMap arrows READ arrows NOTIFY changed)
+    // The six arrows of a set in that order: their names and their looks.
+    Q_PROPERTY(QStringList arrowNames READ arrowNames CONSTANT)
+    Q_PROPERTY(QStringList arrowGlyphs READ arrowGlyphs CONSTANT)
+    // Where the front and the rear foot's text and arrows stand: just under that foot pair
+    // of the movable machine as the screen shows it, in the screen's pixels.
+    Q_PROPERTY(QPointF frontFootPlace READ frontFootPlace NOTIFY changed)
+    Q_PROPERTY(QPointF rearFootPlace READ rearFootPlace NOTIFY changed)
 
 public:
     // The live values, as one evaluation reads them; vectors carry x the horizontal and y
@@ -73,6 +82,19 @@ public:
         static const Live& Calculated();
     };
 
+    // Where the movable machine's feet stand on the screen, seen through the camera the
+    // screen is shown through.
+    class FeetOnScreen {
+    public:
+        struct Places {
+            QPointF front, rear;
+        };
+        virtual ~FeetOnScreen() = default;
+        // Just under the front and the rear foot pair, in the screen's pixels; none while
+        // there is no machine or camera to show them.
+        virtual std::optional<Places> Under() const = 0;
+    };
+
     static inline const QString dashes = QStringLiteral("-----");
 
     // The tolerance boxes and foot texts, as the QML children's objectNames.
@@ -81,10 +103,11 @@ public:
     static const QStringList& ArrowSetNames();
 
     // model, motorAnimation and live must outlive this; flipper may be null (the flip
-    // button then does nothing).
+    // button then does nothing), and so may feet (the foot texts then stand where the
+    // machine's feet are drawn by default).
     AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
                         const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
-                        QObject* parent = nullptr);
+                        const FeetOnScreen* feet = nullptr, QObject* parent = nullptr);
     ~AlignmentController() override;
 
     // The camera rig, once the view exists (none: the camera stays where it is); it
@@ -103,6 +126,11 @@ public:
     void RecalculateResultForAnyPoint();
     // The arrow index of a signed arrow type: 0..2 for +1..+3, 3..5 for -1..-3, -1 for 0.
     static int ArrowIndex(int arrowLevel);
+    // The name of the arrow at an index, none for -1. A positive type points down, as the
+    // shims screen's remove arrow does for the same foot value.
+    static QString ArrowName(int index);
+    // Puts the foot texts under the feet as the screen shows them now.
+    void placeFeet();
 
     // --- Plane ---
     void HandleViewRotation();
@@ -155,6 +183,10 @@ public:
     QString viewPos() const { return viewPos_; }
     QVariantMap shown() const { return shown_; }
     QVariantMap arrows() const { return arrows_; }
+    static QStringList arrowNames();
+    static QStringList arrowGlyphs();
+    QPointF frontFootPlace() const { return frontPlace_; }
+    QPointF rearFootPlace() const { return rearPlace_; }
 
 Q_SIGNALS:
     void changed();
@@ -179,6 +211,7 @@ private:
     AppModel* model_;
     MotorAnimationHandlerScript* motorAnimation_;
     IScreenFlip* flipper_;
+    const FeetOnScreen* feet_;
     const Live& live_;
     Cameras* cameras_ = nullptr;
     MultipleFeetAlignementHandlerScript multiFeet_;
@@ -186,6 +219,8 @@ private:
     QVariantMap shown_;
     QVariantMap arrows_;
     QString viewPos_ = QStringLiteral("TopView");
+    QPointF frontPlace_;
+    QPointF rearPlace_;
     platform::RoutineHandle imagesRoutine_;
 
     bool panel_ = false;

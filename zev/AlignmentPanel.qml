@@ -23,10 +23,10 @@ Item {
     component Arrow: Text {
         property int shownIndex
         property int own
-        objectName: "Arrow" + own
+        objectName: AlignmentScreen.arrowNames[own]
         anchors.centerIn: parent
         visible: shownIndex === own
-        text: own < 3 ? "\u25B2" : "\u25BC"
+        text: AlignmentScreen.arrowGlyphs[own]
         color: Theme.accent
         font.pixelSize: [28, 40, 56][own % 3]
     }
@@ -51,28 +51,51 @@ Item {
         font.pixelSize: Theme.fontSmall
     }
 
-    // A foot's correction text (no tolerance colour) with its arrows beneath.
-    component FootText: Column {
+    // A foot's correction text (no tolerance colour) with its arrows beneath, standing
+    // just under its foot at place.
+    component FootText: Item {
         id: foot
         property string name
         property string arrowSet
         property string title
+        property point place
         property ResultErrorBox values: AlignmentScreen.box(name)
-        spacing: 4
+        // The units' readouts take the lower left corner (two boxes of 230 and their
+        // spacing, LiveValuesLayer.qml): a text under a foot drawn there keeps right of them.
+        readonly property real readoutsRight: 2 * Theme.margin + 2 * 230 + Theme.spacing
+        width: column.width
+        height: column.height
+        x: Math.max(place.x - width / 2, readoutsRight)
+        y: place.y + 8
         visible: values !== null && values.shown
-        Text {
-            text: foot.title
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
+        // Dark beneath, so the text reads over the machine from the top too.
+        Rectangle {
+            anchors { fill: parent; margins: -6 }
+            radius: Theme.radius
+            color: "#99232a32"
         }
-        Text {
-            objectName: foot.name
-            text: foot.values ? foot.values.text : ""
-            color: Theme.text
-            font.pixelSize: Theme.fontTitle + 8
-            font.family: Theme.numeralFamily
+        Column {
+            id: column
+            spacing: 4
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: foot.title
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
+            }
+            Text {
+                objectName: foot.name
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: foot.values ? foot.values.text : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontTitle + 8
+                font.family: Theme.numeralFamily
+            }
+            ArrowSet {
+                objectName: foot.arrowSet
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
-        ArrowSet { objectName: foot.arrowSet }
     }
 
     // One orientation's boxes; the turned one carries the "Flipped" names.
@@ -90,20 +113,22 @@ Item {
         LiveBox { objectName: "VerticalAngle2SS" + area.suffix; title: qsTr("Angle 2, vertical") }
     }
 
-    // The foot texts and arrows of one orientation: front and rear foot.
-    component FeetHolder: Row {
+    // The foot texts and arrows of one orientation, each under its foot.
+    component FeetHolder: Item {
         id: holder
         property string suffix
-        spacing: 360
+        anchors.fill: parent
         FootText {
             name: "HorizontalFootFront" + holder.suffix
             arrowSet: "FootFrontArrowsHolder" + holder.suffix
             title: qsTr("Front foot")
+            place: AlignmentScreen.frontFootPlace
         }
         FootText {
             name: "HorizontalFootRear" + holder.suffix
             arrowSet: "FootRearArrowsHolder" + holder.suffix
             title: qsTr("Rear foot")
+            place: AlignmentScreen.rearFootPlace
         }
     }
 
@@ -124,27 +149,25 @@ Item {
         AlignArea { id: turnedBoxes; suffix: "Flipped" }
     }
 
-    // The foot texts sit lower in the side view, beneath the feet.
+    FeetHolder {
+        objectName: "FeetInfoHolder_Horizontal"
+        visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Horizontal")
+    }
+    FeetHolder {
+        objectName: "FeetInfoHolder_HorizontalFlipped"
+        suffix: "Flipped"
+        visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
+    }
+
+    // The check mark sits lower in the side view, beneath the coupling.
     Item {
-        id: feet
         anchors {
             horizontalCenter: parent.horizontalCenter
             bottom: parent.bottom
             bottomMargin: AlignmentScreen.viewPos === "SideView" ? 150 : 210
         }
-        width: 900
+        width: 160
         height: 160
-        FeetHolder {
-            objectName: "FeetInfoHolder_Horizontal"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Horizontal")
-        }
-        FeetHolder {
-            objectName: "FeetInfoHolder_HorizontalFlipped"
-            suffix: "Flipped"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
-        }
         Text {
             objectName: "AlignmentFinishedCheckmark"
             anchors.centerIn: parent

@@ -23,11 +23,32 @@ Item {
         font.pixelSize: 56
     }
 
+    // A foot's correction, under the box of its column: which foot it is above the value
+    // ("Caption"), its unit after it ("Unit").
     component FootLabel: Text {
+        id: foot
+        property string caption
         width: 260
+        topPadding: captionText.height
         color: Theme.text
         font.pixelSize: Theme.fontBody
         font.family: Theme.numeralFamily
+        Text {
+            id: captionText
+            objectName: "Caption"
+            anchors { left: parent.left; top: parent.top }
+            text: foot.caption
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            objectName: "Unit"
+            x: foot.contentWidth + 6
+            anchors.baseline: parent.baseline
+            text: ResultScreen.unit
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
     }
 
     // A small picture of the train as one alignment camera of the rig last drew it, the motor
@@ -121,15 +142,15 @@ Item {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Feet vertical") }
             Item { width: area.pictureWidth; height: 1 }
-            FootLabel { objectName: "FrontFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[0] }
-            FootLabel { objectName: "RearFootVerticalLabel" + area.suffix; text: ResultScreen.footLabels[1] }
+            FootLabel { objectName: "FrontFootVerticalLabel" + area.suffix; caption: qsTr("Front foot"); text: ResultScreen.footLabels[0] }
+            FootLabel { objectName: "RearFootVerticalLabel" + area.suffix; caption: qsTr("Rear foot"); text: ResultScreen.footLabels[1] }
         }
         Row {
             spacing: Theme.spacing
             RowTitle { text: qsTr("Feet horizontal") }
             Item { width: area.pictureWidth; height: 1 }
-            FootLabel { objectName: "FrontFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[2] }
-            FootLabel { objectName: "RearFootHorizontalLabel" + area.suffix; text: ResultScreen.footLabels[3] }
+            FootLabel { objectName: "FrontFootHorizontalLabel" + area.suffix; caption: qsTr("Front foot"); text: ResultScreen.footLabels[2] }
+            FootLabel { objectName: "RearFootHorizontalLabel" + area.suffix; caption: qsTr("Rear foot"); text: ResultScreen.footLabels[3] }
         }
     }
 
@@ -194,6 +215,12 @@ Item {
             enabled: ResultScreen.buttonsEnabled
             text: qsTr("Configuration")
             onClicked: ResultScreen.OnConfigurationButtonPressed()
+        }
+        AppButton {
+            objectName: "TargetValuesButton"
+            enabled: ResultScreen.buttonsEnabled
+            text: qsTr("Target values")
+            onClicked: ResultScreen.OnTargetValuesButtonPressed()
         }
         AppButton {
             objectName: "SaveButton"

@@ -10,6 +10,7 @@
 #include "calc/SpacerShaft.h"
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
+#include "core/formats/UnitSystem.h"
 #include "core/formats/ValueFormats.h"
 #include "core/ports/IMeasurementSaver.h"
 #include "platform/FrameLoop.h"
@@ -35,6 +36,10 @@ void ResultErrorBox::SetShown(bool shown) {
 
 void ResultErrorBox::SetText(const QString& text) {
     set(text_, text);
+}
+
+void ResultErrorBox::SetUnit(const QString& unit) {
+    set(unit_, unit);
 }
 
 void ResultErrorBox::SetPerDist(const QString& text) {
@@ -323,6 +328,11 @@ void ResultViewController::EvalErrorBoxes() {
 
     feet_ = {FeetFormat::ToString(r.F1V, metric), FeetFormat::ToString(r.F2V, metric),
              FeetFormat::ToString(r.F1H, metric), FeetFormat::ToString(r.F2H, metric)};
+    // Offsets, feet and the angles' gaps are all small values.
+    unit_ = Units::GetAbbreviation(
+        UnitSystems::GetSecondary(metric ? ::UnitSystem::METRIC : ::UnitSystem::IMPERIAL));
+    for (ResultErrorBox* box : std::as_const(boxes_))
+        box->SetUnit(unit_);
     Q_EMIT changed();
 }
 
@@ -424,6 +434,10 @@ void ResultViewController::OnRemeasureButtonPressed() {
 
 void ResultViewController::OnConfigurationButtonPressed() {
     Context::DoAction(Actions::ID::GoToConfiguration, CommandData::FromScene(GetScene()));
+}
+
+void ResultViewController::OnTargetValuesButtonPressed() {
+    Context::DoAction(Actions::ID::NavigateToTargetValues, QString());
 }
 
 void ResultViewController::PdfButtonPressed() {

@@ -21,7 +21,7 @@ namespace Popups {
 class ConfirmShimsPopup;
 }
 
-// One result box as the screen draws it: its value and per-distance texts, its band
+// One result box as the screen draws it: its value, unit and per-distance texts, its band
 // ("Within", "OneTol", "TwoTol", or none while the box is neutral) and its sign icon
 // ("WithinNegative" ... "OutsidePositive", none while neutral).
 class ResultErrorBox : public QObject {
@@ -30,6 +30,7 @@ class ResultErrorBox : public QObject {
     QML_UNCREATABLE("made by the result screen")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
     Q_PROPERTY(QString perDist READ perDist NOTIFY changed)
     Q_PROPERTY(QString band READ band NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
@@ -38,12 +39,15 @@ public:
     using QObject::QObject;
     bool shown() const { return shown_; }
     QString text() const { return text_; }
+    QString unit() const { return unit_; }
     QString perDist() const { return perDist_; }
     QString band() const { return band_; }
     QString icon() const { return icon_; }
 
     void SetShown(bool shown);
     void SetText(const QString& text);
+    // The unit the value is given in (an angle's gap, before its per-distance text).
+    void SetUnit(const QString& unit);
     void SetPerDist(const QString& text);
     // Colours the box by the level; an empty level (no value) leaves it neutral.
     // Returns whether the box is within tolerance.
@@ -58,6 +62,7 @@ private:
     void set(QString& field, const QString& value);
     bool shown_ = true;
     QString text_;
+    QString unit_;
     QString perDist_;
     QString band_;
     QString icon_;
@@ -78,6 +83,8 @@ class ResultViewController : public QObject,
     Q_PROPERTY(bool verticalCheckmark READ verticalCheckmark NOTIFY changed)
     Q_PROPERTY(bool horizontalCheckmark READ horizontalCheckmark NOTIFY changed)
     Q_PROPERTY(QStringList footLabels READ footLabels NOTIFY changed)
+    // The unit of the offsets, the angles' gaps and the feet: "mm" or "mils".
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
     Q_PROPERTY(Tamrik::Component::Button* saveButton READ saveButton CONSTANT)
     Q_PROPERTY(Tamrik::Component::Button* pdfButton READ pdfButton CONSTANT)
     Q_PROPERTY(Tamrik::Component::Button* woDoneButton READ woDoneButton CONSTANT)
@@ -157,6 +164,8 @@ public:
     Q_INVOKABLE void OnConfirmShims();
     Q_INVOKABLE void OnRemeasureButtonPressed();
     Q_INVOKABLE void OnConfigurationButtonPressed();
+    // The target-values button: the target values in use, or the choice of their kind.
+    Q_INVOKABLE void OnTargetValuesButtonPressed();
     Q_INVOKABLE void PdfButtonPressed();
     Q_INVOKABLE void OnWoDoneButtonClicked();
     void ToggleShareButton(bool settingsDrawerActive);
@@ -181,6 +190,7 @@ public:
     bool horizontalCheckmark() const { return hCheck_; }
     // Front vertical, rear vertical, front horizontal, rear horizontal.
     QStringList footLabels() const { return feet_; }
+    QString unit() const { return unit_; }
     Tamrik::Component::Button* saveButton() { return &SaveButton; }
     Tamrik::Component::Button* pdfButton() { return &PdfButton; }
     Tamrik::Component::Button* woDoneButton() { return &WoDoneButton; }
@@ -233,6 +243,7 @@ private:
     bool vCheck_ = false;
     bool hCheck_ = false;
     QStringList feet_{QString(), QString(), QString(), QString()};
+    QString unit_;
     bool share_ = false;
     bool woShown_ = false;
     bool enabled_ = false;

@@ -6,6 +6,7 @@
 #include "calc/Shim.h"
 #include "core/dispatch/CommandData.h"
 #include "core/dispatch/Context.h"
+#include "core/formats/UnitSystem.h"
 #include "core/formats/ValueFormats.h"
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
@@ -94,6 +95,12 @@ void ShimsController::fillLabels(const Values& values) {
     const bool turned = model_->ScreenFlipped;
     f1Label_ = turned ? rear : front;
     f2Label_ = turned ? front : rear;
+    const QString frontFoot = tr("Front foot");
+    const QString rearFoot = tr("Rear foot");
+    f1Caption_ = turned ? rearFoot : frontFoot;
+    f2Caption_ = turned ? frontFoot : rearFoot;
+    unit_ = Units::GetAbbreviation(
+        UnitSystems::GetSecondary(metric ? ::UnitSystem::METRIC : ::UnitSystem::IMPERIAL));
 }
 
 void ShimsController::UpdateUI() {

@@ -32,6 +32,11 @@ class ShimsController : public QObject,
     Q_PROPERTY(bool UIVisible READ UIVisible NOTIFY changed)
     Q_PROPERTY(QString f1Label READ f1Label NOTIFY changed)
     Q_PROPERTY(QString f2Label READ f2Label NOTIFY changed)
+    // Which foot each box stands for: the front one first, the rear one first turned.
+    Q_PROPERTY(QString f1Caption READ f1Caption NOTIFY changed)
+    Q_PROPERTY(QString f2Caption READ f2Caption NOTIFY changed)
+    // The shims' unit: "mm" or "mils".
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
     // The shown arrow child of each box ("Add" ... "RemoveSmall"), empty for none.
     Q_PROPERTY(QString f1Arrow READ f1Arrow NOTIFY changed)
     Q_PROPERTY(QString f2Arrow READ f2Arrow NOTIFY changed)
@@ -97,6 +102,9 @@ public:
     bool UIVisible() const { return uiVisible_; }
     QString f1Label() const { return f1Label_; }
     QString f2Label() const { return f2Label_; }
+    QString f1Caption() const { return f1Caption_; }
+    QString f2Caption() const { return f2Caption_; }
+    QString unit() const { return unit_; }
     QString f1Arrow() const { return f1Arrow_; }
     QString f2Arrow() const { return f2Arrow_; }
     bool checkMark() const { return check_; }
@@ -130,6 +138,9 @@ private:
     bool panel_ = false;
     QString f1Label_;
     QString f2Label_;
+    QString f1Caption_;
+    QString f2Caption_;
+    QString unit_;
     QString f1Arrow_;
     QString f2Arrow_;
     bool check_ = false;

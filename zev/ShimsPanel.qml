@@ -13,23 +13,33 @@ Item {
     // One of a box's six arrows, shown while the box's arrow is this one.
     component Arrow: Text {
         property string shown
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
         visible: shown === objectName
         color: Theme.accent
     }
 
-    // One foot's shim box: the arrow of its size and direction and the thickness.
+    // One foot's shim box: which foot it is ("Caption"), the arrow of its size and
+    // direction, and the thickness with its unit ("Unit").
     component ShimBox: Rectangle {
         id: box
         property string arrow
         property string label
         property string labelName
+        property string caption
         width: 300
-        height: 200
+        height: 240
         radius: Theme.radius
         color: "#cc232a32"
         border.color: Theme.outline
         border.width: 2
+        Text {
+            objectName: "Caption"
+            visible: ShimsScreen.UIVisible
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+            text: box.caption
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
         Arrow { objectName: "Add"; shown: box.arrow; text: "\u25B2  " + qsTr("add"); font.pixelSize: 48 }
         Arrow { objectName: "AddMedium"; shown: box.arrow; text: "\u25B2  " + qsTr("add"); font.pixelSize: 36 }
         Arrow { objectName: "AddSmall"; shown: box.arrow; text: "\u25B2  " + qsTr("add"); font.pixelSize: 26 }
@@ -40,7 +50,8 @@ Item {
             objectName: box.labelName
             visible: ShimsScreen.UIVisible
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-            width: labelText.width
+            // The thickness and its unit centred together.
+            width: labelText.width + 6 + unitText.width
             height: labelText.height
             property alias text: labelText.text
             Text {
@@ -49,6 +60,14 @@ Item {
                 color: Theme.text
                 font.pixelSize: Theme.fontTitle + 8
                 font.family: Theme.numeralFamily
+            }
+            Text {
+                id: unitText
+                objectName: "Unit"
+                anchors { left: labelText.right; leftMargin: 6; baseline: labelText.baseline }
+                text: ShimsScreen.unit
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
             }
         }
     }
@@ -61,12 +80,14 @@ Item {
             arrow: ShimsScreen.f1Arrow
             label: ShimsScreen.f1Label
             labelName: "F1Label"
+            caption: ShimsScreen.f1Caption
         }
         ShimBox {
             objectName: "F2Models"
             arrow: ShimsScreen.f2Arrow
             label: ShimsScreen.f2Label
             labelName: "F2Label"
+            caption: ShimsScreen.f2Caption
         }
     }
     Text {

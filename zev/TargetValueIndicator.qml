@@ -9,11 +9,14 @@ import ShaftAlign.Zev
 // shows while the indication is shown. Coupling: the motor's shaft offset and tilted
 // against the stationary one. Feet: the motor's front and rear foot raised or lowered,
 // the larger value further.
-// It keeps its place while no value is set and the picture is off.
+// It keeps its place while no value is set and the picture is off. The copy of a turned
+// screen draws its picture half a turn round under an upright caption: seen from the other
+// side the motor stands left, and its indication already holds the mirrored signs.
 Item {
     id: indicator
     property TargetValuesIndication indication
     property bool feet: false
+    property bool turned: false
     property alias caption: captionText.text
     implicitWidth: 220
     implicitHeight: 120
@@ -55,6 +58,7 @@ Item {
     Item {
         id: stage
         anchors { fill: parent; topMargin: 30; bottomMargin: 8; leftMargin: 12; rightMargin: 12 }
+        rotation: indicator.turned ? 180 : 0
 
         // The feet's level when both are at 0.
         readonly property real level: height * 0.62

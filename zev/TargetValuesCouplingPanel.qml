@@ -10,10 +10,12 @@ Item {
     objectName: "TargetValuesCouplingPanel"
     visible: TargetValuesCouplingScreen.canvas
 
-    // One layout; the flipped one is turned and its names carry "Flipped".
+    // One layout; the flipped one, for the screen seen from the other side, stands upright
+    // with its columns mirrored and its names carry "Flipped".
     component Layout: Rectangle {
         id: layout
         property string suffix
+        readonly property bool turned: suffix.length > 0
         readonly property list<targetValueCouplingButton> buttons: TargetValuesCouplingScreen.buttons
         width: grid.implicitWidth + 2 * Theme.margin
         height: grid.implicitHeight + 2 * Theme.margin
@@ -24,6 +26,7 @@ Item {
             anchors.centerIn: parent
             columns: 3
             spacing: Theme.spacing
+            layoutDirection: layout.turned ? Qt.RightToLeft : Qt.LeftToRight
             TargetValueButton {
                 objectName: "TOVA" + layout.suffix
                 caption: qsTr("Vertical angle")
@@ -44,7 +47,8 @@ Item {
             TargetValueIndicator {
                 objectName: "VerticalIndication" + layout.suffix
                 caption: qsTr("Vertical")
-                indication: TargetValuesCouplingScreen.indicationAt(layout.suffix.length > 0 ? 2 : 0)
+                turned: layout.turned
+                indication: TargetValuesCouplingScreen.indicationAt(layout.turned ? 2 : 0)
             }
             TargetValueButton {
                 objectName: "TOHA" + layout.suffix
@@ -66,7 +70,8 @@ Item {
             TargetValueIndicator {
                 objectName: "HorizontalIndication" + layout.suffix
                 caption: qsTr("Horizontal")
-                indication: TargetValuesCouplingScreen.indicationAt(layout.suffix.length > 0 ? 3 : 1)
+                turned: layout.turned
+                indication: TargetValuesCouplingScreen.indicationAt(layout.turned ? 3 : 1)
             }
         }
     }
@@ -81,7 +86,6 @@ Item {
         suffix: "Flipped"
         visible: TargetValuesCouplingScreen.targetValuesCouplingFlipped
         anchors.centerIn: parent
-        rotation: 180
     }
 
     Row {

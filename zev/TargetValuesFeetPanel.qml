@@ -10,10 +10,13 @@ Item {
     objectName: "TargetValuesFeetPanel"
     visible: TargetValuesFeetScreen.feet || TargetValuesFeetScreen.feetFlipped
 
-    // One layout; the flipped one is turned and its names carry "Flipped".
+    // One layout; the flipped one, for the screen seen from the other side, stands upright
+    // with the feet along the shaft mirrored (the M machine's first) and its names carry
+    // "Flipped".
     component Layout: Rectangle {
         id: layout
         property string suffix
+        readonly property bool turned: suffix.length > 0
         width: column.implicitWidth + 2 * Theme.margin
         height: column.implicitHeight + 2 * Theme.margin
         radius: Theme.radius * 1.6
@@ -27,6 +30,7 @@ Item {
             Grid {
                 columns: 4
                 spacing: Theme.spacing
+                layoutDirection: layout.turned ? Qt.RightToLeft : Qt.LeftToRight
                 TargetValueButton { objectName: "VerticalS2Label" + layout.suffix; caption: qsTr("S2 vertical"); text: TargetValuesFeetScreen.labels[3]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS2() }
                 TargetValueButton { objectName: "VerticalS1Label" + layout.suffix; caption: qsTr("S1 vertical"); text: TargetValuesFeetScreen.labels[2]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalS1() }
                 TargetValueButton { objectName: "VerticalM1Label" + layout.suffix; caption: qsTr("M1 vertical"); text: TargetValuesFeetScreen.labels[0]; onClicked: TargetValuesFeetScreen.SetTargetValueVerticalM1() }
@@ -38,17 +42,20 @@ Item {
             }
             Row {
                 spacing: Theme.spacing
+                layoutDirection: layout.turned ? Qt.RightToLeft : Qt.LeftToRight
                 TargetValueIndicator {
                     objectName: "VerticalIndication" + layout.suffix
                     feet: true
                     caption: qsTr("M vertical")
-                    indication: TargetValuesFeetScreen.indicationAt(layout.suffix.length > 0 ? 2 : 0)
+                    turned: layout.turned
+                    indication: TargetValuesFeetScreen.indicationAt(layout.turned ? 2 : 0)
                 }
                 TargetValueIndicator {
                     objectName: "HorizontalIndication" + layout.suffix
                     feet: true
                     caption: qsTr("M horizontal")
-                    indication: TargetValuesFeetScreen.indicationAt(layout.suffix.length > 0 ? 3 : 1)
+                    turned: layout.turned
+                    indication: TargetValuesFeetScreen.indicationAt(layout.turned ? 3 : 1)
                 }
                 TargetValueButton { objectName: "Fs2FsTextBox" + layout.suffix; caption: qsTr("FS2 - FS"); text: TargetValuesFeetScreen.fs2FsText; onClicked: TargetValuesFeetScreen.DistanceButtonOnClick("FS2_FS") }
                 TargetValueButton { objectName: "Fs2FTextBox" + layout.suffix; caption: qsTr("FS2 - F"); text: TargetValuesFeetScreen.fs2FText; onClicked: TargetValuesFeetScreen.DistanceButtonOnClick("FS2_F") }
@@ -66,7 +73,6 @@ Item {
         suffix: "Flipped"
         visible: TargetValuesFeetScreen.feetFlipped
         anchors.centerIn: parent
-        rotation: 180
     }
 
     Row {

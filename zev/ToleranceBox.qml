@@ -4,8 +4,8 @@ import ShaftAlign.Zev
 
 // A tolerance box of the result and live screens: its band background and sign icon
 // (the children "Within", "OneTol", "TwoTol" and "WithinNegative" ... "OutsidePositive",
-// each shown while the box is in it), its title, its value ("Label") and per-distance
-// ("PerdistLabel") texts.
+// each shown while the box is in it), its title, its value ("Label"), unit ("Unit") and
+// per-distance ("PerdistLabel") texts.
 Rectangle {
     id: box
     property ResultErrorBox values
@@ -66,8 +66,21 @@ Rectangle {
         font.pixelSize: Theme.fontTitle + 8
         font.family: Theme.numeralFamily
         Text {
-            objectName: "PerdistLabel"
+            id: unitText
+            objectName: "Unit"
+            visible: text.length > 0
             anchors { left: parent.right; leftMargin: 6; baseline: parent.baseline }
+            text: box.values ? box.values.unit : ""
+            color: box.textColor
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            objectName: "PerdistLabel"
+            anchors {
+                left: unitText.visible ? unitText.right : parent.right
+                leftMargin: unitText.visible ? 0 : 6
+                baseline: parent.baseline
+            }
             text: box.values ? box.values.perDist : ""
             color: box.textColor
             font.pixelSize: Theme.fontSmall

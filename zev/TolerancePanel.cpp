@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/CustomTolerancesModel.h"
+#include "calc/ResultInputs.h"
 #include "calc/Tolerance.h"
 #include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
@@ -92,8 +93,13 @@ void TolerancePanel::UpdateTable() {
 }
 
 QString TolerancePanel::angleHead() const {
-    return (metric() ? QStringLiteral("mm") : QStringLiteral("mils")) +
-           AngleErrorFormat::GetPerDistText(metric());
+    // The head names the distance the cells are given per: the coupling diameter while a
+    // custom one is in use, else the table's own 100 mm or inch, whatever distance the
+    // results are shown per.
+    const QString unit = metric() ? QStringLiteral("mm") : QStringLiteral("mils");
+    if (ResultInputs::current().CustomCouplingDiameter())
+        return unit + AngleErrorFormat::GetPerDistText(metric());
+    return unit + (metric() ? QStringLiteral("/100") : QStringLiteral("/1\""));
 }
 
 QVariantList TolerancePanel::rows() const {

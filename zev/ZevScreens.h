@@ -42,6 +42,8 @@ struct ZevScreens {
         platform::Node* frontShimsGroup = nullptr;
         // The detector-hit panel the review screen opens.
         ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr;
+        // Where the live screen shows the movable machine's feet.
+        const ZEV::AlignmentController::FeetOnScreen* liveFeet = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -53,7 +55,7 @@ struct ZevScreens {
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
                 parts.flipper),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
-                    parts.flipper),
+                    parts.flipper, parts.liveFeet),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),

@@ -14,8 +14,10 @@
 #include "tests/core/LiveFixture.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/ClockCase.h"
+#include "view/ScreenGeometry.h"
 #include "zev/AlignmentController.h"
 #include "zev/MotorAnimationHandlerScript.h"
+#include "zev/ShimsController.h"
 
 namespace {
 
@@ -246,6 +248,56 @@ TEST_F(Live, ArrowsShowTheOneOfTheirType) {
     }
     EXPECT_EQ(AlignmentController::ArrowIndex(-3), 5);
     EXPECT_EQ(AlignmentController::ArrowIndex(1), 0);
+}
+
+// A foot value the shims screen takes shims away for points the live arrow down, one it
+// adds shims for points it up, in the same three sizes.
+TEST(LiveArrows, PointAsTheShimsArrowsDo) {
+    const QString down = QStringLiteral("\u25BC");
+    for (int type : {1, 2, 3, -1, -2, -3}) {
+        SCOPED_TRACE(type);
+        const int index = AlignmentController::ArrowIndex(type);
+        const QString name = AlignmentController::ArrowName(index);
+        const QString shim = ZEV::ShimsController::ArrowChild(type);
+        const bool remove = shim.startsWith(QLatin1String("Remove"));
+        EXPECT_EQ(name.startsWith(QLatin1String("Down")), remove) << qPrintable(name);
+        EXPECT_EQ(AlignmentController::arrowGlyphs().value(index) == down, remove);
+        // The size words match: "Small", "Medium" or none for the large arrow.
+        EXPECT_EQ(name.mid(remove ? 4 : 2), shim.mid(remove ? 6 : 3));
+    }
+    EXPECT_TRUE(AlignmentController::ArrowName(-1).isEmpty());
+}
+
+// Where the scene shows the feet, the texts stand there; without a scene, where the live
+// camera draws the motor: right of the coupling, left of it on a turned screen.
+TEST_F(Live, FootTextsStandUnderTheFeetShown) {
+    struct Feet : AlignmentController::FeetOnScreen {
+        std::optional<Places> Under() const override { return places; }
+        std::optional<Places> places;
+    } feet;
+    feet.places = AlignmentController::FeetOnScreen::Places{{1100, 780}, {1500, 800}};
+    AlignmentController placed(&scene.model, &motor, values, nullptr, &feet);
+    placed.InitializeScene();
+    placed.Start();
+    enter();
+    EXPECT_EQ(placed.frontFootPlace(), QPointF(1100, 780));
+    EXPECT_EQ(placed.rearFootPlace(), QPointF(1500, 800));
+    // The motor moved with the values: the next reading takes the texts along.
+    feet.places = AlignmentController::FeetOnScreen::Places{{1110, 790}, {1520, 820}};
+    readY();
+    EXPECT_EQ(placed.frontFootPlace(), QPointF(1110, 790));
+    EXPECT_EQ(placed.rearFootPlace(), QPointF(1520, 820));
+
+    const double middle = ScreenGeometry::Size().width() / 2;
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        model().ScreenFlipped = turned;
+        live.ScreenFlip();
+        const double front = live.frontFootPlace().x(), rear = live.rearFootPlace().x();
+        EXPECT_EQ(front < rear, !turned);
+        EXPECT_EQ(front > middle, !turned);
+        EXPECT_EQ(rear > middle, !turned);
+    }
 }
 
 TEST_F(Live, PositionFollowingPlaneAndClockGuide) {

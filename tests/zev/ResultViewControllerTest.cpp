@@ -139,6 +139,21 @@ TEST_F(Result, BoxesShowTextsAndTolerance) {
     EXPECT_FALSE(result.horizontalCheckmark());
 }
 
+// Every value says its unit: offsets and feet in it, angles as a gap in it per distance.
+TEST_F(Result, ValuesSayTheirUnit) {
+    for (const auto& [units, unit] :
+         {std::pair{UnitSystem::METRIC, "mm"}, {UnitSystem::IMPERIAL, "mils"}}) {
+        SCOPED_TRACE(unit);
+        scene.model.SetUnitSystem(units);
+        enter();
+        EXPECT_EQ(result.unit(), QString::fromLatin1(unit));
+        for (const QString& name : ResultViewController::BoxNames()) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(result.box(name)->unit(), QString::fromLatin1(unit));
+        }
+    }
+}
+
 TEST_F(Result, SpacerShaftCountsTheSpacerAngles) {
     scene.model.SetSpacerShaft(true);
     values[0] = 1.0f;  // far out, but offsets do not count with a spacer shaft
@@ -240,6 +255,20 @@ TEST_F(Result, SettingsDrawerHidesTheShareButtons) {
     EXPECT_FALSE(result.shareButtons() || result.woDoneShown() || result.buttonsEnabled());
     scene.model.SetSettingsDrawerActive(false);
     EXPECT_TRUE(result.shareButtons() && result.woDoneShown() && result.buttonsEnabled());
+}
+
+TEST_F(Result, TheTargetValuesButtonOpensTheValuesInUseOrAsksForTheirKind) {
+    enter();
+    result.OnTargetValuesButtonPressed();
+    EXPECT_EQ(scene.model.TargetValuesPopup(), AppModel::PopupState::ACTIVE);
+    EXPECT_EQ(scene.model.activeView(), V::RESULT);
+    for (const auto& [kind, view] : {std::pair{TargetValuesType::COUPLING, V::TV_COUPLING},
+                                     {TargetValuesType::FEET, V::TV_FEET}}) {
+        enter();
+        scene.model.TargetValues = kind;
+        result.OnTargetValuesButtonPressed();
+        EXPECT_EQ(scene.model.activeView(), view);
+    }
 }
 
 TEST_F(Result, TheMotorPicturesPoseEachPlaneByItsResultsThenStraightenIt) {

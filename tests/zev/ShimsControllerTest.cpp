@@ -86,6 +86,26 @@ TEST_F(Shims, LabelsAreUnsignedAndSwapOnATurnedScreen) {
     EXPECT_EQ(group.position(), QVector3D(5.4f, 0, 0));
 }
 
+// Each box says which foot it is and in which unit its shims are, turned as well.
+TEST_F(Shims, BoxesNameTheirFootAndUnit) {
+    struct Case {
+        UnitSystem units;
+        bool turned;
+        const char *f1, *f2, *unit;
+    };
+    for (const Case& c : {Case{UnitSystem::METRIC, false, "Front foot", "Rear foot", "mm"},
+                          Case{UnitSystem::METRIC, true, "Rear foot", "Front foot", "mm"},
+                          Case{UnitSystem::IMPERIAL, false, "Front foot", "Rear foot", "mils"}}) {
+        SCOPED_TRACE(testing::Message() << c.turned << c.unit);
+        scene.model.SetUnitSystem(c.units);
+        scene.model.ScreenFlipped = c.turned;
+        enter();
+        EXPECT_EQ(shims.f1Caption(), QString::fromLatin1(c.f1));
+        EXPECT_EQ(shims.f2Caption(), QString::fromLatin1(c.f2));
+        EXPECT_EQ(shims.unit(), QString::fromLatin1(c.unit));
+    }
+}
+
 TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
     front = rear = -1;
     const std::pair<SceneState, bool> states[] = {

@@ -82,6 +82,32 @@ TEST_F(Table, BuiltInRowsAndHeadsInBothUnitSystems) {
     EXPECT_FALSE(panel.tolerancePanel());
 }
 
+// The angle head names the distance its cells are given per: the table's own 100 mm or
+// inch, whatever distance the results are shown per (a metric start keeps 100 mm in
+// inch), and the coupling diameter while a custom one rescales the cells.
+TEST_F(Table, TheAngleHeadNamesTheDistanceOfItsCells) {
+    const float perDistance = AngleErrorFormat::AnglePerMetricDistance();
+    AngleErrorFormat::SetAnglePerMetricDistance(100);
+    start();
+    scene.model.SetUnitSystem(UnitSystem::IMPERIAL);
+    EXPECT_EQ(panel.angleHead(), "mils/1\"");
+    EXPECT_EQ(texts().first(), "3600 | 0.5 | 2.0");
+    scene.model.SetCustomCouplingDiameter(true);
+    panel.UpdateTable();
+    EXPECT_EQ(panel.angleHead(), "mils/3.94\"");
+    EXPECT_EQ(texts().first(), "3600 | 2.0 | 2.0") << "0.5 mils per inch over 3.94 inches";
+    scene.model.SetUnitSystem(UnitSystem::METRIC);
+    AngleErrorFormat::SetAnglePerMetricDistance(50);
+    panel.UpdateTable();
+    EXPECT_EQ(panel.angleHead(), "mm/50");
+    EXPECT_EQ(texts().first(), "0-2000 | 0.04 | 0.10");
+    scene.model.SetCustomCouplingDiameter(false);
+    panel.UpdateTable();
+    EXPECT_EQ(panel.angleHead(), "mm/100");
+    EXPECT_EQ(texts().first(), "0-2000 | 0.08 | 0.10");
+    AngleErrorFormat::SetAnglePerMetricDistance(perDistance);
+}
+
 TEST_F(Table, UnitSwitchMirrorsOnlyBuiltInLevels) {
     struct Case {
         UnitSystem start;
