@@ -133,6 +133,10 @@ void NumpadController::OnActiveViewChanged(V viewId) {
 }
 
 void NumpadController::place(platform::Node* target, platform::Node* position) {
+    // A move between the entry scene's viewpoints (to C2_M's) would carry the camera on
+    // from where it is placed here: it ends first.
+    if (IMeasurementScene* scene = GetScene())
+        scene->FinishMove();
     ICameraRig* rig = Context::GetCameras();
     if (!rig)
         return;
