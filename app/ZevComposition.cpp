@@ -154,6 +154,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
+    parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
+    parts.labels = view().labels();
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());

@@ -7,14 +7,51 @@
 #include "core/formats/ValueFormats.h"
 #include "core/live/ScreenFilter.h"
 #include "core/model/AppModel.h"
+#include "platform/Node.h"
 
 namespace {
 using V = AppModel::ViewId;
+
+// The four distances in label order, with the views that enter them.
+constexpr const char* kLabelNames[] = {"S2M", "C2M", "M2F", "F2F"};
+constexpr V kEntryViews[] = {V::S2_M, V::C2_M, V::M2_F, V::F2_F};
+
+void show(platform::Node* node, bool shown) {
+    if (node)
+        node->setActive(shown);
+}
 }  // namespace
 
+ReviewController::Lines ReviewController::Lines::FromScene(platform::Node& root) {
+    Lines l;
+    l.MeasurementLines = root.find(u"MeasurementLines");
+    l.MeasurementLinesFlipped = root.find(u"MeasurementLinesFlipped");
+    for (size_t i = 0; i < l.anchors.size(); ++i) {
+        const QString anchor = QLatin1String(kLabelNames[i]) + QStringLiteral("LabelAnchor");
+        l.anchors[i] = root.find(QStringLiteral("MeasurementLines/") + anchor);
+        l.anchorsFlipped[i] = root.find(QStringLiteral("MeasurementLinesFlipped/") + anchor);
+    }
+    return l;
+}
+
 ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
-                                   const Jobs* jobs, QObject* parent)
-    : QObject(parent), model_(model), MachineDimensions_(MachineDimensions), jobs_(jobs) {}
+                                   const Jobs* jobs, Lines lines, SceneLabels* labels,
+                                   QObject* parent)
+    : QObject(parent),
+      model_(model),
+      MachineDimensions_(MachineDimensions),
+      jobs_(jobs),
+      lines_(std::move(lines)) {
+    if (!labels)
+        return;
+    const QString captions[] = {tr("S - M"), tr("C - M"), tr("M - F1"), tr("F1 - F2")};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const QString name = QLatin1String(kLabelNames[i]);
+        labels_[i] = labels->Add(name, captions[i], lines_.anchors[i]);
+        labelsFlipped_[i] =
+            labels->Add(name + QStringLiteral("Flipped"), captions[i], lines_.anchorsFlipped[i]);
+    }
+}
 
 ReviewController::~ReviewController() = default;
 
@@ -90,11 +127,25 @@ void ReviewController::UpdateUI() {
         panel && !model_->SpacerShaft() && model_->specialFlipScreenStartTime == 0.0f;
     measurementLines_ = lines && !model_->ScreenFlipped;
     measurementLinesFlipped_ = lines && model_->ScreenFlipped;
+    show(lines_.MeasurementLines, measurementLines_);
+    show(lines_.MeasurementLinesFlipped, measurementLinesFlipped_);
+    placeLabels(view);
     targetValuesIcon_ = model_->TargetValues == AppModel::TargetValuesType::COUPLING ||
                         model_->TargetValues == AppModel::TargetValuesType::FEET;
     woSymbol_ = model_->CurrentWorkOrderId >= 0;
     motorSymbol_ = !model_->CurrentMachineName.isEmpty() && model_->CurrentWorkOrderId < 0;
     Q_EMIT changed();
+}
+
+void ReviewController::placeLabels(V view) {
+    const bool flipped = model_->ScreenFlipped;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const bool entered = view == kEntryViews[i];
+        labels_[i].SetWanted(measurementLines_ || (entered && !flipped));
+        labelsFlipped_[i].SetWanted(measurementLinesFlipped_ || (entered && flipped));
+        labels_[i].SetMarked(entered);
+        labelsFlipped_[i].SetMarked(entered);
+    }
 }
 
 void ReviewController::UpdateLabels() {
@@ -103,13 +154,20 @@ void ReviewController::UpdateLabels() {
     c2mText_ = MeasurementsFormat::ToString(MachineDimensions_->C2M(), metric);
     m2fText_ = MeasurementsFormat::ToString(MachineDimensions_->M2F(), metric);
     f2fText_ = MeasurementsFormat::ToString(MachineDimensions_->F2F(), metric);
-    Q_EMIT labelsChanged();
+    const QString texts[] = {s2mText_, c2mText_, m2fText_, f2fText_};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i].SetText(texts[i]);
+        labelsFlipped_[i].SetText(texts[i]);
+    }
 }
 
 void ReviewController::ScaleLabels(::UnitSystem unitSystem) {
     UpdateLabels();
     labelScale_ = unitSystem == ::UnitSystem::METRIC ? 1.0 : 0.8;
-    Q_EMIT labelsChanged();
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i].SetScale(labelScale_);
+        labelsFlipped_[i].SetScale(labelScale_);
+    }
 }
 
 void ReviewController::OnScreenFlip() {
