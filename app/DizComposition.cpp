@@ -28,7 +28,8 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     DizScreens::Parts parts;
     parts.model = &model();
     parts.dimensions = &dimensions;
-    parts.distancesLines = sceneRoot.find(u"Flange/DistancesLines");
+    parts.flange = DIZ::ReviewController::Flange::FromScene(sceneRoot);
+    parts.labels = view().labels();
     parts.guides = DIZ::SampleViewController::Guides::FromScene(sceneRoot);
     screens_ = std::make_unique<DizScreens>(parts);
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());

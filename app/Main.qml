@@ -92,6 +92,12 @@ ApplicationWindow {
         }
     }
 
+    // The machine's dimension labels on the 3D view, beneath everything else.
+    SceneLabelsLayer {
+        objectName: "sceneLabels"
+        anchors.fill: parent
+    }
+
     Rectangle {
         id: header
         objectName: "header"

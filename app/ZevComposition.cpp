@@ -162,6 +162,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                                                             view().cameras());
     }
     parts.liveFeet = liveFeet_.get();
+    parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
+    parts.labels = view().labels();
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());

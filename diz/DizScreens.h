@@ -17,12 +17,14 @@ struct DizScreens {
     struct Parts {
         AppModel* model = nullptr;
         DizMachineDimensionsModel* dimensions = nullptr;
-        platform::Node* distancesLines = nullptr;
+        DIZ::ReviewController::Flange flange;
+        // The labels on the 3-D view; may be null.
+        SceneLabels* labels = nullptr;
         DIZ::SampleViewController::Guides guides;
     };
 
     explicit DizScreens(const Parts& parts)
-        : review(parts.model, parts.dimensions, parts.distancesLines),
+        : review(parts.model, parts.dimensions, parts.flange, parts.labels),
           sample(parts.model, parts.guides) {}
 
     // The first frame: the screens follow the model.

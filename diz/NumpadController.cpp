@@ -71,6 +71,21 @@ bool NumpadController::CoversPoint(V view) const {
            (view == V::S2_M || view == V::C2_M || view == V::MOTOR_DIAMETER);
 }
 
+QString NumpadController::Caption(V view) const {
+    switch (view) {
+        case V::S2_M:
+            return tr("Distance S unit - M unit");
+        case V::C2_M:
+            return tr("Distance coupling - M unit");
+        case V::MOTOR_DIAMETER:
+            return tr("Bolt circle diameter");
+        case V::BOLTS:
+            return tr("Number of bolts");
+        default:
+            return QString();
+    }
+}
+
 void NumpadController::EvalActiveView(QObject* sender, V activeView) {
     if (ViewCollection::isDistanceView(activeView)) {
         platform::Log::info(lcDiz(), QStringLiteral("Evaluating view:") + viewName(activeView));
@@ -133,6 +148,10 @@ void NumpadController::OnActiveViewChanged(V viewId) {
 }
 
 void NumpadController::place(platform::Node* target, platform::Node* position) {
+    // A move between the entry scene's viewpoints (to C2_M's) would carry the camera on
+    // from where it is placed here: it ends first.
+    if (IMeasurementScene* scene = GetScene())
+        scene->FinishMove();
     ICameraRig* rig = Context::GetCameras();
     if (!rig)
         return;

@@ -32,9 +32,9 @@ private:
 
 // The vertical workflow's keypad for the flange's four entries (S2_M, C2_M,
 // MOTOR_DIAMETER, BOLTS): it covers the point key where only whole numbers make sense,
-// presets each entry (half of S2M for an unset C2M), shows the first-bolt marker on
-// BOLTS, hides the logo during the entries and puts the camera at the entries' viewpoint,
-// and back at the start viewpoint afterwards.
+// presets each entry (half of S2M for an unset C2M), names the dimension asked, shows the
+// first-bolt marker on BOLTS, hides the logo during the entries and puts the camera at the
+// entries' viewpoint, and back at the start viewpoint afterwards.
 class NumpadController : public ViewControllers::NumpadController {
     Q_OBJECT
 
@@ -71,6 +71,8 @@ public:
 protected:
     void OnActiveViewChanged(AppModel::ViewId viewId) override;
     bool CoversPoint(AppModel::ViewId view) const override;
+    // The four entries share one viewpoint: the caption says which dimension is asked.
+    QString Caption(AppModel::ViewId view) const override;
 
 private:
     void GoToIfElsewhere(const QString& perspective);

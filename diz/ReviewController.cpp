@@ -13,14 +13,34 @@ namespace {
 using V = AppModel::ViewId;
 }  // namespace
 
+ReviewController::Flange ReviewController::Flange::FromScene(platform::Node& root) {
+    Flange f;
+    f.DistancesLines = root.find(u"Flange/DistancesLines");
+    f.S2M = root.find(u"Flange/DistancesLines/S2MLabelAnchor");
+    f.C2M = root.find(u"Flange/DistancesLines/C2MLabelAnchor");
+    f.MotorDiameter = root.find(u"Flange/DistancesLines/MotorDiameterLabelAnchor");
+    f.Bolts = root.find(u"Flange/DistancesLines/BoltsLabelAnchor");
+    f.S2MHighlight = root.find(u"Flange/DistancesLines/S2MHighlight");
+    f.C2MHighlight = root.find(u"Flange/DistancesLines/C2MHighlight");
+    f.MotorDiameterHighlight = root.find(u"Flange/DistancesLines/MotorDiameterHighlight");
+    return f;
+}
+
 ReviewController::ReviewController(AppModel* model, DizMachineDimensionsModel* dimensions,
-                                   platform::Node* distancesLines, QObject* parent)
+                                   Flange flange, SceneLabels* labels, QObject* parent)
     : QObject(parent),
       model_(model),
       machineDimensionsModel_(dimensions),
-      DistancesLines(distancesLines) {
+      flange_(std::move(flange)) {
     connect(&StartMeasurementButton, &Tamrik::Component::Button::onClick, this,
             &ReviewController::MeasureButtonOnClick);
+    if (labels) {
+        S2M = labels->Add(QStringLiteral("S2M"), tr("S - M"), flange_.S2M);
+        C2M = labels->Add(QStringLiteral("C2M"), tr("Coupling - M"), flange_.C2M);
+        MotorDiameter =
+            labels->Add(QStringLiteral("MotorDiameter"), tr("Bolt circle"), flange_.MotorDiameter);
+        Bolts = labels->Add(QStringLiteral("Bolts"), tr("Bolts"), flange_.Bolts);
+    }
 }
 
 ReviewController::~ReviewController() = default;
@@ -46,16 +66,45 @@ void ReviewController::UpdateLabels() {
     motorDiameter_ = MeasurementsFormat::ToString(dims.MachineDiameter(), metric);
     bolts_ = dims.NumberOfBolts() <= 0 ? QStringLiteral("?")
                                        : ViewLabel::BoltsAmountLabel(dims.NumberOfBolts());
-    Q_EMIT labelsChanged();
+    S2M.SetText(s2m_);
+    C2M.SetText(c2m_);
+    MotorDiameter.SetText(motorDiameter_);
+    Bolts.SetText(bolts_);
 }
 
 void ReviewController::ScaleLabels(::UnitSystem unitSystem) {
     UpdateLabels();
     labelScale_ = unitSystem == ::UnitSystem::METRIC ? 1.0 : 0.8;
-    Q_EMIT labelsChanged();
+    // The bolt count keeps its size.
+    for (SceneLabels::Label* label : {&S2M, &C2M, &MotorDiameter})
+        label->SetScale(labelScale_);
+}
+
+void ReviewController::MarkDimensions(V view) {
+    const bool entry =
+        view == V::S2_M || view == V::C2_M || view == V::MOTOR_DIAMETER || view == V::BOLTS;
+    const bool shown = entry || view == V::START || view == V::REVIEW;
+    const struct {
+        SceneLabels::Label* label;
+        V entry;
+        platform::Node* highlight;
+    } dimensions[] = {
+        {&S2M, V::S2_M, flange_.S2MHighlight},
+        {&C2M, V::C2_M, flange_.C2MHighlight},
+        {&MotorDiameter, V::MOTOR_DIAMETER, flange_.MotorDiameterHighlight},
+        // The keypad marks the first bolt on the flange.
+        {&Bolts, V::BOLTS, nullptr},
+    };
+    for (const auto& d : dimensions) {
+        d.label->SetWanted(shown);
+        d.label->SetMarked(view == d.entry);
+        if (d.highlight)
+            d.highlight->setActive(view == d.entry);
+    }
 }
 
 void ReviewController::EvalActiveView(V view) {
+    MarkDimensions(view);
     if (view != V::START && view != V::REVIEW) {
         reviewPanel_ = false;
         Q_EMIT changed();
@@ -74,8 +123,8 @@ void ReviewController::EvalActiveView(V view) {
     enterDistances_ = !drawer && (active == V::REVIEW || (active == V::START && fewUnits));
     startShown_ = !drawer && active == V::REVIEW;
     distancesLines_ = true;
-    if (DistancesLines)
-        DistancesLines->setActive(true);
+    if (flange_.DistancesLines)
+        flange_.DistancesLines->setActive(true);
     Q_EMIT changed();
 }
 

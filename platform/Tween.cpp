@@ -60,6 +60,24 @@ void Tween::cancel() {
     routine_.stop();
 }
 
+void Tween::finish() {
+    if (!isRunning())
+        return;
+    routine_.stop();
+    // A callback may cancel the tween: nothing more happens after that.
+    if (auto started = std::exchange(onStart_, nullptr)) {
+        started();
+        if (done_)
+            return;
+    }
+    applyEnd_();
+    if (done_)
+        return;
+    done_ = true;
+    if (auto completed = std::exchange(onComplete_, nullptr))
+        completed();
+}
+
 bool Tween::isRunning() const {
     return !done_ && routine_.isRunning();
 }

@@ -28,7 +28,7 @@ namespace platform {
 // 0..1 overshoot). An empty AnimationCurve means linear progress.
 //
 // cancel(), or the destruction of the guard, ends the tween quietly: nothing more is
-// applied and onComplete does not fire.
+// applied and onComplete does not fire. finish() ends it at once as if its time were up.
 class Tween {
     struct Key {};
 
@@ -48,6 +48,10 @@ public:
     Tween& onStart(std::function<void()> callback);
     Tween& onComplete(std::function<void()> callback);
     void cancel();
+    // Ends a running tween now as its last tick would: onStart (when no tick has come
+    // yet), the end value, onComplete. Nothing for one that does not run. The caller
+    // holds the pointer.
+    void finish();
     // True from creation until it completes, is cancelled, or its guard is destroyed.
     bool isRunning() const;
     double duration() const { return duration_; }

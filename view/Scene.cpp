@@ -130,12 +130,14 @@ platform::Node* Scene::handOver(const Transition& transition, double rotationTim
 void Scene::StartTransition(TransitionPtr transition) {
     if (jumpsWith(transition.get()))
         return;
+    moving_ = transition;
     transition->StartTransition(handOver(*transition, transition->Duration));
 }
 
 void Scene::StartTransitionSpecialTime(const TransitionPtr& transition, float startPercent) {
     if (jumpsWith(transition.get()))
         return;
+    moving_ = transition;
     transition->StartTransitionSpecialStart(handOver(*transition, transition->Duration),
                                             startPercent);
 }
@@ -144,6 +146,7 @@ void Scene::StartTransitionSpecialTimeAndDuration(const TransitionPtr& transitio
                                                   float startPercent, float duration) {
     if (jumpsWith(transition.get()))
         return;
+    moving_ = transition;
     transition->StartTransitionSpecialStartAndDuration(handOver(*transition, duration),
                                                        startPercent, duration);
 }
@@ -180,6 +183,11 @@ void Scene::OnTransitionStart() {
 
 void Scene::OnTransitionComplete() {
     SetSceneState(SceneState::Active);
+}
+
+void Scene::FinishTransition() {
+    if (const TransitionPtr moving = moving_.lock())
+        moving->Finish();
 }
 
 void Scene::BindTransition(Transition& transition) {

@@ -43,6 +43,10 @@ public:
     void StartTransitionSpecialTimeAndDuration(const TransitionPtr& transition, float startPercent,
                                                float duration);
 
+    // Ends the camera move this scene started last, when it is still under way, at once at
+    // its destination (the scene then is Active).
+    void FinishTransition();
+
     // Binds the transition's start and completion actions to this scene. They do nothing
     // once the scene is gone.
     void BindTransition(Transition& transition);
@@ -88,6 +92,8 @@ private:
     ICameraRig* cameraHandler_ = nullptr;
     std::function<void()> OnStateCangeCallback;
     std::vector<TransitionPtr> transitions_;
+    // The move started last.
+    std::weak_ptr<Transition> moving_;
     std::vector<PerspectivePtr> perspectives_;
     int current_ = -1;
     int previous_ = -1;

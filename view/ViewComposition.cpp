@@ -136,4 +136,6 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     if (cameras_->MainCamera)
         mirror.setCameraNode(cameras_->MainCamera);
     scene.context.SetCameras(cameras_.get());
+    // After the rig: the labels take the camera where this frame's turn leaves it.
+    labels_ = std::make_unique<SceneLabels>(&mirror);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "view/Cameras.h"
+#include "view/SceneLabels.h"
 
 class AppScene;
 class CameraRenderer;
@@ -12,9 +13,9 @@ namespace platform {
 class Node;
 }
 
-// The presentation's part of a workflow scene: the camera rig bound to the scene data and
-// the 3D view looking through the rig's main camera. Compose before AppScene::Start();
-// the workflow's composition makes its orchestrator.
+// The presentation's part of a workflow scene: the camera rig bound to the scene data, the
+// 3D view looking through the rig's main camera and the labels standing in that view. Compose
+// before AppScene::Start(); the workflow's composition makes its orchestrator.
 class ViewComposition {
 public:
     ViewComposition();
@@ -30,6 +31,8 @@ public:
     void AttachWindow(QQuickWindow* window);
 
     Cameras* cameras() const { return cameras_.get(); }
+    // The dimension labels on the 3D view; made with the rig, after it in the frame.
+    SceneLabels* labels() const { return labels_.get(); }
 
     // Binds a rig to the references, numbers and picture sizes named in the scene data's
     // "CameraRig" object.
@@ -39,4 +42,5 @@ private:
     SceneMirror* mirror_ = nullptr;
     std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
+    std::unique_ptr<SceneLabels> labels_;
 };

@@ -6,6 +6,9 @@
 
 #include "calc/Measurement.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
+#include "core/dispatch/Context.h"
+#include "core/ports/ICameraRig.h"
+#include "platform/Node.h"
 #include "walk/ResultLookup.h"
 #include "walk/SimulatorWalk.h"
 #include "walk/TextCommands.h"
@@ -121,6 +124,20 @@ void AddAppSteps(WalkRunner& runner, ZevMachineDimensionsModel* zevDimensions) {
         if (!value)
             return QStringLiteral("no model property \"%1\"").arg(line.words.first());
         WalkRunner::print(QStringLiteral("%1=%2").arg(line.words.first(), *value));
+        return QString();
+    });
+    runner.addStep(QStringLiteral("camera"), [](const WalkLine& line) {
+        if (!line.words.isEmpty())
+            return QStringLiteral("usage: camera");
+        const ICameraRig* rig = Context::GetCameras();
+        const platform::Node* anchor = rig ? rig->GetCameraAnchor() : nullptr;
+        if (!anchor)
+            return QStringLiteral("no camera");
+        const QVector3D p = anchor->position();
+        WalkRunner::print(QStringLiteral("camera=%1 %2 %3")
+                              .arg(p.x(), 0, 'f', 1)
+                              .arg(p.y(), 0, 'f', 1)
+                              .arg(p.z(), 0, 'f', 1));
         return QString();
     });
     runner.addStep(QStringLiteral("set"), [](const WalkLine& line) {

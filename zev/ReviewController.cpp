@@ -8,22 +8,45 @@
 #include "core/live/ScreenFilter.h"
 #include "core/model/AppModel.h"
 #include "core/sensors/DeviceGeneration.h"
+#include "platform/Node.h"
 #include "units/SensorList.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 
 namespace {
 using V = AppModel::ViewId;
+
+// The four distances in label order, with the views that enter them.
+constexpr const char* kLabelNames[] = {"S2M", "C2M", "M2F", "F2F"};
+constexpr V kEntryViews[] = {V::S2_M, V::C2_M, V::M2_F, V::F2_F};
+
+void show(platform::Node* node, bool shown) {
+    if (node)
+        node->setActive(shown);
+}
 }  // namespace
+
+ReviewController::Lines ReviewController::Lines::FromScene(platform::Node& root) {
+    Lines l;
+    l.MeasurementLines = root.find(u"MeasurementLines");
+    l.MeasurementLinesFlipped = root.find(u"MeasurementLinesFlipped");
+    for (size_t i = 0; i < l.anchors.size(); ++i) {
+        const QString anchor = QLatin1String(kLabelNames[i]) + QStringLiteral("LabelAnchor");
+        l.anchors[i] = root.find(QStringLiteral("MeasurementLines/") + anchor);
+        l.anchorsFlipped[i] = root.find(QStringLiteral("MeasurementLinesFlipped/") + anchor);
+    }
+    return l;
+}
 
 ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                                    const Jobs* jobs,
-                                   ZEV::SensorHitDisplayController* sensorHitDisplay,
-                                   QObject* parent)
+                                   ZEV::SensorHitDisplayController* sensorHitDisplay, Lines lines,
+                                   SceneLabels* labels, QObject* parent)
     : QObject(parent),
       model_(model),
       MachineDimensions_(MachineDimensions),
       jobs_(jobs),
-      sensorHitDisplay_(sensorHitDisplay) {
+      sensorHitDisplay_(sensorHitDisplay),
+      lines_(std::move(lines)) {
     // The panel's close button brings this screen's button back.
     if (sensorHitDisplay_)
         connect(sensorHitDisplay_, &ZEV::SensorHitDisplayController::openSensorDisplayButtonShown,
@@ -31,6 +54,15 @@ ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* M
                     sensorHitDisplayButton_ = true;
                     Q_EMIT changed();
                 });
+    if (!labels)
+        return;
+    const QString captions[] = {tr("S - M"), tr("C - M"), tr("M - F1"), tr("F1 - F2")};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const QString name = QLatin1String(kLabelNames[i]);
+        labels_[i] = labels->Add(name, captions[i], lines_.anchors[i]);
+        labelsFlipped_[i] =
+            labels->Add(name + QStringLiteral("Flipped"), captions[i], lines_.anchorsFlipped[i]);
+    }
 }
 
 ReviewController::~ReviewController() = default;
@@ -110,6 +142,9 @@ void ReviewController::UpdateUI() {
         panel && !model_->SpacerShaft() && model_->specialFlipScreenStartTime == 0.0f;
     measurementLines_ = lines && !model_->ScreenFlipped;
     measurementLinesFlipped_ = lines && model_->ScreenFlipped;
+    show(lines_.MeasurementLines, measurementLines_);
+    show(lines_.MeasurementLinesFlipped, measurementLinesFlipped_);
+    placeLabels(view);
     targetValuesIcon_ = model_->TargetValues == AppModel::TargetValuesType::COUPLING ||
                         model_->TargetValues == AppModel::TargetValuesType::FEET;
     woSymbol_ = model_->CurrentWorkOrderId >= 0;
@@ -127,19 +162,37 @@ void ReviewController::UpdateSensorHitDisplayButton() {
     Q_EMIT changed();
 }
 
+void ReviewController::placeLabels(V view) {
+    const bool flipped = model_->ScreenFlipped;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const bool entered = view == kEntryViews[i];
+        labels_[i].SetWanted(measurementLines_ || (entered && !flipped));
+        labelsFlipped_[i].SetWanted(measurementLinesFlipped_ || (entered && flipped));
+        labels_[i].SetMarked(entered);
+        labelsFlipped_[i].SetMarked(entered);
+    }
+}
+
 void ReviewController::UpdateLabels() {
     const bool metric = AppModel::IsMetric();
     s2mText_ = MeasurementsFormat::ToString(MachineDimensions_->S2M(), metric);
     c2mText_ = MeasurementsFormat::ToString(MachineDimensions_->C2M(), metric);
     m2fText_ = MeasurementsFormat::ToString(MachineDimensions_->M2F(), metric);
     f2fText_ = MeasurementsFormat::ToString(MachineDimensions_->F2F(), metric);
-    Q_EMIT labelsChanged();
+    const QString texts[] = {s2mText_, c2mText_, m2fText_, f2fText_};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i].SetText(texts[i]);
+        labelsFlipped_[i].SetText(texts[i]);
+    }
 }
 
 void ReviewController::ScaleLabels(::UnitSystem unitSystem) {
     UpdateLabels();
     labelScale_ = unitSystem == ::UnitSystem::METRIC ? 1.0 : 0.8;
-    Q_EMIT labelsChanged();
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i].SetScale(labelScale_);
+        labelsFlipped_[i].SetScale(labelScale_);
+    }
 }
 
 void ReviewController::OnScreenFlip() {

@@ -3,9 +3,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <array>
 
 #include "view/QmlSingleton.h"
+#include "view/SceneLabels.h"
 #include "view/SceneOwner.h"
 #include "view/scenes/ReviewScene.h"
 
@@ -18,7 +21,10 @@ class SensorHitDisplayController;
 // The start and review screen: on START it offers entering the distances, the machine
 // list and the configuration; on REVIEW it shows the distances on the machine train and
 // offers the measurement, the soft-foot check and the configuration. Its buttons only
-// dispatch commands. QML reaches it as the singleton ReviewScreen.
+// dispatch commands. The four distances' labels stand on their dimension lines in the 3D
+// view, on the side of the train the (possibly turned) screen shows; on the entry of one
+// of them its label stands, marked, on the entry's arrow. QML reaches it as the singleton
+// ReviewScreen.
 class ReviewController : public QObject,
                          public SceneOwner<::ReviewScene>,
                          public QmlSingleton<ReviewController> {
@@ -42,12 +48,6 @@ class ReviewController : public QObject,
     Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
     // Opens the detector-hit panel.
     Q_PROPERTY(bool sensorHitDisplayButton READ sensorHitDisplayButton NOTIFY changed)
-    // The four distances as the labels show them, and the labels' scale.
-    Q_PROPERTY(QString s2mText READ s2mText NOTIFY labelsChanged)
-    Q_PROPERTY(QString c2mText READ c2mText NOTIFY labelsChanged)
-    Q_PROPERTY(QString m2fText READ m2fText NOTIFY labelsChanged)
-    Q_PROPERTY(QString f2fText READ f2fText NOTIFY labelsChanged)
-    Q_PROPERTY(double labelScale READ labelScale NOTIFY labelsChanged)
 
 public:
     // What the screen asks of the job in hand; answers no until the cloud session and the
@@ -59,12 +59,22 @@ public:
         virtual bool HasLocalWorkOrderFolders() const { return false; }
     };
 
-    // model and MachineDimensions must outlive this; jobs may be null (answers no);
-    // sensorHitDisplay (the detector-hit panel) may be null: nothing opens it.
+    // The dimension lines of the train in the 3D scene, normal and for the turned screen,
+    // each with the points its labels stand on (S2M, C2M, M2F, F2F); any may be null.
+    struct Lines {
+        QPointer<platform::Node> MeasurementLines, MeasurementLinesFlipped;
+        std::array<QPointer<platform::Node>, 4> anchors, anchorsFlipped;
+
+        // The objects as the scene description names them.
+        static Lines FromScene(platform::Node& root);
+    };
+
+    // model and MachineDimensions must outlive this; jobs may be null (answers no),
+    // sensorHitDisplay (the detector-hit panel: nothing opens it) and labels (no labels show).
     ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                      const Jobs* jobs = nullptr,
-                     ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr,
-                     QObject* parent = nullptr);
+                     ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr, Lines lines = {},
+                     SceneLabels* labels = nullptr, QObject* parent = nullptr);
     ~ReviewController() override;
 
     ScenePtr InitializeScene() override;
@@ -104,6 +114,7 @@ public:
     bool woSymbol() const { return woSymbol_; }
     bool motorSymbol() const { return motorSymbol_; }
     bool sensorHitDisplayButton() const { return sensorHitDisplayButton_; }
+    // The four distances as the labels show them, and the labels' scale.
     QString s2mText() const { return s2mText_; }
     QString c2mText() const { return c2mText_; }
     QString m2fText() const { return m2fText_; }
@@ -112,13 +123,15 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void labelsChanged();
 
 protected:
     void OnSceneStateChanged() override { OnEnter(); }
 
 private:
     bool panelShown() const;
+    // Which labels stand where, and the marked one: the lines' labels with the lines, the
+    // label of the distance being entered on its arrow.
+    void placeLabels(AppModel::ViewId view);
 
     AppModel* model_;
     ZevMachineDimensionsModel* MachineDimensions_;
@@ -145,4 +158,7 @@ private:
     QString m2fText_ = QStringLiteral("?");
     QString f2fText_ = QStringLiteral("?");
     double labelScale_ = 1.0;
+    Lines lines_;
+    // S2M, C2M, M2F, F2F, each normal and turned.
+    std::array<SceneLabels::Label, 4> labels_, labelsFlipped_;
 };

@@ -3,68 +3,13 @@ import QtQuick.Controls
 import ShaftAlign.View
 import ShaftAlign.Zev
 
-// The start and review screen over the 3D view: its buttons, the machine's distances
-// on their dimension strip and the job's symbols. ReviewScreen decides what shows.
+// The start and review screen over the 3D view: its buttons and the job's symbols (the
+// distances' labels stand on the machine train in the 3D view). ReviewScreen decides what
+// shows.
 Item {
     id: root
     objectName: "ReviewPanel"
     visible: ReviewScreen.reviewPanel
-
-    // One distance on the strip: a caption over its value.
-    component Distance: Column {
-        id: distance
-        property alias caption: captionText.text
-        property alias value: valueText.text
-        property alias valueName: valueText.objectName
-        spacing: 2
-        Label {
-            id: captionText
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
-        }
-        Label {
-            id: valueText
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.text
-            font.pixelSize: Theme.fontTitle
-            font.family: Theme.numeralFamily
-            font.bold: true
-            scale: ReviewScreen.labelScale
-        }
-    }
-
-    // The four distances, as the dimension lines of the machine train carry them.
-    component Lines: Rectangle {
-        id: lines
-        property string suffix
-        width: strip.implicitWidth + 2 * Theme.margin
-        height: strip.implicitHeight + Theme.margin
-        radius: Theme.radius
-        color: "#cc11151a"
-        Row {
-            id: strip
-            anchors.centerIn: parent
-            spacing: Theme.margin * 2
-            Distance { caption: qsTr("S - M"); value: ReviewScreen.s2mText; valueName: "S2M" + lines.suffix }
-            Distance { caption: qsTr("C - M"); value: ReviewScreen.c2mText; valueName: "C2M" + lines.suffix }
-            Distance { caption: qsTr("M - F1"); value: ReviewScreen.m2fText; valueName: "M2F" + lines.suffix }
-            Distance { caption: qsTr("F1 - F2"); value: ReviewScreen.f2fText; valueName: "F2F" + lines.suffix }
-        }
-    }
-
-    Lines {
-        objectName: "MeasurementLines"
-        visible: ReviewScreen.measurementLines
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.margin }
-    }
-    Lines {
-        objectName: "MeasurementLinesFlipped"
-        suffix: "Flipped"
-        visible: ReviewScreen.measurementLinesFlipped
-        rotation: 180
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
-    }
 
     // The job in hand and the target values.
     Row {

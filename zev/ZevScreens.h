@@ -32,6 +32,9 @@ struct ZevScreens {
         const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
         const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
         const ReviewController::Jobs* jobs = nullptr;
+        // The train's dimension lines and the labels on the 3D view (null: none show).
+        ReviewController::Lines reviewLines;
+        SceneLabels* labels = nullptr;
         TamrikKeyboardController* keyboard = nullptr;
         TargetValues::RenderImages* images = nullptr;
         IMeasurementSaver* saver = nullptr;
@@ -48,7 +51,8 @@ struct ZevScreens {
 
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
-          review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay),
+          review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay,
+                 parts.reviewLines, parts.labels),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),

@@ -74,6 +74,16 @@ void Transition::Run(platform::Node* movable, double duration) {
     }
 }
 
+void Transition::Finish() {
+    // Held here: an action may start this transition again.
+    const platform::Tween::Ptr anchor = anchorTween_;
+    const platform::Tween::Ptr target = targetTween_;
+    if (anchor)
+        anchor->finish();
+    if (target)
+        target->finish();
+}
+
 void BindTransitionTo(Transition& transition, const ScenePtr& scene) {
     std::weak_ptr<IScene> weak = scene;
     transition.OnStart = [weak] {

@@ -46,6 +46,9 @@ public:
     void StartTransitionSpecialStartAndDuration(platform::Node* movable, float startPercent,
                                                 float dur);
 
+    // Ends a move under way at once at its destination, the actions running as at its end.
+    void Finish();
+
     // The tweens of the last start (empty for a transition without a path).
     const platform::Tween::Ptr& anchorTween() const { return anchorTween_; }
 

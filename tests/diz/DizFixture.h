@@ -29,7 +29,7 @@ struct RecordingRig : ICameraRig {
 struct DizRig {
     // guides: the sampling screen's guide objects, which must outlive this.
     explicit DizRig(DIZ::SampleViewController::Guides guides = {})
-        : screens(DizScreens::Parts{&scene.model, &dims, nullptr, std::move(guides)}) {
+        : screens(DizScreens::Parts{&scene.model, &dims, {}, nullptr, std::move(guides)}) {
         Navigators::RegisterAll();
         scene.context.SetViews(&views);
         scene.context.SetCameras(&rig);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/dispatch/Context.h"
+#include "platform/FrameLoop.h"
+#include "platform/SceneLoader.h"
 #include "tests/diz/DizFixture.h"
+#include "view/SceneObjects.h"
 
 namespace {
 
@@ -86,6 +89,42 @@ TEST_F(Entries, ImperialDistancesTakeDecimalsAndTheCountNever) {
     }
     model().SetActiveView(V::C2_M);
     EXPECT_EQ(model().CurrentNumpadInput(), QStringLiteral("19.69"));
+}
+
+// With the flange's scene data the entry scene moves the camera between its viewpoints;
+// the keypad's own placing must win over such a move, however quickly the user types.
+TEST(DizNumpad, EntriesConfirmedQuicklyLeaveTheCameraWhereTheKeypadPutsIt) {
+    const std::unique_ptr<platform::Node> root =
+        platform::SceneLoader::load(QStringLiteral("vy_diz"));
+    ASSERT_TRUE(root);
+    SceneObjects::SetRoot(root.get());
+    {
+        testsupport::DizRig rig;
+        rig.Start();
+        AppModel& model = rig.model();
+        const auto run = [](double seconds) {
+            for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
+                platform::FrameLoop::instance().tick(1.0 / 60);
+        };
+        const auto confirm = [&](const char* text) {
+            model.SetCurrentNumpadInput(QString::fromLatin1(text));
+            rig.numpad.NumpadConfirmOnClick();
+            run(0.1);
+        };
+        Context::DoAction(Actions::ID::ResetDistances, QString());
+        confirm("300");
+        ASSERT_EQ(model.activeView(), V::C2_M);
+        confirm("150");
+        ASSERT_EQ(model.activeView(), V::MOTOR_DIAMETER);
+        EXPECT_EQ(rig.rig.anchor.position(), rig.camPos.position());
+        confirm("400");
+        confirm("8");
+        ASSERT_EQ(model.activeView(), V::TOLERANCE);
+        run(2.0);
+        EXPECT_EQ(rig.rig.target, &rig.startTarget);
+        EXPECT_EQ(rig.rig.anchor.position(), rig.startPos.position());
+    }
+    SceneObjects::SetRoot(nullptr);
 }
 
 TEST(DizNumpad, HalfOfS2MRoundsTiesToEvenInThePrimaryUnit) {

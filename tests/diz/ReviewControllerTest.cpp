@@ -5,6 +5,7 @@
 #include "core/dispatch/Context.h"
 #include "platform/FrameLoop.h"
 #include "tests/diz/DizFixture.h"
+#include "tests/support/LabelsView.h"
 
 namespace {
 
@@ -106,6 +107,67 @@ TEST_F(Review, TheStartButtonTakesTheLaserStateAfterATenthOfASecond) {
     model().SetLaserHit(false);
     tick(0.2);
     EXPECT_TRUE(start.isInteractable());
+}
+
+// The four labels stand on the flange on START, REVIEW and the entries; on an entry its
+// label is marked and its line highlighted (the bolt count has the keypad's first-bolt
+// marker instead).
+TEST(DizReviewLabels, StandOnTheFlangeAndMarkTheDimensionBeingEntered) {
+    testsupport::DizRig rig;
+    testsupport::LabelsView view;
+    platform::Node flange{QStringLiteral("DistancesLines")};
+    DIZ::ReviewController::Flange parts;
+    parts.DistancesLines = &flange;
+    for (auto* anchor : {&parts.S2M, &parts.C2M, &parts.MotorDiameter, &parts.Bolts})
+        *anchor = flange.addChild(QStringLiteral("Anchor"));
+    for (auto* highlight :
+         {&parts.S2MHighlight, &parts.C2MHighlight, &parts.MotorDiameterHighlight})
+        *highlight = flange.addChild(QStringLiteral("Highlight"));
+    DIZ::ReviewController review(&rig.model(), &rig.dims, parts, &view.labels);
+    rig.Start();
+    review.Start();
+
+    struct Case {
+        V view;
+        bool shown;
+        const char* marked;
+    };
+    const Case cases[] = {
+        {V::START, true, ""},      {V::S2_M, true, "S2M"},
+        {V::C2_M, true, "C2M"},    {V::MOTOR_DIAMETER, true, "MotorDiameter"},
+        {V::BOLTS, true, "Bolts"}, {V::TOLERANCE, false, ""},
+        {V::REVIEW, true, ""},     {V::DIALS9_OCLOCK, false, ""},
+    };
+    const struct {
+        const char* label;
+        platform::Node* highlight;
+    } dimensions[] = {{"S2M", parts.S2MHighlight},
+                      {"C2M", parts.C2MHighlight},
+                      {"MotorDiameter", parts.MotorDiameterHighlight},
+                      {"Bolts", nullptr}};
+    for (const Case& c : cases) {
+        rig.model().SetActiveView(c.view);
+        for (const auto& d : dimensions) {
+            SCOPED_TRACE(testing::Message() << int(c.view) << " " << d.label);
+            const auto row = view.row(QLatin1String(d.label));
+            ASSERT_TRUE(row);
+            const bool entered = QLatin1String(d.label) == QLatin1String(c.marked);
+            EXPECT_EQ(row->shown, c.shown);
+            EXPECT_EQ(row->marked, entered);
+            if (d.highlight) {
+                EXPECT_EQ(d.highlight->active(), entered);
+            }
+        }
+    }
+
+    rig.dims.SetS2M(1001);
+    rig.dims.SetNumberOfBolts(12);
+    rig.model().SetUnitSystem(UnitSystem::IMPERIAL);
+    EXPECT_EQ(view.row(QStringLiteral("S2M"))->value, QStringLiteral("39.41"));
+    EXPECT_EQ(view.row(QStringLiteral("C2M"))->value, QStringLiteral("?"));
+    EXPECT_EQ(view.row(QStringLiteral("Bolts"))->value, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(view.row(QStringLiteral("MotorDiameter"))->scale, 0.8);
+    EXPECT_DOUBLE_EQ(view.row(QStringLiteral("Bolts"))->scale, 1.0);
 }
 
 }  // namespace

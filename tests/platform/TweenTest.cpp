@@ -171,3 +171,40 @@ TEST(Tween, CompleteCallbackMayStartTheNextTweenAndResetEndsAll) {
     loop.reset();
     EXPECT_FALSE(next->isRunning());
 }
+
+TEST(Tween, FinishEndsItAtOnceAtTheEndValue) {
+    struct Case {
+        const char* name;
+        int ticksBefore;
+        bool cancelledBefore;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"before its first tick", 0, false, {"start", "apply", "complete"}},
+        {"midway", 2, false, {"start", "apply", "apply", "apply", "complete"}},
+        {"after a cancel", 1, true, {"start", "apply"}},
+        {"after its end",
+         12,
+         false,
+         {"start", "apply", "apply", "apply", "apply", "apply", "apply", "apply", "apply", "apply",
+          "apply", "complete"}},
+    };
+    for (const Case& c : cases) {
+        FrameLoop& loop = FrameLoop::instance();
+        loop.reset();
+        Recorder r;
+        Tween::Ptr t = Tween::value(0, 1, 1.0, AnimationCurve(), r.value());
+        r.watch(*t);
+        for (int i = 0; i < c.ticksBefore; ++i)
+            loop.tick(0.1);
+        if (c.cancelledBefore)
+            t->cancel();
+        t->finish();
+        EXPECT_FALSE(t->isRunning()) << c.name;
+        for (int i = 0; i < 5; ++i)
+            loop.tick(0.1);
+        EXPECT_EQ(r.events, c.events) << c.name;
+        if (!c.cancelledBefore)
+            EXPECT_EQ(r.values.back(), 1.0) << c.name;
+    }
+}

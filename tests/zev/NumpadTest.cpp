@@ -40,6 +40,7 @@ public:
         moves.append(QStringLiteral("place ") + name);
         current = name;
     }
+    void FinishMove() override { moves.append(QStringLiteral("finish")); }
 
     std::shared_ptr<MovableScene> scene = std::make_shared<MovableScene>();
     QString current;

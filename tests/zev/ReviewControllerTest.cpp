@@ -8,6 +8,7 @@
 #include "core/live/ScreenFilter.h"
 #include "core/sensors/SensorImpl.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/LabelsView.h"
 #include "zev/ReviewController.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 
@@ -164,6 +165,69 @@ TEST_F(Review, SoftFootWithoutInclinometerStandsTheMUnitAtZero) {
         EXPECT_EQ(Calculators::ScreenFilter::mrFilterQueue(), expected);
         EXPECT_EQ(scene.model.activeView(), V::SOFT_FOOT1);
     }
+}
+
+// The labels stand with the lines of the side the screen shows; on an entry only the label
+// of the distance being entered stands there, marked, on its arrow.
+TEST(ReviewLabels, StandWithTheLinesOfTheSideShownAndMarkTheEntry) {
+    Navigators::RegisterAll();
+    ZevMachineDimensionsModel dims;
+    AppScene scene{QStringLiteral("vy_zev"), &dims};
+    testsupport::LabelsView view;
+    platform::Node normal{QStringLiteral("MeasurementLines")};
+    platform::Node turned{QStringLiteral("MeasurementLinesFlipped")};
+    ReviewController::Lines lines;
+    lines.MeasurementLines = &normal;
+    lines.MeasurementLinesFlipped = &turned;
+    for (size_t i = 0; i < lines.anchors.size(); ++i) {
+        lines.anchors[i] = normal.addChild(QStringLiteral("Anchor"));
+        lines.anchorsFlipped[i] = turned.addChild(QStringLiteral("Anchor"));
+    }
+    ReviewController review{&scene.model, &dims, nullptr, nullptr, lines, &view.labels};
+    scene.Start();
+    review.InitializeScene();
+    review.Start();
+    review.GetScene()->SetSceneState(SceneState::Active);
+    dims.SetM2F(250);
+
+    struct Case {
+        V view;
+        bool flipped;
+        const char* shown;
+        const char* marked;
+    };
+    const Case cases[] = {
+        {V::REVIEW, false, "S2M C2M M2F F2F", ""},
+        {V::START, true, "S2MFlipped C2MFlipped M2FFlipped F2FFlipped", ""},
+        {V::S2_M, false, "S2M", "S2M"},
+        {V::M2_F, false, "M2F", "M2F"},
+        {V::M2_F, true, "M2FFlipped", "M2FFlipped"},
+        {V::SS, false, "", ""},
+        {V::DIALS9_OCLOCK, false, "", ""},
+    };
+    const QStringList names = {"S2M",        "C2M",        "M2F",        "F2F",
+                               "S2MFlipped", "C2MFlipped", "M2FFlipped", "F2FFlipped"};
+    for (const Case& c : cases) {
+        scene.model.ScreenFlipped = c.flipped;
+        scene.model.SetActiveView(c.view);
+        const QStringList shown = QString::fromLatin1(c.shown).split(u' ', Qt::SkipEmptyParts);
+        for (const QString& name : names) {
+            SCOPED_TRACE(testing::Message()
+                         << int(c.view) << " " << c.flipped << " " << name.toStdString());
+            const auto row = view.row(name);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->shown, shown.contains(name));
+            if (row->shown) {
+                EXPECT_EQ(row->marked, name == QLatin1String(c.marked));
+            }
+        }
+        const bool lineViews = c.view == V::REVIEW || c.view == V::START;
+        EXPECT_EQ(normal.active(), lineViews && !c.flipped);
+        EXPECT_EQ(turned.active(), lineViews && c.flipped);
+    }
+    EXPECT_EQ(view.row(QStringLiteral("M2FFlipped"))->value, QStringLiteral("250"));
+    scene.model.SetUnitSystem(UnitSystem::IMPERIAL);
+    EXPECT_DOUBLE_EQ(view.row(QStringLiteral("F2F"))->scale, 0.8);
 }
 
 }  // namespace

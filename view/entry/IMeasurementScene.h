@@ -18,4 +18,7 @@ public:
     virtual void GoToPerspective(const QString& name) = 0;
     // Makes the viewpoint current without moving the camera.
     virtual void SetCurrentPerspective(const QString& name) = 0;
+    // Ends a camera move under way at once at its viewpoint: the camera can then be
+    // placed without the move taking it back.
+    virtual void FinishMove() = 0;
 };

@@ -82,6 +82,7 @@ void NumpadController::EvalActiveView(QObject*, AppModel::ViewId view) {
             return;
         hideNegative_ = !screen->allowNegative;
         hidePoint_ = CoversPoint(view);
+        caption_ = Caption(view);
         SetPanel(true, false);
         model_->InitialNumpadState = true;
         OnActiveViewChanged(view);

@@ -38,6 +38,9 @@ class NumpadController : public QObject {
     Q_PROPERTY(bool hideNegativeActive READ hideNegativeActive NOTIFY stateChanged)
     Q_PROPERTY(bool hidePointActive READ hidePointActive NOTIFY stateChanged)
     Q_PROPERTY(bool backgroundActive READ backgroundActive NOTIFY stateChanged)
+    // What the open entry asks for, over the typed text; empty where the workflow names
+    // nothing.
+    Q_PROPERTY(QString caption READ caption NOTIFY stateChanged)
 
 public:
     // What the keypad needs of the workflow's scene data.
@@ -96,6 +99,7 @@ public:
     bool hideNegativeActive() const { return hideNegative_; }
     bool hidePointActive() const { return hidePoint_; }
     bool backgroundActive() const { return background_; }
+    QString caption() const { return caption_; }
 
     // Easing curve handed to the measurement scene (scene data).
     platform::AnimationCurve TransitionSpeed = platform::AnimationCurve::easeInOut(0, 0, 1, 1);
@@ -115,6 +119,8 @@ protected:
     // Whether the point key is covered on the entry view: by default on the distances
     // typed in whole mm, in metric.
     virtual bool CoversPoint(AppModel::ViewId view) const;
+    // What the entry view asks for; none by default.
+    virtual QString Caption(AppModel::ViewId /*view*/) const { return QString(); }
 
     AppModel* model() const { return model_; }
     std::optional<NumpadScreen> ActiveInputScreen() const;
@@ -135,6 +141,7 @@ private:
     bool hideNegative_ = false;
     bool hidePoint_ = false;
     bool background_ = false;
+    QString caption_;
 };
 
 }  // namespace ViewControllers

@@ -8,7 +8,30 @@ Item {
     id: root
     readonly property NumpadController numpad: ViewOverlay.numpad
 
+    // What the entry asks for, over the keypad.
+    Rectangle {
+        visible: keypad.visible && caption.text !== ""
+        anchors { left: keypad.left; right: keypad.right; bottom: keypad.top; bottomMargin: Theme.keyGap }
+        height: caption.implicitHeight + Theme.spacing
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.outline
+        Text {
+            id: caption
+            objectName: "numpadCaption"
+            anchors { fill: parent; margins: Theme.spacing / 2 }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            text: root.numpad ? root.numpad.caption : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+    }
+
     Keypad {
+        id: keypad
         objectName: "NumpadPanel"
         visible: root.numpad !== null && root.numpad.numpadPanelActive
         anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: 36 }

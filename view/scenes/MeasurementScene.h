@@ -33,6 +33,7 @@ public:
     QString CurrentPerspectiveName() override;
     void GoToPerspective(const QString& name) override;
     void SetCurrentPerspective(const QString& name) override;
+    void FinishMove() override { FinishTransition(); }
     using WorkflowScene::GoToPerspective;
     using WorkflowScene::SetCurrentPerspective;
     PerspectivePtr PerspectiveNamed(const QString& name) const;
