@@ -178,11 +178,14 @@ QString WalkRunner::runUntil(const WalkLine& line) {
     const QScopedValueRollback<bool> waiting(waiting_, true);
     for (int i = 0;; ++i) {
         const bool last = i >= frames;
-        if (i % kSettleFrames == 0 || last)
-            settle();
         error.clear();
         looked_ = false;
-        const bool holds = (*condition)(args, &error);
+        bool holds = (*condition)(args, &error);
+        if (looked_ && !settled() && (i % kSettleFrames == 0 || last)) {
+            settle();
+            error.clear();
+            holds = (*condition)(args, &error);
+        }
         // What the window shows counts once the window has caught up, so the step ends
         // on the same frame however fast the machine draws.
         if (holds && (!looked_ || settled()))
