@@ -193,13 +193,17 @@ void SensorList::SetSensorDisconnected(const QString& deviceName) {
     sensor->SetSocket(-1);
     sensor->SetStatus(SensorStatus::DISCONNECTED);
     emit events().OnSensorDisconnected(sensor);
-    list.removeOne(sensor);
     if (sensor->IsSelected()) {
+        list.removeOne(sensor);
         platform::Log::info(
             lcBt(),
             QStringLiteral("tamrik bt Sensor connection lost. Removing from DiscoveredSensors."));
         if (Context::GetModel())
             Context::DoAction(Actions::ID::StartDiscovery);
+    } else {
+        // The user let it go, and a unit let go advertises again: it stays listed, to be
+        // picked again without a search.
+        sensor->SetStatus(SensorStatus::BT_FOUND);
     }
     Republish(list);
 }

@@ -38,6 +38,8 @@ public:
 
     static void SetSensorConnection(int socket);
     static void SetSensorConnectionFailed(int socket);
+    // A chosen unit that disconnects has lost its link: it leaves the list and a
+    // discovery looks for it again. A unit the user let go stays listed as found.
     static void SetSensorDisconnected(const QString& deviceName);
     static void HandleMetaTeds(const QString& address, const QString& metaTeds);
     static void SetBondedDevices(const QString& parsedValue);

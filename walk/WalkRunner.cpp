@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
@@ -19,6 +20,10 @@ namespace walk {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// While an `until` waits on what the window shows, the window catches up every this
+// many frames of the app's clock (0.1 s): drawing on every frame would make a fast walk
+// as slow as the drawing.
+constexpr int kSettleFrames = 6;
 
 bool parseSeconds(const QString& text, double* seconds) {
     bool ok = false;
@@ -76,6 +81,7 @@ int WalkRunner::run() {
 }
 
 void WalkRunner::frame() {
+    ++changes_;
     QDeadlineTimer deadline(options_.fast ? 0 : qint64(kFrame * 1000));
     // The frame asks the window for a picture when it changed something visible.
     if (frameFn_)
@@ -93,11 +99,25 @@ void WalkRunner::advance(double seconds) {
         frame();
 }
 
-QQuickItem* WalkRunner::findItem(const QString& path, QString* error) const {
+void WalkRunner::settle() {
+    if (!window_ || settled())
+        return;
+    settled_ = changes_;
+    // What the platform sends when its time to draw has come: the window polishes, syncs
+    // and draws at once.
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &update);
+}
+
+QQuickItem* WalkRunner::findItem(const QString& path, QString* error) {
     if (!window_) {
         *error = QStringLiteral("no window");
         return nullptr;
     }
+    looked_ = true;
+    // An `until` lets the window catch up on its own schedule.
+    if (!waiting_)
+        settle();
     QList<QQuickItem*> scope{window_->contentItem()};
     const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
     for (const QString& name : names) {
@@ -124,6 +144,8 @@ QString WalkRunner::shownText(const QObject* item) {
 }
 
 QString WalkRunner::runLine(const WalkLine& line) {
+    // Any step may change what the window shows.
+    ++changes_;
     if (line.verb == u"until")
         return runUntil(line);
     const auto step = steps_.constFind(line.verb);
@@ -153,11 +175,22 @@ QString WalkRunner::runUntil(const WalkLine& line) {
     }
     const int frames = int(std::ceil(seconds / kFrame - 1e-9));
     QString error;
+    const QScopedValueRollback<bool> waiting(waiting_, true);
     for (int i = 0;; ++i) {
+        const bool last = i >= frames;
         error.clear();
-        if ((*condition)(args, &error))
+        looked_ = false;
+        bool holds = (*condition)(args, &error);
+        if (looked_ && !settled() && (i % kSettleFrames == 0 || last)) {
+            settle();
+            error.clear();
+            holds = (*condition)(args, &error);
+        }
+        // What the window shows counts once the window has caught up, so the step ends
+        // on the same frame however fast the machine draws.
+        if (holds && (!looked_ || settled()))
             return {};
-        if (i >= frames)
+        if (last)
             break;
         frame();
     }

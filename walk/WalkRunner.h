@@ -45,8 +45,13 @@ public:
     // Runs the app for the given seconds of its own clock.
     void advance(double seconds);
     // Finds the visible item with this objectName, or a '/'-separated path of
-    // them, each below the previous one.
-    QQuickItem* findItem(const QString& path, QString* error) const;
+    // them, each below the previous one, once the window has caught up with the app.
+    QQuickItem* findItem(const QString& path, QString* error);
+    // Lets the window catch up with what the app did since it last did: the items
+    // polish (a list makes its new rows, a layout places its children) and the window
+    // draws. The window does so by itself only on the platform's wall-clock schedule,
+    // which a fast walk outruns; a step looks only at a window that has caught up.
+    void settle();
     static QString shownText(const QObject* item);
     // Writes one line of the walk's output.
     static void print(const QString& line);
@@ -63,6 +68,14 @@ private:
     QHash<QString, Step> steps_;
     QHash<QString, Condition> conditions_;
     bool quit_ = false;
+    // What the app did (frames and steps) and how much of it the window has caught up
+    // with.
+    quint64 changes_ = 0;
+    quint64 settled_ = 0;
+    bool settled() const { return settled_ == changes_; }
+    // An `until` is waiting; a condition looked for an item.
+    bool waiting_ = false;
+    bool looked_ = false;
 };
 
 }  // namespace walk

@@ -325,8 +325,9 @@ TEST_F(MessageReceiverTest, DisconnectNoticeNamesTheUnitBetweenItsSeparators) {
     start();
     for (const char* text :
          {"disconnected bt:AA:01;QX-M7-10007;2", "disconnected bt: QX-S7-11007 "}) {
-        addUnit(QStringLiteral("QX-M7-10007"));
-        addUnit(QStringLiteral("QX-S7-11007"));
+        // Chosen units: one that disconnects has lost its link and leaves the list.
+        for (const char* name : {"QX-M7-10007", "QX-S7-11007"})
+            addUnit(QLatin1String(name))->SetStatus(S::SELECTED | S::CONNECTED);
         model.SetLaserHit(true);
         model.SetLaserHitM(true);
         model.SetLaserHitS(true);
@@ -337,6 +338,17 @@ TEST_F(MessageReceiverTest, DisconnectNoticeNamesTheUnitBetweenItsSeparators) {
     EXPECT_EQ(model.BluetoothLog,
               (QStringList{QStringLiteral("SetSensorDisconected:QX-M7-10007"),
                            QStringLiteral("SetSensorDisconected:QX-S7-11007")}));
+
+    // A unit the user let go stays listed as found, without its socket.
+    const SensorPtr letGo = addUnit(QStringLiteral("QX-S9-11009"));
+    letGo->SetSocket(1);
+    letGo->SetStatus(S::DISCONNECTING | S::SELECTABLE);
+    QSignalSpy disconnected(&SensorList::events(), &SensorListEvents::OnSensorDisconnected);
+    line(QStringLiteral("disconnected bt:CC:09;QX-S9-11009;1"));
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_TRUE(model.DiscoveredSensors().contains(letGo));
+    EXPECT_EQ(letGo->GetSensorStatus(), S::BT_FOUND | S::SELECTABLE);
+    EXPECT_EQ(letGo->GetSocket(), -1);
 }
 
 TEST_F(MessageReceiverTest, DelayedBluetoothRequestWaitsOneSecond) {

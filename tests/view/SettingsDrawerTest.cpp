@@ -1,4 +1,6 @@
+#include <QPointer>
 #include <QQmlEngine>
+#include <QSignalSpy>
 
 #include "core/config/BuildConfiguration.h"
 #include "core/sensors/DeviceGeneration.h"
@@ -226,19 +228,60 @@ TEST_F(SettingsDrawer, AnUpgradeIsOfferedForALongerDifferentVersionOnly) {
     }
 }
 
-TEST_F(SettingsDrawer, CleaningKeepsUnitsThatStillHoldASocket) {
+TEST_F(SettingsDrawer, ASearchStartsAfreshButKeepsUnitsThatStillHoldASocket) {
     start();
     model().SetDiscoveredSensors({unit("QX-M7-10007", SensorStatus::CONNECTED, 2),
                                   unit("QX-S7-11007", SensorStatus::DISCONNECTING, 1),
                                   unit("QX-M9-10009"), unit("QX-S9-11009", kActive, 1)});
+    const QStringList all{"QX-M7-10007", "QX-S7-11007", "QX-M9-10009", "QX-S9-11009"};
+    const auto listed = [this] {
+        QStringList names;
+        for (const SensorPtr& u : model().DiscoveredSensors())
+            names.append(u->GetName());
+        return names;
+    };
+    // Closing the drawer lets go of nothing: the next opening lists the same units.
     model().SetSettingsDrawerActive(true);
     model().SetSettingsDrawerActive(false);
-    QStringList kept;
-    for (const SensorPtr& u : model().DiscoveredSensors())
-        kept.append(u->GetName());
-    EXPECT_EQ(kept, (QStringList{"QX-M7-10007", "QX-S7-11007", "QX-S9-11009"}));
-    // The list shows the chosen unit only.
-    EXPECT_EQ(rowNames(), QStringList{"QX-S9-11009"});
+    EXPECT_EQ(listed(), all);
+    EXPECT_EQ(rowNames(), all);
+
+    model().SetSettingsDrawerActive(true);
+    journal.clear();
+    settings->SearchButtonOnClick();
+    const QStringList kept{"QX-M7-10007", "QX-S7-11007", "QX-S9-11009"};
+    EXPECT_EQ(listed(), kept);
+    EXPECT_EQ(rowNames(), kept);
+    EXPECT_TRUE(journal.contains("StartDiscovery"));
+}
+
+TEST_F(SettingsDrawer, RowsChangeInPlaceAsUnitsComeAndGo) {
+    start();
+    const SensorPtr m = unit("QX-M7-10007"), s = unit("QX-S7-11007"), m9 = unit("QX-M9-10009");
+    model().SetDiscoveredSensors({m, s});
+    const QPointer<BTDeviceListItem> rowM = row("QX-M7-10007"), rowS = row("QX-S7-11007");
+    DeviceList& list = *settings->devices();
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+
+    // A unit found joins where the registry lists it; the rows there stay as they are.
+    model().SetDiscoveredSensors({m, s, m9});
+    EXPECT_EQ(rowNames(), (QStringList{"QX-M7-10007", "QX-S7-11007", "QX-M9-10009"}));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    // A redraw, forced or not, keeps every row of a unit still listed.
+    settings->UpdateSensorList(model().DiscoveredSensors(), true);
+    // A unit gone takes only its own row.
+    model().SetDiscoveredSensors({m, m9});
+    EXPECT_EQ(rowNames(), (QStringList{"QX-M7-10007", "QX-M9-10009"}));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_TRUE(resets.isEmpty());
+    EXPECT_EQ(rowM.data(), row("QX-M7-10007"));
+    EXPECT_TRUE(rowM);
+    EXPECT_FALSE(rowS);
+    EXPECT_EQ(list.property("count").toInt(), 2);
 }
 
 TEST_F(SettingsDrawer, AfterAConnectionTheVibrationToggleShowsTheModel) {

@@ -1,5 +1,7 @@
 #include "view/settings/DeviceList.h"
 
+#include <algorithm>
+
 void BTDeviceListItem::SetName(const QString& name) {
     customString = name;
     const QStringList parts = name.split(u'-');
@@ -26,22 +28,44 @@ QHash<int, QByteArray> DeviceList::roleNames() const {
     return {{RowRole, "row"}};
 }
 
-void DeviceList::Clear() {
-    if (rows_.empty())
-        return;
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-BTDeviceListItem* DeviceList::Add() {
-    const int at = rowCount();
-    beginInsertRows({}, at, at);
-    rows_.push_back(std::make_unique<BTDeviceListItem>(at));
-    endInsertRows();
-    Q_EMIT countChanged();
-    return rows_.back().get();
+std::vector<BTDeviceListItem*> DeviceList::SetNames(const QStringList& names) {
+    const int before = rowCount();
+    for (int i = rowCount() - 1; i >= 0; --i) {
+        if (names.contains(rows_[size_t(i)]->customString))
+            continue;
+        beginRemoveRows({}, i, i);
+        rows_.erase(rows_.begin() + i);
+        endRemoveRows();
+    }
+    std::vector<BTDeviceListItem*> made;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < rowCount() && rows_[size_t(i)]->customString == names[i])
+            continue;
+        int from = -1;
+        for (int j = i + 1; j < rowCount() && from < 0; ++j)
+            from = rows_[size_t(j)]->customString == names[i] ? j : -1;
+        if (from > i) {
+            beginMoveRows({}, from, from, {}, i);
+            std::rotate(rows_.begin() + i, rows_.begin() + from, rows_.begin() + from + 1);
+            endMoveRows();
+            continue;
+        }
+        beginInsertRows({}, i, i);
+        auto row = std::make_unique<BTDeviceListItem>(made_++);
+        row->SetName(names[i]);
+        made.push_back(row.get());
+        rows_.insert(rows_.begin() + i, std::move(row));
+        endInsertRows();
+    }
+    // Rows past the names are the second rows of a name given twice before.
+    if (rowCount() > names.size()) {
+        beginRemoveRows({}, int(names.size()), rowCount() - 1);
+        rows_.resize(size_t(names.size()));
+        endRemoveRows();
+    }
+    if (rowCount() != before)
+        Q_EMIT countChanged();
+    return made;
 }
 
 BTDeviceListItem* DeviceList::Find(const QString& name) const {

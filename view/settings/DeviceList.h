@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,9 @@ public:
 };
 
 // The rows of the device list in list order; a unit that is not shown has no row, so
-// the rows follow each other without gaps.
+// the rows follow each other without gaps. Rows change in place: a row stays the same
+// object for as long as its unit is listed, so a view keeps its delegate (and what a
+// user or a walk is about to tap) while other units come and go.
 class DeviceList : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -59,9 +62,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Destroys every row.
-    void Clear();
-    BTDeviceListItem* Add();
+    // Makes the rows those of the names, in their order: a row whose name stays keeps
+    // its object and moves where the name now stands, a row whose name went is removed,
+    // and a new name gets a new row in its place. Returns the new rows.
+    std::vector<BTDeviceListItem*> SetNames(const QStringList& names);
     const std::vector<std::unique_ptr<BTDeviceListItem>>& rows() const { return rows_; }
     // The row of that advertised name, or null.
     BTDeviceListItem* Find(const QString& name) const;
@@ -71,4 +75,5 @@ Q_SIGNALS:
 
 private:
     std::vector<std::unique_ptr<BTDeviceListItem>> rows_;
+    int made_ = 0;
 };

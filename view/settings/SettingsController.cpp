@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/config/ProductVariant.h"
 #include "core/config/ResourceManager.h"
@@ -180,8 +181,9 @@ void SettingsController::SettingsDrawerActive(bool open) {
     } else {
         fade_.stop();
         fade_ = platform::FrameLoop::instance().start(FadeOut(), this);
+        // The units found stay listed: the next opening shows the same list, and only a
+        // search starts it afresh.
         ToggleSettingsDrawer(false);
-        CleanDeviceList();
     }
     setSettingsButtonStatus();
 }
@@ -253,7 +255,7 @@ void SettingsController::RefreshFromSelected(bool forceRedraw) {
     UpdateSensorList(SensorList::GetCurrentSelected(), forceRedraw);
 }
 
-void SettingsController::UpdateSensorList(SensorPtrList units, bool forceRedraw) {
+SensorPtrList SettingsController::Shown(const SensorPtrList& units) const {
     // The filters work on this copy: the registry's own list keeps every unit.
     SensorPtrList shown;
     for (const SensorPtr& unit : units) {
@@ -265,16 +267,34 @@ void SettingsController::UpdateSensorList(SensorPtrList units, bool forceRedraw)
             continue;
         shown.append(unit);
     }
+    return shown;
+}
+
+void SettingsController::UpdateSensorList(SensorPtrList units, bool forceRedraw) {
+    const SensorPtrList shown = Shown(units);
     bool anyNew = false;
     for (const SensorPtr& unit : shown)
         anyNew = anyNew || !devices_.Find(unit->GetName());
-    if (anyNew || forceRedraw) {
-        devices_.Clear();
-        for (const SensorPtr& unit : shown)
-            MakeRow(unit);
-    } else {
+    // Whichever units this update is about, the rows are those of the registry: a unit
+    // keeps its row for as long as it is listed there.
+    const SensorPtrList listed = Shown(model_->DiscoveredSensors());
+    QStringList names;
+    for (const SensorPtr& unit : listed)
+        names.append(unit->GetName());
+    const std::vector<BTDeviceListItem*> made = devices_.SetNames(names);
+    const auto isNew = [&made](const BTDeviceListItem* row) {
+        return std::find(made.begin(), made.end(), row) != made.end();
+    };
+    for (const SensorPtr& unit : listed) {
+        BTDeviceListItem* row = devices_.Find(unit->GetName());
+        if (anyNew || forceRedraw || isNew(row))
+            DrawRow(*row, *unit);
+    }
+    if (!anyNew && !forceRedraw) {
         for (const SensorPtr& unit : shown) {
             BTDeviceListItem* row = devices_.Find(unit->GetName());
+            if (!row || isNew(row))
+                continue;
             row->SetLocked(false);
             if (unit->IsSelected()) {
                 row->DeviceTypeVisible = true;
@@ -297,19 +317,23 @@ void SettingsController::UpdateSensorList(SensorPtrList units, bool forceRedraw)
     UpdateBattery(Battery(model_->BatteryS()), DeviceType::S);
 }
 
-void SettingsController::MakeRow(const SensorPtr& unit) {
-    BTDeviceListItem* row = devices_.Add();
-    row->SetName(unit->GetName());
-    row->DeviceType = unit->GetDeviceType().Name();
-    row->SetOnCheckedChanged([this](bool) { UpdateSettingsUnitDrawer(); });
-    row->SetLocked(false);
-    if (!unit->IsSelected() && SensorNotCompatible(*unit))
-        row->SetUnselectable();
-    if (unit->IsSelected()) {
-        row->Check();
+void SettingsController::DrawRow(BTDeviceListItem& row, const ISensor& unit) {
+    row.DeviceType = unit.GetDeviceType().Name();
+    row.DeviceTypeVisible = true;
+    row.BatteryVisible = false;
+    row.SetOnCheckedChanged([this](bool) { UpdateSettingsUnitDrawer(); });
+    row.SetLocked(false);
+    if (!unit.IsSelected() && SensorNotCompatible(unit))
+        row.SetUnselectable();
+    else
+        row.SetSelectable();
+    if (unit.IsSelected()) {
+        row.Check();
         ApplyGx8VibrationRule(true);
+    } else if (row.IsChecked()) {
+        row.Uncheck();
     }
-    row->Changed();
+    row.Changed();
     UpdateButtons();
 }
 
@@ -346,7 +370,6 @@ void SettingsController::CleanDeviceList() {
                                SensorStatus::DISCONNECTING))
             kept.append(unit);
     }
-    devices_.Clear();
     model_->SetDiscoveredSensors(kept);
     RefreshFromSelected(true);
 }

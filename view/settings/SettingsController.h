@@ -141,7 +141,12 @@ public:
     // A tap on the row of the unit with this advertised name.
     Q_INVOKABLE void ListItemOnClick(const QString& name);
 
+    // The rows follow the registry's units (through the product's filters), in place. A
+    // unit of these without a row, or forceRedraw, draws every row afresh; otherwise the
+    // rows of these units are refreshed from their units' flags.
     void UpdateSensorList(SensorPtrList units, bool forceRedraw);
+    // Before a search: the registry lets go of every unit that is not chosen and holds no
+    // socket, and the rows follow.
     void CleanDeviceList();
     bool SensorNotCompatible(const ISensor& unit) const;
     void UpdateBattery(const Battery& battery, const DeviceType& role);
@@ -170,7 +175,10 @@ private:
     void setSettingsButtonStatus();
     void ApplyGx8VibrationRule(bool redraw);
     void RefreshFromSelected(bool forceRedraw);
-    void MakeRow(const SensorPtr& unit);
+    // The units of the list that get rows: the product's filters on a copy.
+    SensorPtrList Shown(const SensorPtrList& units) const;
+    // The row as a redraw makes it for its unit.
+    void DrawRow(BTDeviceListItem& row, const ISensor& unit);
     void ThreeClicksDetection(Tapped tapped);
     void OnClickTimeout();
     void shiftFilterMode();
