@@ -204,7 +204,8 @@ TEST(Tween, FinishEndsItAtOnceAtTheEndValue) {
         for (int i = 0; i < 5; ++i)
             loop.tick(0.1);
         EXPECT_EQ(r.events, c.events) << c.name;
-        if (!c.cancelledBefore)
+        if (!c.cancelledBefore) {
             EXPECT_EQ(r.values.back(), 1.0) << c.name;
+        }
     }
 }
