@@ -177,7 +177,13 @@ void FirmwareUpgrade::LoadFile() {
 // ---- The steps ---------------------------------------------------------------------------
 
 void FirmwareUpgrade::ContinueSensorUpgrade() {
-    if (!running_ || stalled_)
+    const int lines = int(upgradeArray.size());
+    const int lastLineStep = lines + 1;
+    const int finalQueryStep = lines + 2;
+    const int installStep = lines + 3;
+    // Once the install command is out there is nothing left to send; a unit that goes
+    // away to install is no fault.
+    if (!running_ || stalled_ || counter_ > installStep)
         return;
     const SensorPtr unit = SensorList::GetSensorFromDeviceType(*type);
     if (!unit) {
@@ -186,10 +192,6 @@ void FirmwareUpgrade::ContinueSensorUpgrade() {
         Stall(QStringLiteral("No %1 unit connected").arg(type->Name()));
         return;
     }
-    const int lines = int(upgradeArray.size());
-    const int lastLineStep = lines + 1;
-    const int finalQueryStep = lines + 2;
-    const int installStep = lines + 3;
     const QString version = UpgradeVersionString();
     if (counter_ == 0 || counter_ == finalQueryStep) {
         panel_.doneVisible = false;

@@ -138,6 +138,15 @@ TEST_F(FirmwareUpgradeTest, AnImageGoesOverLineByLineAndIsInstalledOnceTheUnitHo
         EXPECT_EQ(panel().confirmVisible, c.installs);
         EXPECT_EQ(panel().StatusText, c.installs ? "0.2" : "0%");
         EXPECT_EQ(panel().stallText.isEmpty(), c.installs) << qPrintable(panel().stallText);
+        if (c.installs) {
+            // The unit may go away to install: nothing is left to send, nothing stalls.
+            SensorPtr m = sensor(QStringLiteral("QX-M7-10007"));
+            m->SetStatus(S::DISCONNECTED);
+            reply(QStringLiteral("Ok"));
+            EXPECT_TRUE(sent().isEmpty());
+            EXPECT_TRUE(panel().stallText.isEmpty());
+            m->SetStatus(S::CONNECTED);
+        }
         upgrade->OnConfirmButtonClicked();
         EXPECT_FALSE(FirmwareUpgrade::isActive);
         sent();
