@@ -137,6 +137,15 @@ TEST_F(SystemTestTest, ZeroAndRecordUseOnlyTheReadingsSinceTheTestOpened) {
     test.ShowSystemTest();
     test.ZeroButtonOnClick();
     EXPECT_TRUE(panel().zeroVisible);
+    // An axis without a reading of its own has no mean, whatever its queue holds.
+    read(4, 0.5f, 0.0f);
+    test.ZeroButtonOnClick();
+    test.RecordButtonOnClick();
+    read(10, 0.5f, 0.0f);
+    ASSERT_TRUE(panel().liveVisible);
+    EXPECT_EQ(panel().m.Y, "+0.000");
+    EXPECT_EQ(panel().m.X, "-----");
+    EXPECT_EQ(panel().s.X, "-----");
 }
 
 TEST_F(SystemTestTest, ZeroAndRecordWaitForAPointsReadingsAndALostLaserEndsARecording) {
