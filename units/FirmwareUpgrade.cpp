@@ -209,10 +209,8 @@ void FirmwareUpgrade::ContinueSensorUpgrade() {
             ++counter_;
     } else if (counter_ >= 3 && counter_ <= lastLineStep) {
         // Steps 3 to L + 1 send lines 1 to L - 1: the first line of the file is not sent.
-        // The status is the step over the blocks' lines (there is at least one block).
         const int line = counter_ - 2;
-        panel_.StatusText =
-            QStringLiteral("%1%").arg(counter_ * 100 / (noOfBlocks * LINES_PER_BLOCK));
+        panel_.StatusText = QStringLiteral("%1%").arg(line * 100 / (lines - 1));
         Changed();
         if (sendMessage(QStringLiteral("S(Meta.Firmware2M[%1])").arg(upgradeArray[line]), unit))
             ++counter_;

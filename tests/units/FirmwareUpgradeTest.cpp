@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -120,17 +119,15 @@ TEST_F(FirmwareUpgradeTest, AnImageGoesOverLineByLineAndIsInstalledOnceTheUnitHo
         EXPECT_EQ(panel().transferRateText, "Rate: 5.00");
         reply(QStringLiteral("Ok"));
         EXPECT_EQ(sent(), QStringList{"S(Meta.Firmware2M[S0all])"});
-        // Lines 1 to 95; the header stays behind, carriage returns are not sent. The status
-        // is the step (two ahead of the line) over the blocks' 96 lines, so the last line
-        // reads 101%.
-        const QMap<int, QString> status{{1, "3%"}, {46, "50%"}, {95, "101%"}};
+        // Lines 1 to 95; the header stays behind, carriage returns are not sent.
         for (int i = 1; i <= 95; ++i) {
             reply(QStringLiteral("Ok"));
             ASSERT_EQ(sent(), QStringList{lineCommand(i)}) << i;
-            if (status.contains(i)) {
-                EXPECT_EQ(panel().StatusText, status[i]) << i;
+            if (i == 1) {
+                EXPECT_EQ(panel().StatusText, "1%");
             }
         }
+        EXPECT_EQ(panel().StatusText, "100%");
         reply(QStringLiteral("Ok"));
         EXPECT_EQ(sent(), QStringList{kQuery});
         EXPECT_EQ(panel().StatusText, "0%");
