@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 
 #include "platform/Node.h"
+#include "units/FirmwareUpgrade.h"
+#include "units/SystemTest.h"
 #include "units/UnitCommunication.h"
 #include "units/connectionLog.h"
 #include "units/sim/DataSimulator.h"
@@ -12,8 +14,10 @@
 #include "view/CameraPictureProvider.h"
 #include "view/Overlay.h"
 #include "view/entry/NumpadController.h"
+#include "view/settings/FirmwareUpgradeController.h"
 #include "view/settings/GxSelector.h"
 #include "view/settings/SettingsController.h"
+#include "view/settings/SystemTestController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
 #include "view/widgets/LiveWidgets.h"
@@ -62,6 +66,10 @@ void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadControll
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
     settings_ = std::make_unique<SettingsController>(&scene_.model);
+    firmwareUpgrade_ = std::make_unique<FirmwareUpgrade>(units_->receiver, units_->sampler);
+    firmwareUpgradePanel_ = std::make_unique<FirmwareUpgradeController>(*firmwareUpgrade_);
+    systemTest_ = std::make_unique<SystemTest>(scene_.model, units_->sampler);
+    systemTestPanel_ = std::make_unique<SystemTestController>(*systemTest_);
     if (ViewControllers::Widgets::ValueSigns* signs = liveWidgets_->valueSigns())
         QObject::connect(settings_.get(), &SettingsController::OnInclinometerToggled, signs,
                          &ViewControllers::Widgets::ValueSigns::OnUseInclinometerChanged);

@@ -21,6 +21,10 @@ class QQuickWindow;
 class SaveManager;
 class SceneMirror;
 class SettingsController;
+class FirmwareUpgrade;
+class FirmwareUpgradeController;
+class SystemTest;
+class SystemTestController;
 class GxSelector;
 class GuideOverlays;
 class SimulatorPanels;
@@ -70,8 +74,8 @@ protected:
     // The desktop's simulated units as the Bluetooth service, and unit communication.
     void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
     // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
-    // own and the settings drawer over the 3D view; the generation looks of the units on
-    // the shafts.
+    // own, the settings drawer with the firmware upgrade and the system test over the 3D
+    // view; the generation looks of the units on the shafts.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
                         LiveWidgets::Parts widgets);
     // The camera rig and, in the horizontal workflow, the orchestrator.
@@ -108,6 +112,11 @@ private:
     std::unique_ptr<LiveWidgets> liveWidgets_;
     std::unique_ptr<connectionLog> connectionLog_;
     std::unique_ptr<SettingsController> settings_;
+    // The service panels over the drawer.
+    std::unique_ptr<FirmwareUpgrade> firmwareUpgrade_;
+    std::unique_ptr<FirmwareUpgradeController> firmwareUpgradePanel_;
+    std::unique_ptr<SystemTest> systemTest_;
+    std::unique_ptr<SystemTestController> systemTestPanel_;
     std::vector<std::unique_ptr<GxSelector>> gxSelectors_;
     // The presentation goes before the core scene it shows.
     ViewComposition view_;

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -16,6 +17,7 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "units/FirmwareUpgrade.h"
 #include "walk/GuideSteps.h"
 #include "walk/ReportSteps.h"
 #include "walk/SaveSteps.h"
@@ -37,6 +39,7 @@ struct Options {
     QString screenshots;
     bool firstFrame = false;
     bool simPanels = false;
+    QString firmware;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -67,7 +70,11 @@ Options parseOptions(const QCoreApplication& app) {
     const QCommandLineOption simPanels(
         QStringLiteral("sim-panels"),
         QStringLiteral("Show the simulated units' control panels (for development)."));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels});
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Offer this firmware file as the units' upgrade (for development)."),
+        QStringLiteral("file"));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -77,6 +84,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.screenshots = parser.value(shots);
     o.firstFrame = parser.isSet(firstFrame);
     o.simPanels = parser.isSet(simPanels);
+    o.firmware = parser.value(firmware);
     return o;
 }
 
@@ -91,6 +99,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "unknown scene \"%s\" (vy_zev or vy_diz)\n",
                      qPrintable(options.scene));
         return 2;
+    }
+    if (!options.firmware.isEmpty()) {
+        // The file's name is the version it brings, as a packaged one's is.
+        const QFileInfo file(options.firmware);
+        FirmwareUpgrade::UpgradeFolder = file.absolutePath();
+        FirmwareUpgrade::UpgradeFileName = file.fileName();
     }
     if (!options.dataDir.isEmpty())
         platform::Paths::setDataDir(QDir(options.dataDir).absolutePath());
