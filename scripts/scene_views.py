@@ -404,7 +404,8 @@ def main_camera(view, fov):
         "children": [{
             "name": "MainCamera",
             "camera": {"fieldOfView": fov, "near": 0.5, "far": 500, "aspect": 1.7778},
-            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"}},
+            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"},
+                           "skyboxAdjuster": True},
             "children": [{"name": "FillLight",
                           "light": {"kind": "Directional", "color": "#DCE6FF",
                                     "brightness": 0.35}}],

@@ -8,6 +8,7 @@
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
 #include "view/ScreenGeometry.h"
+#include "view/utilities/SceneUtilities.h"
 
 namespace {
 
@@ -136,4 +137,5 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     if (cameras_->MainCamera)
         mirror.setCameraNode(cameras_->MainCamera);
     scene.context.SetCameras(cameras_.get());
+    utilities_ = std::make_unique<SceneUtilities>(sceneRoot, cameras_->MainCamera);
 }

@@ -8,12 +8,14 @@ class AppScene;
 class CameraRenderer;
 class QQuickWindow;
 class SceneMirror;
+class SceneUtilities;
 namespace platform {
 class Node;
 }
 
-// The presentation's part of a workflow scene: the camera rig bound to the scene data and
-// the 3D view looking through the rig's main camera. Compose before AppScene::Start();
+// The presentation's part of a workflow scene: the camera rig bound to the scene data, the
+// 3D view looking through the rig's main camera and the small components the scene data
+// attaches to its objects (SceneUtilities). Compose before AppScene::Start();
 // the workflow's composition makes its orchestrator.
 class ViewComposition {
 public:
@@ -39,4 +41,6 @@ private:
     SceneMirror* mirror_ = nullptr;
     std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
+    // After the rig: they follow what it turned in the same frame.
+    std::unique_ptr<SceneUtilities> utilities_;
 };
