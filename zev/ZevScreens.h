@@ -35,6 +35,10 @@ struct ZevScreens {
         TamrikKeyboardController* keyboard = nullptr;
         TargetValues::RenderImages* images = nullptr;
         IMeasurementSaver* saver = nullptr;
+        // The soft-foot check's name prompt, its picture and record, and its lights.
+        NativeKeyboardController* nativeKeyboard = nullptr;
+        ISoftFootSaver* softFootSaver = nullptr;
+        SoftFootController::Lights softFootLights;
         ZEV::MachineModel* machineModel = nullptr;
         IScreenFlip* flipper = nullptr;
         ResultViewController::MotorPictures* resultPictures = nullptr;
@@ -45,6 +49,8 @@ struct ZevScreens {
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs),
+          softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
+                   parts.machine.LiveStick.node()),
           sample(parts.model, parts.machine),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),
@@ -60,6 +66,7 @@ struct ZevScreens {
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
+        softFoot.Start();
         sample.Start();
         targetValuesFeet.Start();
         targetValuesCoupling.Start();
@@ -94,7 +101,8 @@ struct ZevScreens {
         using ViewControllers::ScreenRow;
         table.Add(review.Row(QStringLiteral("Review"), K::Review, {},
                              Panel(&review, "ReviewPanel.qml", "reviewPanel")));
-        table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot));
+        table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot, {},
+                               Panel(&softFoot, "SoftFootPanel.qml", "screenShown")));
         table.Add(ScreenRow::Of<::MeasurementScene>(
             QStringLiteral("Measurement"), K::Measurement,
             [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
