@@ -225,6 +225,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          &screens_->alignment, &ZEV::AlignmentController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         &screens_->feetLockAlignment, &FeetLockAlignmentController::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }

@@ -52,12 +52,15 @@ struct ZevScreens {
           softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
                    parts.machine.LiveStick.node()),
           sample(parts.model, parts.machine),
+          feetLockAlignment(parts.model, FeetLockAlignmentController::Live::Calculated(),
+                            &motorAnimation, &alignment),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
                 parts.flipper),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
                     parts.flipper),
+          feetLockShims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
@@ -74,6 +77,8 @@ struct ZevScreens {
         result.Start();
         shims.Start();
         alignment.Start();
+        feetLockAlignment.Start();
+        feetLockShims.Start();
         valuesInspection.Start();
     }
 
@@ -109,14 +114,18 @@ struct ZevScreens {
             ViewCollection::DISTANCE_VIEWS));
         table.Add(sample.Row(QStringLiteral("Sample"), K::Sample, ViewCollection::SAMPLE_VIEWS,
                              Panel(&sample, "SamplePanel.qml", "samplePanel")));
-        table.Add(feetLockAlignment.Row(QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment));
+        table.Add(feetLockAlignment.Row(
+            QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment, {},
+            Panel(&feetLockAlignment, "FeetLockAlignmentPanel.qml", "feetLockAlignmentPanel")));
         table.Add(result.Row(QStringLiteral("Result"), K::Result, {},
                              Panel(&result, "ResultPanel.qml", "resultPanel")));
         table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {},
                             Panel(&shims, "ShimsPanel.qml", "shimsPanel")));
         table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment, {},
                                 Panel(&alignment, "AlignmentPanel.qml", "alignmentPanel")));
-        table.Add(feetLockShims.Row(QStringLiteral("FeetlockShims"), K::FeetlockShims));
+        table.Add(feetLockShims.Row(
+            QStringLiteral("FeetlockShims"), K::FeetlockShims, {},
+            Panel(&feetLockShims, "FeetLockShimsPanel.qml", "feetLockShimsPanel")));
         table.Add(targetValuesFeet.Row(
             QStringLiteral("TargetValuesFeet"), K::TargetValuesFeet, {},
             Panel(&targetValuesFeet, "TargetValuesFeetPanel.qml", "feetPanel")));
