@@ -37,6 +37,7 @@ struct Options {
     QString screenshots;
     bool firstFrame = false;
     bool simPanels = false;
+    bool developer = false;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -67,7 +68,11 @@ Options parseOptions(const QCoreApplication& app) {
     const QCommandLineOption simPanels(
         QStringLiteral("sim-panels"),
         QStringLiteral("Show the simulated units' control panels (for development)."));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels});
+    const QCommandLineOption developer(
+        QStringLiteral("developer"),
+        QStringLiteral("Developer tools: a free camera on the keys and mouse (left Control holds "
+                       "it) and the shadow switch."));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, developer});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -77,6 +82,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.screenshots = parser.value(shots);
     o.firstFrame = parser.isSet(firstFrame);
     o.simPanels = parser.isSet(simPanels);
+    o.developer = parser.isSet(developer);
     return o;
 }
 
@@ -111,6 +117,8 @@ int main(int argc, char* argv[]) {
         composition = std::make_unique<DizComposition>(*scene, *shell.mirror(), options.simPanels);
     else
         composition = std::make_unique<ZevComposition>(*scene, *shell.mirror(), options.simPanels);
+    if (options.developer)
+        composition->EnableDeveloperTools();
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();
