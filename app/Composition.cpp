@@ -13,6 +13,7 @@
 #include "units/sim/Simulator.h"
 #include "view/CameraPictureProvider.h"
 #include "view/Overlay.h"
+#include "view/QmlFile.h"
 #include "view/entry/NumpadController.h"
 #include "view/settings/FirmwareUpgradeController.h"
 #include "view/settings/GxSelector.h"
@@ -20,6 +21,8 @@
 #include "view/settings/SystemTestController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
+#include "view/utilities/NeoCam.h"
+#include "view/utilities/ShadowManagerScript.h"
 #include "view/widgets/LiveWidgets.h"
 #include "zev/guides/GuideOverlays.h"
 
@@ -46,6 +49,9 @@ Composition::~Composition() {
 }
 
 void Composition::CloseWindow() {
+    if (window_ && neoCamInput_)
+        window_->removeEventFilter(neoCamInput_.get());
+    neoCam_.reset();
     window_ = nullptr;
     engine_.reset();
     if (simulatorPanel_)
@@ -98,6 +104,12 @@ bool Composition::Start() {
     simulatorPanel_ = MakeSimulatorPanel();
     simulatorPanels_->setController(simulatorPanel_.get());
     simulatorPanels_->setActive(showSimPanels_);
+    // The shadow switch is the scene's; its control shows only for a developer.
+    shadows_ = std::make_unique<ShadowManagerScript>(&mirror_, developerTools_);
+    overlay_->screens()->Add(ViewControllers::ScreenPanel::Of(
+        shadows_.get(),
+        QmlFile(QStringLiteral("ShaftAlign.View"), QStringLiteral("ShadowControlPanel.qml")),
+        "controlShown"));
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
@@ -115,5 +127,10 @@ bool Composition::Start() {
     if (!window_)
         return false;
     view_.AttachWindow(window_);
+    if (developerTools_ && view_.cameras() && view_.cameras()->MainCamera) {
+        neoCamInput_ = std::make_unique<NeoCamInput>();
+        window_->installEventFilter(neoCamInput_.get());
+        neoCam_ = std::make_unique<NeoCam>(view_.cameras()->MainCamera, neoCamInput_.get());
+    }
     return true;
 }

@@ -30,6 +30,9 @@ class GuideOverlays;
 class SimulatorPanels;
 class connectionLog;
 class UnitCommunication;
+class NeoCam;
+class NeoCamInput;
+class ShadowManagerScript;
 namespace ViewControllers {
 class NumpadController;
 }
@@ -50,6 +53,9 @@ public:
     // Runs the scene's fixed start order, shows the simulator panels' controller and
     // opens the window. False when the window could not be made.
     bool Start();
+    // Before Start: the developer's free camera on the main camera (keys and mouse) and
+    // the shadow switch on screen.
+    void EnableDeveloperTools() { developerTools_ = true; }
 
     AppScene& scene() { return scene_; }
     AppModel& model() { return scene_.model; }
@@ -121,6 +127,10 @@ private:
     // The presentation goes before the core scene it shows.
     ViewComposition view_;
     std::unique_ptr<DataSimulatorController> simulatorPanel_;
+    bool developerTools_ = false;
+    std::unique_ptr<ShadowManagerScript> shadows_;
+    std::unique_ptr<NeoCamInput> neoCamInput_;
+    std::unique_ptr<NeoCam> neoCam_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     // The pictures come from the window once it is open.

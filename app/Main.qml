@@ -35,7 +35,7 @@ ApplicationWindow {
 
         environment: Q3D.SceneEnvironment {
             backgroundMode: Q3D.SceneEnvironment.Color
-            clearColor: "#1b2026"
+            clearColor: AppShell.mirror.clearColor
             antialiasingMode: Q3D.SceneEnvironment.MSAA
             antialiasingQuality: Q3D.SceneEnvironment.High
         }
@@ -79,6 +79,8 @@ ApplicationWindow {
                 color: model.color
                 brightness: model.brightness
                 ambientColor: Qt.rgba(0.12, 0.12, 0.14, 1)
+                castsShadow: AppShell.mirror.shadows
+                shadowMapQuality: AppShell.mirror.shadowMapQuality
             }
         }
         Q3D.Repeater3D {

@@ -1,10 +1,13 @@
 #include "app/ZevComposition.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/navigators/zev/ZevNavigators.h"
+#include "platform/Assets.h"
 #include "platform/Preferences.h"
+#include "storage/TextFiles.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Cameras.h"
 #include "view/Overlay.h"
@@ -12,6 +15,7 @@
 #include "view/SceneMirror.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
+#include "view/widgets/SoftFootDoneController.h"
 #include "zev/NumpadController.h"
 #include "zev/guides/AngleClockGuidePopup.h"
 #include "zev/guides/GuideOverlays.h"
@@ -147,6 +151,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.keyboard = overlay().keyboard();
     parts.images = &targetValueImages_;
     parts.saver = saveManager_.get();
+    softFootFiles_.save = saveManager_.get();
+    parts.nativeKeyboard = overlay().nativeKeyboard();
+    parts.softFootSaver = &softFootFiles_;
+    // The scene's key light stands for the regular set-up; the overview has its own.
+    parts.softFootLights = {sceneRoot.find(u"KeyLight"), sceneRoot.find(u"SoftfootOverviewLight")};
     parts.machineModel = machine_->machineModel();
     parts.flipper = gui_.get();
     resultPictures_.machine = machine_->machineModel();
@@ -227,6 +236,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          &screens_->alignment, &ZEV::AlignmentController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         &screens_->feetLockAlignment, &FeetLockAlignmentController::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }
@@ -240,6 +251,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         "enlargeable"));
     overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
         sensorHit_.get(), QmlFile(kZevModule, QStringLiteral("SensorHitPanel.qml")), "enabled"));
+    softFootDone_ = std::make_unique<ViewControllers::Widgets::SoftFootDoneController>(&model());
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        softFootDone_.get(),
+        QmlFile(QStringLiteral("ShaftAlign.View"), QStringLiteral("SoftFootDoneBadge.qml")),
+        "shown"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
@@ -282,6 +298,38 @@ void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
         cameras->GenerateTopAlignmentImages();
 }
 
+QString ZevComposition::SoftFootFiles::ValidateFilename(const QString& name) const {
+    return save ? save->screenshots().ValidateFilename(name) : name;
+}
+
+QString ZevComposition::SoftFootFiles::SaveScreenshot(const QString& name,
+                                                      std::function<void()> taken,
+                                                      std::function<void(bool written)> saved) {
+    if (!save)
+        return {};
+    // The folder of a first save does not exist yet; one outside the data is refused below.
+    const QString folder = QDir::cleanPath(save->CurrentSaveFolder());
+    if (folder.startsWith(QDir::cleanPath(platform::Paths::dataDir()) + u'/'))
+        QDir().mkpath(folder);
+    return save->screenshots().SaveScreenshot(
+        name,
+        [taken = std::move(taken)](const QImage&) {
+            if (taken)
+                taken();
+        },
+        [saved = std::move(saved)](const QString& path) {
+            if (saved)
+                saved(!path.isEmpty());
+        });
+}
+
+bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
+                                                const MeasurementRecord::Values& values,
+                                                QString* error) {
+    return storage::WriteLines(platform::Paths::dataFile(relativePath + QStringLiteral(".txt")),
+                               MeasurementRecord::SoftFootRecord(values), error);
+}
+
 void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
     if (cameras)
         cameras->GenerateDefaultRenderImages();
@@ -294,6 +342,7 @@ ZevComposition::~ZevComposition() {
 void ZevComposition::StartWorkflow() {
     views_->Start();
     screens_->Start();
+    softFootDone_->Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();

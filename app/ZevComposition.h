@@ -15,6 +15,7 @@
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
 #include "zev/GUIController.h"
+#include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
 #include "zev/ViewController.h"
@@ -25,6 +26,9 @@
 
 class Cameras;
 class MachinePresentation;
+namespace ViewControllers::Widgets {
+class SoftFootDoneController;
+}
 namespace Popups {
 class AngleClockGuidePopup;
 class GuideTwelve;
@@ -92,6 +96,17 @@ private:
     ResultPictures resultPictures_;
     // Where the live screen's foot texts stand: under the motor's feet.
     std::unique_ptr<ZEV::LiveFeetOnScreen> liveFeet_;
+    // The soft-foot check's picture through the save's screenshots, and its record.
+    struct SoftFootFiles : ISoftFootSaver {
+        SaveManager* save = nullptr;
+        QString ValidateFilename(const QString& name) const override;
+        QString SaveScreenshot(const QString& name, std::function<void()> taken,
+                               std::function<void(bool written)> saved) override;
+        bool WriteRecord(const QString& relativePath, const MeasurementRecord::Values& values,
+                         QString* error) override;
+    };
+    SoftFootFiles softFootFiles_;
+    std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
     // What the command handlers ask of the screens, through the Context.

@@ -40,6 +40,7 @@ struct Options {
     bool firstFrame = false;
     bool simPanels = false;
     QString firmware;
+    bool developer = false;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -74,7 +75,12 @@ Options parseOptions(const QCoreApplication& app) {
         QStringLiteral("firmware"),
         QStringLiteral("Offer this firmware file as the units' upgrade (for development)."),
         QStringLiteral("file"));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware});
+    const QCommandLineOption developer(
+        QStringLiteral("developer"),
+        QStringLiteral("Developer tools: a free camera on the keys and mouse (left Control holds "
+                       "it) and the shadow switch."));
+    parser.addOptions(
+        {scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware, developer});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -85,6 +91,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.firstFrame = parser.isSet(firstFrame);
     o.simPanels = parser.isSet(simPanels);
     o.firmware = parser.value(firmware);
+    o.developer = parser.isSet(developer);
     return o;
 }
 
@@ -125,6 +132,8 @@ int main(int argc, char* argv[]) {
         composition = std::make_unique<DizComposition>(*scene, *shell.mirror(), options.simPanels);
     else
         composition = std::make_unique<ZevComposition>(*scene, *shell.mirror(), options.simPanels);
+    if (options.developer)
+        composition->EnableDeveloperTools();
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();

@@ -24,6 +24,8 @@ struct Camera {
     bool enabled = true;
     // Replaces the perspective when set (off-axis projections).
     std::optional<QMatrix4x4> customProjection;
+    // What the view shows where nothing is drawn; invalid: the view's own backdrop.
+    QColor backgroundColor;
 
     QMatrix4x4 perspectiveMatrix() const;
     QMatrix4x4 projectionMatrix() const {

@@ -61,6 +61,8 @@ MEASUREMENT_MOVES = [
     ("C2M_M2F", "c2m", "m2f"),
     ("M2F_F2F", "m2f", "f2f"),
     ("FS2FS_FS2F", "fs2fs", "fs2f"),
+    # The feet-lock trips ask for the stationary feet after the last distance.
+    ("F2F_FS2FS", "f2f", "fs2fs"),
     ("MultipleFeet/MultipleFeet0ToFeet1", "s2m", "MultipleFeet/Feet1"),
     ("MultipleFeet/MultipleFeet1ToFeet2", "MultipleFeet/Feet1", "MultipleFeet/Feet2"),
     ("MultipleFeet/MultipleFeet2ToFeet3", "MultipleFeet/Feet2", "MultipleFeet/Feet3"),
@@ -402,7 +404,8 @@ def main_camera(view, fov):
         "children": [{
             "name": "MainCamera",
             "camera": {"fieldOfView": fov, "near": 0.5, "far": 500, "aspect": 1.7778},
-            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"}},
+            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"},
+                           "skyboxAdjuster": True},
             "children": [{"name": "FillLight",
                           "light": {"kind": "Directional", "color": "#DCE6FF",
                                     "brightness": 0.35}}],

@@ -286,8 +286,24 @@ bool SceneMirror::syncCamera(platform::Node* firstCamera) {
     platform::Node* cam = camera_ ? camera_.data() : firstCamera;
     if (!cam)
         return false;
+    const QColor own = cam->camera() ? cam->camera()->backgroundColor : QColor();
+    const QColor backdrop = own.isValid() ? own : defaultClearColor;
+    bool changed = false;
+    if (backdrop != clearColor_) {
+        clearColor_ = backdrop;
+        emit clearColorChanged();
+        changed = true;
+    }
     if (!copyPose(cam, viewSize_, &cameraPosition_, &cameraRotation_, &cameraProjection_))
-        return false;
+        return changed;
     emit cameraChanged();
     return true;
+}
+
+void SceneMirror::setQualityLevel(int level) {
+    if (level == qualityLevel_)
+        return;
+    qualityLevel_ = level;
+    emit qualityChanged();
+    emit frameNeeded();
 }

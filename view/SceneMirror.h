@@ -69,6 +69,13 @@ class SceneMirror : public QObject {
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraChanged)
     Q_PROPERTY(QMatrix4x4 cameraProjection READ cameraProjection NOTIFY cameraChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
+    // The backdrop of the camera looked through (the view's own while it names none).
+    Q_PROPERTY(QColor clearColor READ clearColor NOTIFY clearColorChanged)
+    // The view's quality level and the shadows it draws at that level.
+    Q_PROPERTY(int qualityLevel READ qualityLevel NOTIFY qualityChanged)
+    Q_PROPERTY(bool shadows READ shadows NOTIFY qualityChanged)
+    // Quick 3D's shadow-map quality (0 low to 3 very high).
+    Q_PROPERTY(int shadowMapQuality READ shadowMapQuality NOTIFY qualityChanged)
     // The camera whose picture a panel shows live (the sweep guide's), while it is active.
     Q_PROPERTY(
         QVector3D textureCameraPosition READ textureCameraPosition NOTIFY textureCameraChanged)
@@ -94,6 +101,18 @@ public:
     QMatrix4x4 cameraProjection() const { return cameraProjection_; }
     QSizeF viewSize() const { return viewSize_; }
     void setViewSize(const QSizeF& size);
+
+    static inline const QColor defaultClearColor = QColor(0x1b, 0x20, 0x26);
+    QColor clearColor() const { return clearColor_; }
+
+    // The quality levels as this view draws them: below 9 no shadows (the start level,
+    // cheap on a software renderer), from 9 the lights cast shadows, at 10 with the
+    // finest shadow map.
+    static constexpr int defaultQualityLevel = 7;
+    int qualityLevel() const { return qualityLevel_; }
+    void setQualityLevel(int level);
+    bool shadows() const { return qualityLevel_ >= 9; }
+    int shadowMapQuality() const { return qualityLevel_ >= 10 ? 3 : 1; }
     // A camera that renders into a picture of the given size rather than the screen.
     void setTextureCamera(platform::Node* camera, QSize size);
     platform::Node* textureCamera() const { return textureCamera_; }
@@ -110,6 +129,8 @@ signals:
     void cameraChanged();
     void viewSizeChanged();
     void textureCameraChanged();
+    void clearColorChanged();
+    void qualityChanged();
     // The window should draw a new frame.
     void frameNeeded();
 
@@ -126,6 +147,8 @@ private:
     QQuaternion cameraRotation_;
     QMatrix4x4 cameraProjection_;
     QSizeF viewSize_{1920, 1080};
+    QColor clearColor_ = defaultClearColor;
+    int qualityLevel_ = defaultQualityLevel;
     QPointer<platform::Node> textureCamera_;
     QSize textureSize_;
     QVector3D textureCameraPosition_;

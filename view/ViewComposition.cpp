@@ -8,6 +8,7 @@
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
 #include "view/ScreenGeometry.h"
+#include "view/utilities/SceneUtilities.h"
 
 namespace {
 
@@ -138,4 +139,5 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     scene.context.SetCameras(cameras_.get());
     // After the rig: the labels take the camera where this frame's turn leaves it.
     labels_ = std::make_unique<SceneLabels>(&mirror);
+    utilities_ = std::make_unique<SceneUtilities>(sceneRoot, cameras_->MainCamera);
 }

@@ -9,13 +9,15 @@ class AppScene;
 class CameraRenderer;
 class QQuickWindow;
 class SceneMirror;
+class SceneUtilities;
 namespace platform {
 class Node;
 }
 
 // The presentation's part of a workflow scene: the camera rig bound to the scene data, the
-// 3D view looking through the rig's main camera and the labels standing in that view. Compose
-// before AppScene::Start(); the workflow's composition makes its orchestrator.
+// 3D view looking through the rig's main camera, the labels standing in that view and the
+// small components the scene data attaches to its objects (SceneUtilities). Compose before
+// AppScene::Start(); the workflow's composition makes its orchestrator.
 class ViewComposition {
 public:
     ViewComposition();
@@ -43,4 +45,6 @@ private:
     std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<SceneLabels> labels_;
+    // After the rig: they follow what it turned in the same frame.
+    std::unique_ptr<SceneUtilities> utilities_;
 };

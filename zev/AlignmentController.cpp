@@ -612,6 +612,7 @@ void AlignmentController::CreateMotorImages(int angleErrorLevel, int offsetError
     if (cameras_)
         cameras_->GenerateTopAlignmentImages();
     machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    Q_EMIT MotorImagesCreated();
 }
 
 void AlignmentController::SetTwoAxWarningPopup(AppModel::PopupState state) {

@@ -194,6 +194,8 @@ Q_SIGNALS:
     // The camera the screen is seen through: the alignment camera while shown, null for
     // the main camera.
     void ViewCameraChanged(platform::Node* camera);
+    // The alignment cameras have rendered the motor's pictures anew.
+    void MotorImagesCreated();
 
 private:
     static platform::Routine MotorImagesRoutine(AlignmentController* self);

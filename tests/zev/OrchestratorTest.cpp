@@ -444,6 +444,28 @@ TEST_F(Orchestrator, MeasurementSceneIsEnteredByTheDistanceOnScreen) {
     }
 }
 
+// The feet-lock trips ask for the stationary feet when the last distance entered was F-F.
+TEST_F(Orchestrator, TheFeetLockQuestionsMoveTheCameraFromTheLastDistance) {
+    start();
+    auto& m = *gui->MeasurementScene();
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        app->model.ScreenFlipped = flipped;
+        gui->FlipScreenLimited();
+        m.SetCurrentPerspective(m.FootToFoot);
+        platform::LogCapture log;
+        m.GoToPerspective(m.FootStationaryToFootStationary);
+        EXPECT_FALSE(log.contains(QStringLiteral("Transition from f2f to fs2fs not found.")))
+            << log.lines().join(u'\n').toStdString();
+        const TransitionPtr move = SceneObjects::TransitionOf(
+            SceneObjects::Find(flipped ? u"Transitions/Measurement_Flipped/F2F_FS2FS"
+                                       : u"Transitions/Measurement/F2F_FS2FS"));
+        ASSERT_TRUE(move);
+        EXPECT_TRUE(move->anchorTween() && move->anchorTween()->isRunning());
+        run(1.6);
+    }
+}
+
 TEST_F(Orchestrator, AnUnknownPairIsLoggedWithBothScenes) {
     start();
     gui->PreviousScene = gui->ResultScene();
