@@ -10,6 +10,7 @@
 #include "view/Overlay.h"
 #include "view/QmlFile.h"
 #include "view/SceneMirror.h"
+#include "view/settings/SettingsController.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
 #include "zev/NumpadController.h"
@@ -154,8 +155,17 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
     parts.resultPictures = &resultPictures_;
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
+    parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
-    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
+    reviewRefresh_.review = &screens_->review;
+    MachineListController::Parts list;
+    list.model = &model();
+    list.dimensions = &dimensions;
+    list.toolkit = &screenshotToolkit();
+    list.review = &reviewRefresh_;
+    list.settings = &settings();
+    machineList_ = std::make_unique<MachineListController>(list);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment, *machineList_);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
@@ -167,7 +177,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
         });
     screens_->Register(gui_->Screens(), overlay().numpad());
-    machineList_.Register(gui_->Screens());
+    machineList_->Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot));
     overlay().popups()->Add(looseness_.get(),
@@ -231,6 +241,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         sensorHit_.get(), QmlFile(kZevModule, QStringLiteral("SensorHitPanel.qml")), "enabled"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
+}
+
+bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
+    return MachineListController::HasLocalWorkOrderFolders();
+}
+
+void ZevComposition::ReviewRefresh::UpdateUI() {
+    if (review)
+        review->UpdateUI();
 }
 
 void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
