@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Runs one walk against the app under Xvfb with a fresh data folder. When
-# WALK.expected exists, each of its lines must appear in the walk's output, in
-# that order.
+# Runs one walk against the app under Xvfb with a fresh data folder, which starts
+# as a copy of WALK.data/ when that folder exists. When WALK.expected exists, each
+# of its lines must appear in the walk's output, in that order.
 set -uo pipefail
 app="$1" scene="$2" walk="$3" data="$4" shots="$5"
 shift 5  # the rest are extra options of the app
 rm -rf "$data"
+fixture="${walk%.walk}.data"
+if [[ -d "$fixture" ]]; then
+    mkdir -p "$data" && cp -R "$fixture/." "$data/" || exit 1
+fi
 output="$("$(dirname "$0")/../support/with-xvfb.sh" "$app" --scene "$scene" --data-dir "$data" \
     --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
 status=$?
