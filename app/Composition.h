@@ -94,6 +94,7 @@ protected:
     ViewComposition& view() { return view_; }
     Overlay& overlay() { return *overlay_; }
     LiveWidgets& liveWidgets() { return *liveWidgets_; }
+    SettingsController& settings() { return *settings_; }
     // Pictures of the app's window, for saved measurements and reports.
     platform::ScreenshotToolkit& screenshotToolkit() { return screenshotToolkit_; }
 

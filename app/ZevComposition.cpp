@@ -13,6 +13,7 @@
 #include "view/Overlay.h"
 #include "view/QmlFile.h"
 #include "view/SceneMirror.h"
+#include "view/settings/SettingsController.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
 #include "view/widgets/SoftFootDoneController.h"
@@ -173,8 +174,17 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.liveFeet = liveFeet_.get();
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
     parts.labels = view().labels();
+    parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
-    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
+    reviewRefresh_.review = &screens_->review;
+    MachineListController::Parts list;
+    list.model = &model();
+    list.dimensions = &dimensions;
+    list.toolkit = &screenshotToolkit();
+    list.review = &reviewRefresh_;
+    list.settings = &settings();
+    machineList_ = std::make_unique<MachineListController>(list);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment, *machineList_);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
@@ -186,7 +196,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
         });
     screens_->Register(gui_->Screens(), overlay().numpad());
-    machineList_.Register(gui_->Screens());
+    machineList_->Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot), nullptr,
         screens_->sample.spinner());
@@ -258,6 +268,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         "shown"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
+}
+
+bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
+    return MachineListController::HasLocalWorkOrderFolders();
+}
+
+void ZevComposition::ReviewRefresh::UpdateUI() {
+    if (review)
+        review->UpdateUI();
 }
 
 void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {

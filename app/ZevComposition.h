@@ -109,9 +109,20 @@ private:
     std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
+    // The review screen asks whether work orders wait in the user's folder.
+    struct ReviewJobs : ReviewController::Jobs {
+        bool HasLocalWorkOrderFolders() const override;
+    };
+    ReviewJobs reviewJobs_;
+    // The machine list refreshes the review screen as it comes and goes.
+    struct ReviewRefresh : MachineListController::Review {
+        ReviewController* review = nullptr;
+        void UpdateUI() override;
+    };
+    ReviewRefresh reviewRefresh_;
+    std::unique_ptr<MachineListController> machineList_;
     // What the command handlers ask of the screens, through the Context.
     std::unique_ptr<ZevWorkflowScreens> workflowScreens_;
-    MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
     std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;

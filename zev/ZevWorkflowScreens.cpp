@@ -1,5 +1,6 @@
 #include "zev/ZevWorkflowScreens.h"
 
+#include "storage/MachineListController.h"
 #include "zev/AlignmentController.h"
 
 // The sampling screen's multipoint list will answer this.
@@ -15,5 +16,6 @@ void ZevWorkflowScreens::ShowMachineModel(int) {}
 // The configuration screen will answer this once it keeps the scene it goes back to.
 void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr) {}
 
-// The machine list will answer this once it keeps the scene it goes back to.
-void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr) {}
+void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr scene) {
+    machineList_.SetReturnScene(std::move(scene));
+}

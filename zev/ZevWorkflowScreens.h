@@ -2,6 +2,7 @@
 
 #include "core/ports/IWorkflowScreens.h"
 
+class MachineListController;
 namespace ZEV {
 class AlignmentController;
 }
@@ -10,8 +11,9 @@ class AlignmentController;
 // screen that answers it; a call whose screen has not come yet does nothing.
 class ZevWorkflowScreens : public IWorkflowScreens {
 public:
-    // alignment must outlive this.
-    explicit ZevWorkflowScreens(ZEV::AlignmentController& alignment) : alignment_(alignment) {}
+    // alignment and machineList must outlive this.
+    ZevWorkflowScreens(ZEV::AlignmentController& alignment, MachineListController& machineList)
+        : alignment_(alignment), machineList_(machineList) {}
 
     void ClearMultiPointMeasurements() override;
     void OpenMultipleFeetResult() override;
@@ -21,4 +23,5 @@ public:
 
 private:
     ZEV::AlignmentController& alignment_;
+    MachineListController& machineList_;
 };

@@ -93,7 +93,9 @@ protected:
         parts.dimensions = &dimensions;
         screens = std::make_unique<ZevScreens>(parts);
         screens->Register(gui->Screens(), numpad.get());
-        machineList.Register(gui->Screens());
+        machineList = std::make_unique<MachineListController>(
+            MachineListController::Parts{&app->model, &dimensions});
+        machineList->Register(gui->Screens());
         pdfReport = std::make_unique<PdfReportController>(&app->model, nullptr);
         pdfReport->Register(gui->Screens());
     }
@@ -178,7 +180,7 @@ protected:
     std::unique_ptr<GUIController> guiOwner;
     ZevMachineDimensionsModel dimensions;
     std::unique_ptr<ZevScreens> screens;
-    MachineListController machineList;
+    std::unique_ptr<MachineListController> machineList;
     std::unique_ptr<PdfReportController> pdfReport;
     MeasurementSceneData numpadScenes;
     std::unique_ptr<ViewControllers::NumpadController> numpad;
@@ -208,7 +210,7 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
         EXPECT_TRUE(scene) << name;
     EXPECT_EQ(gui->MeasurementScene().get(), numpad->GetScene());
     EXPECT_EQ(gui->ShimsScene(), screens->shims.GetScene());
-    EXPECT_EQ(gui->MachineListScene(), machineList.GetScene());
+    EXPECT_EQ(gui->MachineListScene(), machineList->GetScene());
 
     // The command handlers find them by kind.
     using K = IGUIScenes::Scene;
