@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSize>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/AppShell.h"
@@ -37,7 +39,20 @@ struct Options {
     QString screenshots;
     bool firstFrame = false;
     bool simPanels = false;
+    QSize windowSize;  // empty: the window's own size
 };
+
+// "WxH", both at least 1; an empty size otherwise.
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() != 2)
+        return {};
+    bool okW = false;
+    bool okH = false;
+    const int w = parts[0].toInt(&okW);
+    const int h = parts[1].toInt(&okH);
+    return okW && okH && w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
 
 Options parseOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
@@ -67,7 +82,10 @@ Options parseOptions(const QCoreApplication& app) {
     const QCommandLineOption simPanels(
         QStringLiteral("sim-panels"),
         QStringLiteral("Show the simulated units' control panels (for development)."));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels});
+    const QCommandLineOption windowSize(
+        QStringLiteral("window-size"),
+        QStringLiteral("Size of the window in pixels (default 1920x1080)."), QStringLiteral("WxH"));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, windowSize});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -77,6 +95,14 @@ Options parseOptions(const QCoreApplication& app) {
     o.screenshots = parser.value(shots);
     o.firstFrame = parser.isSet(firstFrame);
     o.simPanels = parser.isSet(simPanels);
+    if (parser.isSet(windowSize)) {
+        o.windowSize = parseSize(parser.value(windowSize));
+        if (o.windowSize.isEmpty()) {
+            std::fprintf(stderr, "bad window size \"%s\" (WxH, e.g. 1280x800)\n",
+                         qPrintable(parser.value(windowSize)));
+            std::exit(2);
+        }
+    }
     return o;
 }
 
@@ -114,6 +140,8 @@ int main(int argc, char* argv[]) {
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();
+    if (!options.windowSize.isEmpty())
+        window->resize(options.windowSize);
     shell.attachWindow(window);
 
     if (!options.walk.isEmpty()) {
