@@ -101,7 +101,8 @@ ApplicationWindow {
     Item {
         id: canvas
         objectName: "canvas"
-        scale: Math.min(window.width / Theme.layoutWidth, window.height / Theme.layoutHeight)
+        // Never zero: a window shrunk to nothing keeps the canvas finite.
+        scale: Math.max(0.05, Math.min(window.width / Theme.layoutWidth, window.height / Theme.layoutHeight))
         transformOrigin: Item.TopLeft
         width: window.width / scale
         height: window.height / scale
