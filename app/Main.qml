@@ -94,6 +94,21 @@ ApplicationWindow {
         }
     }
 
+    // The 2D layers are laid out on a canvas of at least 1920 x 1080 pixels, scaled as a
+    // whole to the window: one scale for sizes, fonts and margins, fitted so that the
+    // canvas fills the window and keeps both sides at least as long as the layout needs
+    // (a wider window gives a wider canvas, a taller one a taller canvas). At 1920 x 1080
+    // it is the window itself.
+    Binding { target: Theme; property: "scale"; value: canvas.scale }
+    Item {
+        id: canvas
+        objectName: "canvas"
+        // Never zero: a window shrunk to nothing keeps the canvas finite.
+        scale: Math.max(0.05, Math.min(window.width / Theme.layoutWidth, window.height / Theme.layoutHeight))
+        transformOrigin: Item.TopLeft
+        width: window.width / scale
+        height: window.height / scale
+
     // The machine's dimension labels on the 3D view, beneath everything else.
     SceneLabelsLayer {
         objectName: "sceneLabels"
@@ -181,5 +196,6 @@ ApplicationWindow {
         z: 100
         active: SimulatorPanels.active
         sourceComponent: SimulatorPanel {}
+    }
     }
 }

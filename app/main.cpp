@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSize>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/AppShell.h"
@@ -41,7 +43,20 @@ struct Options {
     bool simPanels = false;
     QString firmware;
     bool developer = false;
+    QSize windowSize;  // empty: the window's own size
 };
+
+// "WxH", both at least 1; an empty size otherwise.
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() != 2)
+        return {};
+    bool okW = false;
+    bool okH = false;
+    const int w = parts[0].toInt(&okW);
+    const int h = parts[1].toInt(&okH);
+    return okW && okH && w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
 
 Options parseOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
@@ -79,8 +94,11 @@ Options parseOptions(const QCoreApplication& app) {
         QStringLiteral("developer"),
         QStringLiteral("Developer tools: a free camera on the keys and mouse (left Control holds "
                        "it) and the shadow switch."));
-    parser.addOptions(
-        {scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware, developer});
+    const QCommandLineOption windowSize(
+        QStringLiteral("window-size"),
+        QStringLiteral("Size of the window in pixels (default 1920x1080)."), QStringLiteral("WxH"));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware,
+                       developer, windowSize});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -92,6 +110,14 @@ Options parseOptions(const QCoreApplication& app) {
     o.simPanels = parser.isSet(simPanels);
     o.firmware = parser.value(firmware);
     o.developer = parser.isSet(developer);
+    if (parser.isSet(windowSize)) {
+        o.windowSize = parseSize(parser.value(windowSize));
+        if (o.windowSize.isEmpty()) {
+            std::fprintf(stderr, "bad window size \"%s\" (WxH, e.g. 1280x800)\n",
+                         qPrintable(parser.value(windowSize)));
+            std::exit(2);
+        }
+    }
     return o;
 }
 
@@ -137,6 +163,8 @@ int main(int argc, char* argv[]) {
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();
+    if (!options.windowSize.isEmpty())
+        window->resize(options.windowSize);
     shell.attachWindow(window);
 
     if (!options.walk.isEmpty()) {

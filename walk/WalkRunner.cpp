@@ -41,6 +41,32 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found) {
     }
 }
 
+// What an item draws, in the window's pixels: the boxes of it and its shown children that
+// have contents of their own (a text's overflow included; a bare row or column draws
+// nothing between its children), each cut to the items that clip it.
+void drawnPieces(const QQuickItem* item, const QRectF& clip, QList<QRectF>* pieces) {
+    const QRectF own = item->mapRectToScene(item->boundingRect());
+    if (item->flags() & QQuickItem::ItemHasContents) {
+        const QRectF piece = own.intersected(clip);
+        if (!piece.isEmpty())
+            pieces->append(piece);
+    }
+    const QRectF inner = item->clip() ? own.intersected(clip) : clip;
+    for (const QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->opacity() > 0)
+            drawnPieces(child, inner, pieces);
+    }
+}
+
+QString describe(const QRectF& rect) {
+    const QRect r = rect.toAlignedRect();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right() + 1)
+        .arg(r.bottom() + 1);
+}
+
 }  // namespace
 
 WalkRunner::WalkRunner(QQuickWindow* window, Options options, Frame frame)
@@ -266,6 +292,46 @@ void WalkRunner::addBuiltIns() {
                 .arg(box[1])
                 .arg(box[2])
                 .arg(box[3]);
+        return QString();
+    });
+    // Laid out for the window: each item whole inside it, no two drawn over each other.
+    addStep(QStringLiteral("fits"), [this](const WalkLine& line) {
+        if (line.words.isEmpty())
+            return QStringLiteral("usage: fits OBJECT...");
+        // Half a pixel of slack for the rounding of scaled layouts.
+        const QRectF window =
+            QRectF(0, 0, window_->width(), window_->height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF everywhere(-1e9, -1e9, 2e9, 2e9);
+        QList<QList<QRectF>> drawn;
+        for (const QString& name : line.words) {
+            QString error;
+            QQuickItem* item = findItem(name, &error);
+            if (!item)
+                return error;
+            QList<QRectF> pieces;
+            drawnPieces(item, everywhere, &pieces);
+            if (pieces.isEmpty())
+                return QStringLiteral("\"%1\" draws nothing").arg(name);
+            QRectF all;
+            for (const QRectF& piece : pieces)
+                all |= piece;
+            if (!window.contains(all))
+                return QStringLiteral("\"%1\" covers %2, outside the window of %3 x %4")
+                    .arg(name, describe(all))
+                    .arg(window_->width())
+                    .arg(window_->height());
+            for (qsizetype i = 0; i < drawn.size(); ++i) {
+                for (const QRectF& mine : pieces) {
+                    for (const QRectF& theirs : drawn[i]) {
+                        const QRectF both = mine.intersected(theirs);
+                        if (both.width() > 0.5 && both.height() > 0.5)
+                            return QStringLiteral("\"%1\" (%2) and \"%3\" (%4) overlap")
+                                .arg(line.words[i], describe(theirs), name, describe(mine));
+                    }
+                }
+            }
+            drawn.append(pieces);
+        }
         return QString();
     });
     addStep(QStringLiteral("expect"), [this](const WalkLine& line) {
