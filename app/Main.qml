@@ -109,93 +109,93 @@ ApplicationWindow {
         width: window.width / scale
         height: window.height / scale
 
-    // The machine's dimension labels on the 3D view, beneath everything else.
-    SceneLabelsLayer {
-        objectName: "sceneLabels"
-        anchors.fill: parent
-    }
-
-    Rectangle {
-        id: header
-        objectName: "header"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 72
-        color: "#cc11151a"
-        Label {
-            objectName: "productLabel"
-            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
-            text: AppShell.productName
-            font.pixelSize: 32
-            font.bold: true
+        // The machine's dimension labels on the 3D view, beneath everything else.
+        SceneLabelsLayer {
+            objectName: "sceneLabels"
+            anchors.fill: parent
         }
-        Label {
-            objectName: "sceneLabel"
-            // Left of the settings button.
-            anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
-            text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
-            font.pixelSize: 26
+
+        Rectangle {
+            id: header
+            objectName: "header"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 72
+            color: "#cc11151a"
+            Label {
+                objectName: "productLabel"
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+                text: AppShell.productName
+                font.pixelSize: 32
+                font.bold: true
+            }
+            Label {
+                objectName: "sceneLabel"
+                // Left of the settings button.
+                anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
+                text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
+                font.pixelSize: 26
+            }
         }
-    }
 
-    // The units' live readings over the view.
-    LiveValuesLayer {
-        objectName: "liveValues"
-        anchors.fill: parent
-        takingPicture: window.takingPicture
-    }
+        // The units' live readings over the view.
+        LiveValuesLayer {
+            objectName: "liveValues"
+            anchors.fill: parent
+            takingPicture: window.takingPicture
+        }
 
-    // The backdrop of the tolerance and target-value views, beneath their screens.
-    Rectangle {
-        objectName: "background"
-        anchors.fill: parent
-        visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
-        color: Theme.backdrop
-        opacity: 0.92
-    }
+        // The backdrop of the tolerance and target-value views, beneath their screens.
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
+            color: Theme.backdrop
+            opacity: 0.92
+        }
 
-    // The running workflow's screens, each made when it first shows.
-    ScreensLayer {
-        objectName: "screens"
-        anchors.fill: parent
-        visible: !window.takingPicture
-    }
+        // The running workflow's screens, each made when it first shows.
+        ScreensLayer {
+            objectName: "screens"
+            anchors.fill: parent
+            visible: !window.takingPicture
+        }
 
-    // The small looseness warnings and the sweep guide's panel.
-    GuideOverlayLayer {
-        objectName: "guideOverlays"
-        anchors.fill: parent
-        scene: sceneContent
-        mirror: AppShell.mirror
-    }
+        // The small looseness warnings and the sweep guide's panel.
+        GuideOverlayLayer {
+            objectName: "guideOverlays"
+            anchors.fill: parent
+            scene: sceneContent
+            mirror: AppShell.mirror
+        }
 
-    // The result overlay of a picture being saved, made when a save first shows it;
-    // only the horizontal workflow saves so.
-    FirstUseLoader {
-        anchors.fill: parent
-        needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
-                && (SaveImage.panelVisible || SaveImage.message !== "")
-        sourceComponent: Component { SaveImagePanel {} }
-    }
+        // The result overlay of a picture being saved, made when a save first shows it;
+        // only the horizontal workflow saves so.
+        FirstUseLoader {
+            anchors.fill: parent
+            needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
+                    && (SaveImage.panelVisible || SaveImage.message !== "")
+            sourceComponent: Component { SaveImagePanel {} }
+        }
 
-    // The settings button in the top bar and the settings drawer.
-    SettingsLayer {
-        objectName: "settings"
-        anchors.fill: parent
-        takingPicture: window.takingPicture
-    }
+        // The settings button in the top bar and the settings drawer.
+        SettingsLayer {
+            objectName: "settings"
+            anchors.fill: parent
+            takingPicture: window.takingPicture
+        }
 
-    // Keypad, keyboards and popups over the view and the header.
-    OverlayLayer {
-        objectName: "overlay"
-        anchors.fill: parent
-    }
+        // Keypad, keyboards and popups over the view and the header.
+        OverlayLayer {
+            objectName: "overlay"
+            anchors.fill: parent
+        }
 
-    // The simulated units' control panels (--sim-panels), made only then.
-    Loader {
-        anchors.fill: parent
-        z: 100
-        active: SimulatorPanels.active
-        sourceComponent: SimulatorPanel {}
-    }
+        // The simulated units' control panels (--sim-panels), made only then.
+        Loader {
+            anchors.fill: parent
+            z: 100
+            active: SimulatorPanels.active
+            sourceComponent: SimulatorPanel {}
+        }
     }
 }
