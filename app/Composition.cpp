@@ -42,6 +42,8 @@ Composition::~Composition() {
 }
 
 void Composition::CloseWindow() {
+    // The pictures' stage was made by the window's engine.
+    view_.DetachWindow();
     window_ = nullptr;
     engine_.reset();
     if (simulatorPanel_)

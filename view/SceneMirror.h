@@ -94,6 +94,10 @@ public:
     QMatrix4x4 cameraProjection() const { return cameraProjection_; }
     QSizeF viewSize() const { return viewSize_; }
     void setViewSize(const QSizeF& size);
+    // A mirror that draws a picture rather than the screen: the camera is projected for the
+    // view's shape as on the screen, and the picture is the middle of that at its own shape
+    // (the whole width of a wide picture, the whole height of a tall one). Empty: the view.
+    void setPictureSize(const QSize& size) { pictureSize_ = size; }
     // A camera that renders into a picture of the given size rather than the screen.
     void setTextureCamera(platform::Node* camera, QSize size);
     platform::Node* textureCamera() const { return textureCamera_; }
@@ -126,6 +130,7 @@ private:
     QQuaternion cameraRotation_;
     QMatrix4x4 cameraProjection_;
     QSizeF viewSize_{1920, 1080};
+    QSize pictureSize_;
     QPointer<platform::Node> textureCamera_;
     QSize textureSize_;
     QVector3D textureCameraPosition_;

@@ -6,6 +6,7 @@
 
 class AppScene;
 class CameraRenderer;
+class OffscreenStage;
 class QQuickWindow;
 class SceneMirror;
 namespace platform {
@@ -26,8 +27,11 @@ public:
     // machineModel (may be null) hides its ghost units after a multipoint picture.
     void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror,
                  Cameras::MachineModel* machineModel = nullptr);
-    // Once the window stands: the rig renders its pictures with the window's 3D view.
+    // Once the window stands: the rig renders its pictures offscreen, with the window's QML
+    // engine.
     void AttachWindow(QQuickWindow* window);
+    // Before the window and its engine go: the rig renders no more pictures.
+    void DetachWindow();
 
     Cameras* cameras() const { return cameras_.get(); }
 
@@ -37,6 +41,8 @@ public:
 
 private:
     SceneMirror* mirror_ = nullptr;
+    // The renderer holds the mirror the stage's scene shows: the stage goes first.
     std::unique_ptr<CameraRenderer> renderer_;
+    std::unique_ptr<OffscreenStage> stage_;
     std::unique_ptr<Cameras> cameras_;
 };
