@@ -149,17 +149,16 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.saver = saveManager_.get();
     parts.machineModel = machine_->machineModel();
     parts.flipper = gui_.get();
-    resultPictures_.machine = machine_->machineModel();
-    // The scene may give the motor no foundation of its own; the pictures do without.
-    resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
-    parts.resultPictures = &resultPictures_;
+    resultPictures_ =
+        std::make_unique<ZEV::ResultPictures>(view().cameras(), machine_->machineModel(),
+                                              sceneRoot.findInDescendants(u"MotorFoundation"));
+    parts.resultPictures = resultPictures_.get();
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     screens_ = std::make_unique<ZevScreens>(parts);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
-    resultPictures_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
     QObject::connect(
         &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
@@ -242,38 +241,6 @@ void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
 void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
     if (cameras)
         cameras->GenerateTargetValuesRenderImages({});
-}
-
-void ZevComposition::ResultPictures::SetVerticalMotorPosition(int a, int o, float ap, float op,
-                                                              int a1, int a2) {
-    if (machine)
-        machine->SetVerticalMotorPosition(a, o, ap, op, a1, a2);
-}
-
-void ZevComposition::ResultPictures::SetHorizontalMotorPosition(int a, int o, float ap, float op,
-                                                                int a1, int a2) {
-    if (machine)
-        machine->SetHorizontalMotorPosition(a, o, ap, op, a1, a2);
-}
-
-void ZevComposition::ResultPictures::PlaceMotorFoundation(const QVector3D& localPosition) {
-    if (foundation)
-        foundation->setLocalPosition(localPosition);
-}
-
-void ZevComposition::ResultPictures::GenerateSideAlignmentImages() {
-    if (cameras)
-        cameras->GenerateSideAlignmentImages();
-}
-
-void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
-    if (cameras)
-        cameras->GenerateTopAlignmentImages();
-}
-
-void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
-    if (cameras)
-        cameras->GenerateDefaultRenderImages();
 }
 
 ZevComposition::~ZevComposition() {

@@ -16,6 +16,7 @@
 #include "storage/cloud/Client.h"
 #include "zev/GUIController.h"
 #include "zev/NumpadController.h"
+#include "zev/ResultPictures.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -76,19 +77,7 @@ private:
         void GenerateTargetValuesRenderImages(bool flipped) override;
     };
     TargetValueImages targetValueImages_;
-    // The result screen's pictures: the machine model's motor, its foundation, the cameras.
-    struct ResultPictures : ResultViewController::MotorPictures {
-        Cameras* cameras = nullptr;
-        ZEV::MachineModel* machine = nullptr;
-        QPointer<platform::Node> foundation;
-        void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void PlaceMotorFoundation(const QVector3D& localPosition) override;
-        void GenerateSideAlignmentImages() override;
-        void GenerateTopAlignmentImages() override;
-        void GenerateDefaultRenderImages() override;
-    };
-    ResultPictures resultPictures_;
+    std::unique_ptr<ZEV::ResultPictures> resultPictures_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
     // What the command handlers ask of the screens, through the Context.
