@@ -23,19 +23,19 @@ void ResultPictures::PlaceMotorFoundation(const QVector3D& localPosition) {
         foundation_->setLocalPosition(localPosition);
 }
 
-void ResultPictures::GenerateSideAlignmentImages() {
+void ResultPictures::GenerateSideAlignmentImages(bool flipped) {
     if (cameras_)
-        cameras_->GenerateSideAlignmentImages();
+        cameras_->GenerateSideAlignmentImages(flipped);
 }
 
-void ResultPictures::GenerateTopAlignmentImages() {
+void ResultPictures::GenerateTopAlignmentImages(bool flipped) {
     if (cameras_)
-        cameras_->GenerateTopAlignmentImages();
+        cameras_->GenerateTopAlignmentImages(flipped);
 }
 
-void ResultPictures::GenerateDefaultRenderImages() {
+void ResultPictures::GenerateDefaultRenderImages(bool flipped) {
     if (cameras_)
-        cameras_->GenerateDefaultRenderImages();
+        cameras_->GenerateDefaultRenderImages(flipped);
 }
 
 }  // namespace ZEV

@@ -22,9 +22,9 @@ public:
     void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
     void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
     void PlaceMotorFoundation(const QVector3D& localPosition) override;
-    void GenerateSideAlignmentImages() override;
-    void GenerateTopAlignmentImages() override;
-    void GenerateDefaultRenderImages() override;
+    void GenerateSideAlignmentImages(bool flipped) override;
+    void GenerateTopAlignmentImages(bool flipped) override;
+    void GenerateDefaultRenderImages(bool flipped) override;
 
 private:
     Cameras* cameras_;
