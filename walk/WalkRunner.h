@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -63,6 +64,11 @@ private:
     QHash<QString, Step> steps_;
     QHash<QString, Condition> conditions_;
     bool quit_ = false;
+    // Wall time between the starts of the frames since the last `frames` step.
+    QElapsedTimer wallClock_;
+    qint64 frameStarted_ = -1;
+    qint64 longestFrame_ = 0;
+    int frames_ = 0;
 };
 
 }  // namespace walk
