@@ -1,5 +1,6 @@
 #include "view/SceneMirror.h"
 
+#include <QtMath>
 #include <cmath>
 
 #include "platform/Node.h"
@@ -218,6 +219,19 @@ QHash<int, QByteArray> MirrorRows::roleNames() const {
         {MetalnessRole, "metalness"}, {RoughnessRole, "roughness"}, {BrightnessRole, "brightness"}};
 }
 
+bool MirrorRows::looksSame(const Row& a, const Row& b) {
+    if (a.source != b.source || a.color != b.color || a.opacity != b.opacity ||
+        a.metalness != b.metalness || a.roughness != b.roughness || a.brightness != b.brightness)
+        return false;
+    if ((a.position - b.position).length() >= kUnseenDistance ||
+        (a.scale - b.scale).length() * kBuiltInSize >= kUnseenDistance)
+        return false;
+    // The turn from one to the other (either sign of a quaternion is the same turn).
+    const QQuaternion d = a.rotation.conjugated() * b.rotation;
+    const double turn = 2.0 * std::atan2(double(d.vector().length()), std::abs(double(d.scalar())));
+    return qRadiansToDegrees(turn) < kUnseenTurn;
+}
+
 bool MirrorRows::update(std::vector<Row> rows) {
     if (rows.size() != rows_.size()) {
         beginResetModel();
@@ -227,7 +241,7 @@ bool MirrorRows::update(std::vector<Row> rows) {
     }
     bool changed = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i] == rows_[i])
+        if (looksSame(rows[i], rows_[i]))
             continue;
         changed = true;
         const bool sourceChanged = rows[i].source != rows_[i].source;
