@@ -52,6 +52,8 @@ void Composition::CloseWindow() {
     if (window_ && neoCamInput_)
         window_->removeEventFilter(neoCamInput_.get());
     neoCam_.reset();
+    // The pictures' stage was made by the window's engine.
+    view_.DetachWindow();
     window_ = nullptr;
     engine_.reset();
     if (simulatorPanel_)

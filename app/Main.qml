@@ -33,11 +33,8 @@ ApplicationWindow {
         onWidthChanged: AppShell.mirror.viewSize = Qt.size(width, height)
         onHeightChanged: AppShell.mirror.viewSize = Qt.size(width, height)
 
-        environment: Q3D.SceneEnvironment {
-            backgroundMode: Q3D.SceneEnvironment.Color
+        environment: MirrorEnvironment {
             clearColor: AppShell.mirror.clearColor
-            antialiasingMode: Q3D.SceneEnvironment.MSAA
-            antialiasingQuality: Q3D.SceneEnvironment.High
         }
 
         Q3D.CustomCamera {
@@ -50,48 +47,9 @@ ApplicationWindow {
 
     // The mirrored scene itself, outside the view so the sweep guide's live picture can
     // draw it too.
-    Q3D.Node {
+    MirroredScene {
         id: sceneContent
-
-        Q3D.Repeater3D {
-            model: AppShell.mirror.models
-            delegate: Q3D.Model {
-                id: mesh
-                required property var model
-                source: model.source
-                position: model.position
-                rotation: model.rotation
-                scale: model.scale
-                materials: Q3D.PrincipledMaterial {
-                    baseColor: mesh.model.color
-                    opacity: mesh.model.opacity
-                    metalness: mesh.model.metalness
-                    roughness: mesh.model.roughness
-                    alphaMode: mesh.model.opacity < 1 ? Q3D.PrincipledMaterial.Blend : Q3D.PrincipledMaterial.Opaque
-                }
-            }
-        }
-        Q3D.Repeater3D {
-            model: AppShell.mirror.directionalLights
-            delegate: Q3D.DirectionalLight {
-                required property var model
-                rotation: model.rotation
-                color: model.color
-                brightness: model.brightness
-                ambientColor: Qt.rgba(0.12, 0.12, 0.14, 1)
-                castsShadow: AppShell.mirror.shadows
-                shadowMapQuality: AppShell.mirror.shadowMapQuality
-            }
-        }
-        Q3D.Repeater3D {
-            model: AppShell.mirror.pointLights
-            delegate: Q3D.PointLight {
-                required property var model
-                position: model.position
-                color: model.color
-                brightness: model.brightness
-            }
-        }
+        mirror: AppShell.mirror
     }
 
     // The 2D layers are laid out on a canvas of at least 1920 x 1080 pixels, scaled as a

@@ -159,10 +159,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.softFootLights = {sceneRoot.find(u"KeyLight"), sceneRoot.find(u"SoftfootOverviewLight")};
     parts.machineModel = machine_->machineModel();
     parts.flipper = gui_.get();
-    resultPictures_.machine = machine_->machineModel();
-    // The scene may give the motor no foundation of its own; the pictures do without.
-    resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
-    parts.resultPictures = &resultPictures_;
+    resultPictures_ =
+        std::make_unique<ZEV::ResultPictures>(view().cameras(), machine_->machineModel(),
+                                              sceneRoot.findInDescendants(u"MotorFoundation"));
+    parts.resultPictures = resultPictures_.get();
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     parts.sensorHitDisplay = sensorHit_.get();
     {
@@ -188,7 +188,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
-    resultPictures_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
     QObject::connect(
         &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
@@ -290,33 +289,6 @@ void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
         cameras->GenerateTargetValuesRenderImages({});
 }
 
-void ZevComposition::ResultPictures::SetVerticalMotorPosition(int a, int o, float ap, float op,
-                                                              int a1, int a2) {
-    if (machine)
-        machine->SetVerticalMotorPosition(a, o, ap, op, a1, a2);
-}
-
-void ZevComposition::ResultPictures::SetHorizontalMotorPosition(int a, int o, float ap, float op,
-                                                                int a1, int a2) {
-    if (machine)
-        machine->SetHorizontalMotorPosition(a, o, ap, op, a1, a2);
-}
-
-void ZevComposition::ResultPictures::PlaceMotorFoundation(const QVector3D& localPosition) {
-    if (foundation)
-        foundation->setLocalPosition(localPosition);
-}
-
-void ZevComposition::ResultPictures::GenerateSideAlignmentImages() {
-    if (cameras)
-        cameras->GenerateSideAlignmentImages();
-}
-
-void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
-    if (cameras)
-        cameras->GenerateTopAlignmentImages();
-}
-
 QString ZevComposition::SoftFootFiles::ValidateFilename(const QString& name) const {
     return save ? save->screenshots().ValidateFilename(name) : name;
 }
@@ -347,11 +319,6 @@ bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
                                                 QString* error) {
     return storage::WriteLines(platform::Paths::dataFile(relativePath + QStringLiteral(".txt")),
                                MeasurementRecord::SoftFootRecord(values), error);
-}
-
-void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
-    if (cameras)
-        cameras->GenerateDefaultRenderImages();
 }
 
 ZevComposition::~ZevComposition() {

@@ -18,6 +18,7 @@
 #include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
+#include "zev/ResultPictures.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -81,19 +82,7 @@ private:
         void GenerateTargetValuesRenderImages(bool flipped) override;
     };
     TargetValueImages targetValueImages_;
-    // The result screen's pictures: the machine model's motor, its foundation, the cameras.
-    struct ResultPictures : ResultViewController::MotorPictures {
-        Cameras* cameras = nullptr;
-        ZEV::MachineModel* machine = nullptr;
-        QPointer<platform::Node> foundation;
-        void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void PlaceMotorFoundation(const QVector3D& localPosition) override;
-        void GenerateSideAlignmentImages() override;
-        void GenerateTopAlignmentImages() override;
-        void GenerateDefaultRenderImages() override;
-    };
-    ResultPictures resultPictures_;
+    std::unique_ptr<ZEV::ResultPictures> resultPictures_;
     // Where the live screen's foot texts stand: under the motor's feet.
     std::unique_ptr<ZEV::LiveFeetOnScreen> liveFeet_;
     // The soft-foot check's picture through the save's screenshots, and its record.

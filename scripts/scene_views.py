@@ -386,11 +386,12 @@ def rig(zev):
             "sweepGuideCameraFlippedPos": [194, 10.5, -63],
             "sweepGuideCameraNormalRot": [-16.6, 63.4, 0],
             "sweepGuideCameraFlippedRot": [-16.6, -116.6, 0],
-            "TopAlignmentTexture": [1024, 512], "SideAlignmentTexture": [1024, 512],
-            "TopAlignmentTextureFlipped": [1024, 512], "SideAlignmentTextureFlipped": [1024, 512],
-            "TopAlignmentTextureLowRes": [512, 256], "SideAlignmentTextureLowRes": [512, 256],
-            "TopAlignmentTextureFlippedLowRes": [512, 256],
-            "SideAlignmentTextureFlippedLowRes": [512, 256],
+            # The result screen's side and top pictures, at the size it shows them.
+            "TopAlignmentTexture": [240, 120], "SideAlignmentTexture": [240, 120],
+            "TopAlignmentTextureFlipped": [240, 120], "SideAlignmentTextureFlipped": [240, 120],
+            "TopAlignmentTextureLowRes": [120, 60], "SideAlignmentTextureLowRes": [120, 60],
+            "TopAlignmentTextureFlippedLowRes": [120, 60],
+            "SideAlignmentTextureFlippedLowRes": [120, 60],
         })
     return {"name": "CameraRig", "properties": refs}
 

@@ -46,7 +46,18 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the rows, telling the view only what changed; true when anything did.
+    // How far a row may move before a frame could show it: a pose recomputed every frame
+    // differs from the last in its rounding, and a part eased towards its goal creeps on by
+    // ever smaller steps long after it looks still. Scene units (the built-in meshes' size
+    // counted as drawn) and degrees; a fraction of a pixel in the closest view.
+    static constexpr float kUnseenDistance = 1e-4f;
+    static constexpr double kUnseenTurn = 5e-3;
+    // The same look: everything but the pose equal, the pose within the unseen limits.
+    static bool looksSame(const Row& a, const Row& b);
+
+    // Replaces the rows, telling the view only what changed; true when anything did. A row
+    // that moved too little to be seen keeps its pose as last drawn, so small moves add up
+    // until they show.
     bool update(std::vector<Row> rows);
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -113,6 +124,11 @@ public:
     void setQualityLevel(int level);
     bool shadows() const { return qualityLevel_ >= 9; }
     int shadowMapQuality() const { return qualityLevel_ >= 10 ? 3 : 1; }
+
+    // A mirror that draws a picture rather than the screen: the camera is projected for the
+    // view's shape as on the screen, and the picture is the middle of that at its own shape
+    // (the whole width of a wide picture, the whole height of a tall one). Empty: the view.
+    void setPictureSize(const QSize& size) { pictureSize_ = size; }
     // A camera that renders into a picture of the given size rather than the screen.
     void setTextureCamera(platform::Node* camera, QSize size);
     platform::Node* textureCamera() const { return textureCamera_; }
@@ -121,8 +137,9 @@ public:
     QMatrix4x4 textureCameraProjection() const { return textureCameraProjection_; }
 
     // Copies the graph; called once per frame after the frame loop ran. True, and
-    // frameNeeded() once, when anything the view shows changed: a model's transform,
-    // activity, material or mesh, a light, the camera's pose or projection.
+    // frameNeeded() once, when anything the view shows changed: a model's transform (by
+    // more than MirrorRows::looksSame lets pass), activity, material or mesh, a light, the
+    // camera's pose or projection.
     bool sync();
 
 signals:
@@ -149,6 +166,7 @@ private:
     QSizeF viewSize_{1920, 1080};
     QColor clearColor_ = defaultClearColor;
     int qualityLevel_ = defaultQualityLevel;
+    QSize pictureSize_;
     QPointer<platform::Node> textureCamera_;
     QSize textureSize_;
     QVector3D textureCameraPosition_;

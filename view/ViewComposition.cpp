@@ -1,9 +1,12 @@
 #include "view/ViewComposition.h"
 
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QVariantList>
 
 #include "core/dispatch/AppScene.h"
 #include "platform/Node.h"
+#include "view/OffscreenStage.h"
 #include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
@@ -84,8 +87,17 @@ ViewComposition::ViewComposition() = default;
 void ViewComposition::AttachWindow(QQuickWindow* window) {
     if (!cameras_ || !mirror_)
         return;
-    renderer_ = std::make_unique<QuickCameraRenderer>(window, mirror_);
+    // The pictures are drawn apart from the window, by the window's QML engine.
+    stage_ = std::make_unique<OffscreenStage>(qmlEngine(window));
+    renderer_ = std::make_unique<QuickCameraRenderer>(mirror_, stage_.get());
     cameras_->SetRenderer(renderer_.get());
+}
+
+void ViewComposition::DetachWindow() {
+    if (cameras_)
+        cameras_->SetRenderer(nullptr);
+    stage_.reset();
+    renderer_.reset();
 }
 
 ViewComposition::~ViewComposition() {

@@ -7,6 +7,7 @@
 
 class AppScene;
 class CameraRenderer;
+class OffscreenStage;
 class QQuickWindow;
 class SceneMirror;
 class SceneUtilities;
@@ -29,8 +30,11 @@ public:
     // machineModel (may be null) hides its ghost units after a multipoint picture.
     void Compose(AppScene& scene, platform::Node* sceneRoot, SceneMirror& mirror,
                  Cameras::MachineModel* machineModel = nullptr);
-    // Once the window stands: the rig renders its pictures with the window's 3D view.
+    // Once the window stands: the rig renders its pictures offscreen, with the window's QML
+    // engine.
     void AttachWindow(QQuickWindow* window);
+    // Before the window and its engine go: the rig renders no more pictures.
+    void DetachWindow();
 
     Cameras* cameras() const { return cameras_.get(); }
     // The dimension labels on the 3D view; made with the rig, after it in the frame.
@@ -42,7 +46,9 @@ public:
 
 private:
     SceneMirror* mirror_ = nullptr;
+    // The renderer holds the mirror the stage's scene shows: the stage goes first.
     std::unique_ptr<CameraRenderer> renderer_;
+    std::unique_ptr<OffscreenStage> stage_;
     std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<SceneLabels> labels_;
     // After the rig: they follow what it turned in the same frame.

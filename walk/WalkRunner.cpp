@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,6 +72,7 @@ QString describe(const QRectF& rect) {
 
 WalkRunner::WalkRunner(QQuickWindow* window, Options options, Frame frame)
     : window_(window), options_(std::move(options)), frameFn_(std::move(frame)) {
+    wallClock_.start();
     addBuiltIns();
 }
 
@@ -109,6 +111,14 @@ int WalkRunner::run() {
 void WalkRunner::frame() {
     ++changes_;
     QDeadlineTimer deadline(options_.fast ? 0 : qint64(kFrame * 1000));
+    // What a frame took on the wall clock, from its start to the next one's: the app's work,
+    // the window's drawing and whatever else held the main thread in between.
+    const qint64 now = wallClock_.nsecsElapsed();
+    if (frameStarted_ >= 0) {
+        longestFrame_ = std::max(longestFrame_, now - frameStarted_);
+        ++frames_;
+    }
+    frameStarted_ = now;
     // The frame asks the window for a picture when it changed something visible.
     if (frameFn_)
         frameFn_(kFrame);
@@ -231,6 +241,19 @@ void WalkRunner::addBuiltIns() {
         if (line.words.size() != 1 || !parseSeconds(line.words.first(), &seconds))
             return QStringLiteral("usage: wait SECONDS");
         advance(seconds);
+        return QString();
+    });
+    // For the benchmarks (without --fast): how long the frames since the last `frames` step
+    // took on the wall clock; counting starts anew.
+    addStep(QStringLiteral("frames"), [this](const WalkLine& line) {
+        if (line.words.size() != 1)
+            return QStringLiteral("usage: frames NAME");
+        print(QStringLiteral("frames %1: %2 frames, the longest %3 ms")
+                  .arg(line.words.first())
+                  .arg(frames_)
+                  .arg(double(longestFrame_) / 1e6, 0, 'f', 1));
+        frames_ = 0;
+        longestFrame_ = 0;
         return QString();
     });
     addStep(QStringLiteral("quit"), [this](const WalkLine&) {
