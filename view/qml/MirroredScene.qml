@@ -28,14 +28,18 @@ Q3D.Node {
     }
     Q3D.Repeater3D {
         model: root.mirror.directionalLights
+        // The mirror's quality level decides the shadows of every light.
+        onObjectAdded: (index, object) => {
+            const light = object as Q3D.DirectionalLight
+            light.castsShadow = Qt.binding(() => root.mirror.shadows)
+            light.shadowMapQuality = Qt.binding(() => root.mirror.shadowMapQuality)
+        }
         delegate: Q3D.DirectionalLight {
             required property var model
             rotation: model.rotation
             color: model.color
             brightness: model.brightness
             ambientColor: Qt.rgba(0.12, 0.12, 0.14, 1)
-            castsShadow: root.mirror.shadows
-            shadowMapQuality: root.mirror.shadowMapQuality
         }
     }
     Q3D.Repeater3D {
