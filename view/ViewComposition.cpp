@@ -81,6 +81,7 @@ const std::tuple<const char*, TextureField, NodeField> kTextures[] = {
 ViewComposition::ViewComposition() = default;
 
 void ViewComposition::AttachWindow(QQuickWindow* window) {
+    touches_.Attach(window);
     if (!cameras_ || !mirror_)
         return;
     renderer_ = std::make_unique<QuickCameraRenderer>(window, mirror_);

@@ -4,6 +4,7 @@
 
 #include "view/Cameras.h"
 #include "view/SceneLabels.h"
+#include "view/TouchInput.h"
 
 class AppScene;
 class CameraRenderer;
@@ -33,6 +34,8 @@ public:
     Cameras* cameras() const { return cameras_.get(); }
     // The dimension labels on the 3D view; made with the rig, after it in the frame.
     SceneLabels* labels() const { return labels_.get(); }
+    // The fingers on the window, once it stands.
+    const TouchInput& touches() const { return touches_; }
 
     // Binds a rig to the references, numbers and picture sizes named in the scene data's
     // "CameraRig" object.
@@ -43,4 +46,5 @@ private:
     std::unique_ptr<CameraRenderer> renderer_;
     std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<SceneLabels> labels_;
+    WindowTouchInput touches_;
 };
