@@ -21,9 +21,13 @@ Item {
         visible: FlipScreen.autoConnectSpinner
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
         spacing: Theme.spacing
-        BusyIndicator {
+        // A still sign: the search may go on for as long as the app stands idle, and an
+        // animated one would draw every frame meanwhile.
+        Label {
             anchors.verticalCenter: parent.verticalCenter
-            running: parent.visible
+            text: "\u25CC"
+            color: Theme.accent
+            font.pixelSize: Theme.fontBody * 1.5
         }
         Label {
             objectName: "AutoConnectText"

@@ -50,8 +50,14 @@ ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* M
       sensorHitDisplay_(sensorHitDisplay),
       autoConnect_(autoConnect),
       lines_(std::move(lines)) {
+    // The sign tells of every unit found; the button only cares whether it shows.
     if (autoConnect_)
-        connect(autoConnect_, &Widgets::AutoConnectBT::changed, this, [this] { UpdateUI(); });
+        connect(autoConnect_, &Widgets::AutoConnectBT::changed, this, [this] {
+            if (autoConnectShown_ != autoConnect_->autoConnect()) {
+                autoConnectShown_ = autoConnect_->autoConnect();
+                UpdateUI();
+            }
+        });
     // The panel's close button brings this screen's button back.
     if (sensorHitDisplay_)
         connect(sensorHitDisplay_, &ZEV::SensorHitDisplayController::openSensorDisplayButtonShown,

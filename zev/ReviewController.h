@@ -149,6 +149,7 @@ private:
     const Jobs* jobs_;
     ZEV::SensorHitDisplayController* sensorHitDisplay_;
     const Widgets::AutoConnectBT* autoConnect_;
+    bool autoConnectShown_ = false;
     bool hiddenBySwipe_ = false;
     bool reviewPanel_ = false;
     bool softFootButton_ = false;
