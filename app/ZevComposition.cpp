@@ -132,6 +132,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     saveManager_ = std::make_unique<SaveManager>(save);
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    engineSwitcher_ =
+        std::make_unique<EngineSwitcherScript>(EngineSwitcherScript::Parts::FromScene(sceneRoot));
+    faders_ = std::make_unique<Faders>(sceneRoot);
+    if (ZEV::MachineModel* machine = machine_->machineModel()) {
+        // The ghost units pulse while they show.
+        QPointer<platform::Node> ghosts = machine->parts().ghostUnits;
+        QObject::connect(machine, &ZEV::MachineModel::GhostUnitsShown, faders_.get(),
+                         [this, ghosts](bool shown) { faders_->Shown(ghosts, shown); });
+    }
     // The camera rig and the orchestrator before the screens, whose flip buttons turn the
     // screen through it.
     ComposeView(machine_->machineModel());
@@ -172,6 +181,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                                                             view().cameras());
     }
     parts.liveFeet = liveFeet_.get();
+    parts.autoConnect = &autoConnect_;
+    parts.engineSwitcher = engineSwitcher_.get();
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
     parts.labels = view().labels();
     parts.jobs = &reviewJobs_;
@@ -251,6 +262,35 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
     }
 
+    flipButton_ = std::make_unique<ZEV::FlipScreenButtonController>(
+        &model(), screens_->review, screens_->alignment, &autoConnect_, gui_.get());
+    swipeMenus_.model = &model();
+    swipeMenus_.numpad = overlay().numpad();
+    {
+        SwipeScreenManagerScript::Parts swipe;
+        swipe.model = &model();
+        swipe.touches = &view().touches();
+        swipe.menuesThatBlockSwipe = &swipeMenus_;
+        swipe.flipper = gui_.get();
+        swipe.flipTrans = gui_->GetTransition(u"FlipScreen");
+        swipe.flipConfigTrans = gui_->GetTransition(u"FlipConfiguration");
+        swipe.flipShimsTrans = gui_->GetTransition(u"FlipShims");
+        swipe.anchor = view().cameras() ? view().cameras()->MainCameraAnchor : nullptr;
+        swipe.reviewController = &screens_->review;
+        swipe.configurationController = &screens_->configuration;
+        swipe.alignmentController = &screens_->alignment;
+        // The swipe length: between two places on the screen the scene data names.
+        if (platform::Node* places = sceneRoot.find(u"SwipeScreenManager")) {
+            const auto share = [&](const char* key, QPointF fallback) {
+                const QVariantList xy = places->properties().value(QLatin1String(key)).toList();
+                return xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble()) : fallback;
+            };
+            swipe.top = share("top", swipe.top);
+            swipe.sidemax = share("sidemax", swipe.sidemax);
+        }
+        swipe_ = std::make_unique<SwipeScreenManagerScript>(swipe);
+    }
+
     pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
     pdfReport_->Register(gui_->Screens());
     // The table's screens, then the enlarged values and the detector-hit panel over them.
@@ -265,6 +305,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         softFootDone_.get(),
         QmlFile(QStringLiteral("ShaftAlign.View"), QStringLiteral("SoftFootDoneBadge.qml")),
         "shown"));
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        flipButton_.get(), QmlFile(kZevModule, QStringLiteral("FlipScreenPanel.qml")), "needed"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
@@ -276,6 +318,10 @@ bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
 void ZevComposition::ReviewRefresh::UpdateUI() {
     if (review)
         review->UpdateUI();
+}
+
+bool ZevComposition::SwipeMenus::AnyShown() const {
+    return (model && model->PopupsActive()) || (numpad && numpad->numpadPanelActive());
 }
 
 void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
@@ -338,6 +384,7 @@ void ZevComposition::StartWorkflow() {
     softFoot_.Start();
     machine_->Start();
     sweepGuide_->Start();
+    autoConnect_.Start();
 }
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {

@@ -14,11 +14,16 @@
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
+#include "units/AutoConnectBT.h"
+#include "view/effects/EngineSwitcherScript.h"
+#include "view/effects/Faders.h"
+#include "zev/FlipScreenButtonController.h"
 #include "zev/GUIController.h"
 #include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
 #include "zev/ResultPictures.h"
+#include "zev/SwipeScreenManagerScript.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -96,6 +101,11 @@ private:
     };
     SoftFootFiles softFootFiles_;
     std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
+    // The machine models, their floors and colours; the faders the scene attaches; the
+    // automatic connection's busy sign. Before the screens, which use them.
+    std::unique_ptr<EngineSwitcherScript> engineSwitcher_;
+    std::unique_ptr<Faders> faders_;
+    Widgets::AutoConnectBT autoConnect_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
     // The review screen asks whether work orders wait in the user's folder.
@@ -120,4 +130,13 @@ private:
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
     std::unique_ptr<Popups::GuideTwelve> guideTwelve_;
     std::unique_ptr<Popups::SweepGuidePopup> sweepGuide_;
+    std::unique_ptr<ZEV::FlipScreenButtonController> flipButton_;
+    // Swiping is blocked while a popup or the keypad shows.
+    struct SwipeMenus : SwipeScreenManagerScript::Menus {
+        const AppModel* model = nullptr;
+        const ViewControllers::NumpadController* numpad = nullptr;
+        bool AnyShown() const override;
+    };
+    SwipeMenus swipeMenus_;
+    std::unique_ptr<SwipeScreenManagerScript> swipe_;
 };

@@ -85,6 +85,7 @@ const std::tuple<const char*, TextureField, NodeField> kTextures[] = {
 ViewComposition::ViewComposition() = default;
 
 void ViewComposition::AttachWindow(QQuickWindow* window) {
+    touches_.Attach(window);
     if (!cameras_ || !mirror_)
         return;
     // The pictures are drawn apart from the window, by the window's QML engine.

@@ -4,6 +4,7 @@
 
 #include "view/Cameras.h"
 #include "view/SceneLabels.h"
+#include "view/TouchInput.h"
 
 class AppScene;
 class CameraRenderer;
@@ -39,6 +40,8 @@ public:
     Cameras* cameras() const { return cameras_.get(); }
     // The dimension labels on the 3D view; made with the rig, after it in the frame.
     SceneLabels* labels() const { return labels_.get(); }
+    // The fingers on the window, once it stands.
+    const TouchInput& touches() const { return touches_; }
 
     // Binds a rig to the references, numbers and picture sizes named in the scene data's
     // "CameraRig" object.
@@ -53,4 +56,5 @@ private:
     std::unique_ptr<SceneLabels> labels_;
     // After the rig: they follow what it turned in the same frame.
     std::unique_ptr<SceneUtilities> utilities_;
+    WindowTouchInput touches_;
 };

@@ -274,6 +274,33 @@ void WalkRunner::addBuiltIns() {
         frame();
         return QString();
     });
+    // A finger drawn from one point of the window to another over a time, as the touch
+    // screen sends it: a press, a move every frame, a release.
+    addStep(QStringLiteral("swipe"), [this](const WalkLine& line) {
+        double v[5];
+        bool ok = line.words.size() == 5;
+        for (int i = 0; ok && i < 5; ++i)
+            v[i] = line.words[i].toDouble(&ok);
+        if (!ok || !std::isfinite(v[4]) || v[4] < 0)
+            return QStringLiteral("usage: swipe X1 Y1 X2 Y2 SECONDS");
+        if (!window_)
+            return QStringLiteral("no window");
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        settle();
+        const QPointF from(v[0], v[1]);
+        const QPointF to(v[2], v[3]);
+        QTest::touchEvent(window_, screen).press(0, from.toPoint(), window_);
+        frame();
+        const int frames = std::max(1, int(std::ceil(v[4] / kFrame - 1e-9)));
+        for (int i = 1; i <= frames; ++i) {
+            const QPointF at = from + (to - from) * (double(i) / frames);
+            QTest::touchEvent(window_, screen).move(0, at.toPoint(), window_);
+            frame();
+        }
+        QTest::touchEvent(window_, screen).release(0, to.toPoint(), window_);
+        frame();
+        return QString();
+    });
     addStep(QStringLiteral("print"), [this](const WalkLine& line) {
         if (line.words.size() != 1)
             return QStringLiteral("usage: print OBJECT");

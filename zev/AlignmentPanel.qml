@@ -252,12 +252,6 @@ Item {
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
         AppButton {
-            objectName: "FlipScreenButton"
-            visible: root.has(AlignmentScreen.shown, "FlipScreenButton")
-            text: qsTr("Flip")
-            onClicked: AlignmentScreen.RequestFlip()
-        }
-        AppButton {
             objectName: "FlipViewButton"
             visible: root.has(AlignmentScreen.shown, "FlipViewButton")
             text: qsTr("Other plane")

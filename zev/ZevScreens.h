@@ -51,12 +51,15 @@ struct ZevScreens {
         ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr;
         // Where the live screen shows the movable machine's feet.
         const ZEV::AlignmentController::FeetOnScreen* liveFeet = nullptr;
+        // The automatic connection's busy sign, and the machine models with their floors.
+        const Widgets::AutoConnectBT* autoConnect = nullptr;
+        EngineSwitcherScript* engineSwitcher = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay,
-                 parts.reviewLines, parts.labels),
+                 parts.reviewLines, parts.labels, parts.autoConnect),
           softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
                    parts.machine.LiveStick.node()),
           sample(parts.model, parts.machine),
@@ -65,9 +68,9 @@ struct ZevScreens {
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
-                parts.flipper),
+                parts.flipper, parts.engineSwitcher),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
-                    parts.flipper, parts.liveFeet),
+                    parts.flipper, parts.liveFeet, parts.engineSwitcher),
           feetLockShims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),

@@ -1,6 +1,7 @@
 #include "zev/ZevWorkflowScreens.h"
 
 #include "storage/MachineListController.h"
+#include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
 
 // The sampling screen's multipoint list will answer this.
@@ -10,8 +11,10 @@ void ZevWorkflowScreens::OpenMultipleFeetResult() {
     alignment_.multiFeetHandler().OpenMultipleFeetResult();
 }
 
-// The live screen's machine-model switcher will answer this.
-void ZevWorkflowScreens::ShowMachineModel(int) {}
+void ZevWorkflowScreens::ShowMachineModel(int index) {
+    if (EngineSwitcherScript* switcher = alignment_.EngineSwitcher())
+        switcher->OnValueChanged(index);
+}
 
 // The configuration screen will answer this once it keeps the scene it goes back to.
 void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr) {}

@@ -568,6 +568,28 @@ TEST_F(Orchestrator, TheFlipButtonTurnsTheFlagTellsOnceAndPlaysTheFlip) {
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(Orchestrator, AButtonPlaysTheWholeFlipASwipeGoesOnFromItsFraction) {
+    start();
+    const TransitionPtr flip = gui->GetTransition(u"FlipScreen");
+    // A swipe that reached its length hands on its fraction.
+    app->model.specialFlipScreenStartTime = 0.625f;
+    gui->FlipScreenFromSwipe();
+    EXPECT_TRUE(app->model.ScreenFlipped);
+    EXPECT_FLOAT_EQ(float(flip->StartPercentage), 0.625f);
+    EXPECT_NEAR(flip->anchorTween()->duration(), 0.65, 1e-6);
+    run(1.6);
+    // A swipe springing back when the button is pressed: the button's flip still enters
+    // the screen again, with the whole move.
+    app->model.specialFlipScreenStartTime = 0.3f;
+    gui->FlipScreenButton();
+    EXPECT_FALSE(app->model.ScreenFlipped);
+    EXPECT_EQ(app->model.specialFlipScreenStartTime, 0.0f);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Entering);
+    EXPECT_NEAR(flip->anchorTween()->duration(), 1.5, 1e-6);
+    run(1.6);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Active);
+}
+
 TEST_F(Orchestrator, TheShimsFlipArrivesOnTheShimsScene) {
     start();
     app->model.SetActiveScene(gui->ShimsScene());  // recorded from review: not entered
