@@ -124,17 +124,17 @@ const QStringList& AlignmentController::ArrowSetNames() {
     return names;
 }
 
-AlignmentController::AlignmentController(AppModel* model,
-                                         MotorAnimationHandlerScript* motorAnimation,
-                                         const Live& live, IScreenFlip* flipper,
-                                         const FeetOnScreen* feet,
-                                         EngineSwitcherScript* EngineSwitcher, QObject* parent)
+AlignmentController::AlignmentController(
+    AppModel* model, MotorAnimationHandlerScript* motorAnimation, const Live& live,
+    IScreenFlip* flipper, const FeetOnScreen* feet, EngineSwitcherScript* EngineSwitcher,
+    ResultViewController::MotorPictures* pictures, QObject* parent)
     : QObject(parent),
       model_(model),
       motorAnimation_(motorAnimation),
       flipper_(flipper),
       feet_(feet),
       EngineSwitcher_(EngineSwitcher),
+      pictures_(pictures),
       live_(live) {
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
@@ -603,21 +603,25 @@ void AlignmentController::CreateMotorImages(int angleErrorLevel, int offsetError
                                             float DisplacementPercentAngle,
                                             float DisplacementPercentOffset, int angleSS1ErrorLevel,
                                             int angleSS2ErrorLevel) {
-    ZEV::MachineModel* machine = motorAnimation_ ? motorAnimation_->Machine : nullptr;
-    if (!machine)
+    if (!pictures_)
         return;
-    machine->SetVerticalMotorPosition(angleErrorLevel, offsetErrorLevel, DisplacementPercentAngle,
-                                      DisplacementPercentOffset, angleSS1ErrorLevel,
-                                      angleSS2ErrorLevel);
-    if (cameras_)
-        cameras_->GenerateSideAlignmentImages();
-    machine->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
-    machine->SetHorizontalMotorPosition(angleErrorLevel, offsetErrorLevel, DisplacementPercentAngle,
+    using Pictures = ResultViewController::MotorPictures;
+    pictures_->SetVerticalMotorPosition(angleErrorLevel, offsetErrorLevel, DisplacementPercentAngle,
                                         DisplacementPercentOffset, angleSS1ErrorLevel,
                                         angleSS2ErrorLevel);
-    if (cameras_)
-        cameras_->GenerateTopAlignmentImages();
-    machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    // Both orientations' pictures are kept, each with the foundation on its own side.
+    for (const bool flipped : {false, true}) {
+        pictures_->PlaceMotorFoundation(Pictures::SideFoundationPlace(flipped));
+        pictures_->GenerateSideAlignmentImages(flipped);
+    }
+    pictures_->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
+    pictures_->PlaceMotorFoundation(Pictures::FoundationPlace());
+    pictures_->SetHorizontalMotorPosition(angleErrorLevel, offsetErrorLevel,
+                                          DisplacementPercentAngle, DisplacementPercentOffset,
+                                          angleSS1ErrorLevel, angleSS2ErrorLevel);
+    for (const bool flipped : {false, true})
+        pictures_->GenerateTopAlignmentImages(flipped);
+    pictures_->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
     Q_EMIT MotorImagesCreated();
 }
 

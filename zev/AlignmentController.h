@@ -107,11 +107,14 @@ public:
     // button then does nothing), and so may feet (the foot texts then stand where the
     // machine's feet are drawn by default).
     // EngineSwitcher (the machine models and floors; none: the floor stays as it is) may
-    // be null too.
+    // be null too, and so may pictures (the motor's pictures of the scene, with its
+    // foundation; none: no pictures are drawn).
     AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
                         const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
                         const FeetOnScreen* feet = nullptr,
-                        EngineSwitcherScript* EngineSwitcher = nullptr, QObject* parent = nullptr);
+                        EngineSwitcherScript* EngineSwitcher = nullptr,
+                        ResultViewController::MotorPictures* pictures = nullptr,
+                        QObject* parent = nullptr);
     ~AlignmentController() override;
 
     // The camera rig, once the view exists (none: the camera stays where it is); it
@@ -223,6 +226,7 @@ private:
     IScreenFlip* flipper_;
     const FeetOnScreen* feet_;
     EngineSwitcherScript* EngineSwitcher_;
+    ResultViewController::MotorPictures* pictures_;
     const Live& live_;
     Cameras* cameras_ = nullptr;
     MultipleFeetAlignementHandlerScript multiFeet_;

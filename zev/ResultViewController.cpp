@@ -209,14 +209,13 @@ void ResultViewController::CreateMotorImages(float percentAngle, float percentOf
     };
     const Values r = results_.Read();
     const bool ss = model_->SpacerShaft();
-    const QVector3D foundation(-1.77f, 0, 0);
     const bool flipped = model_->ScreenFlipped;
     pictures_->SetVerticalMotorPosition(angle(r.VA), offset(r.VO), percentAngle, percentOffset,
                                         ss ? angle(r.VA1) : 0, ss ? angle(r.VA2) : 0);
-    pictures_->PlaceMotorFoundation(foundation + QVector3D(0, 0, flipped ? 0.75f : -0.75f));
+    pictures_->PlaceMotorFoundation(MotorPictures::SideFoundationPlace(flipped));
     pictures_->GenerateSideAlignmentImages(flipped);
     pictures_->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
-    pictures_->PlaceMotorFoundation(foundation);
+    pictures_->PlaceMotorFoundation(MotorPictures::FoundationPlace());
     pictures_->SetHorizontalMotorPosition(angle(r.HA), offset(r.HO), percentAngle, percentOffset,
                                           ss ? angle(r.HA1) : 0, ss ? angle(r.HA2) : 0);
     pictures_->GenerateTopAlignmentImages(flipped);

@@ -136,6 +136,13 @@ public:
         virtual void GenerateSideAlignmentImages(bool flipped) = 0;
         virtual void GenerateTopAlignmentImages(bool flipped) = 0;
         virtual void GenerateDefaultRenderImages(bool flipped) = 0;
+
+        // Where the motor's foundation stands under the motor: for the top pictures, and
+        // moved towards the side camera of one orientation for its side pictures.
+        static QVector3D FoundationPlace() { return {-1.77f, 0, 0}; }
+        static QVector3D SideFoundationPlace(bool flipped) {
+            return FoundationPlace() + QVector3D(0, 0, flipped ? 0.75f : -0.75f);
+        }
     };
     // The pictures grow in steps of 10 % this far apart.
     static constexpr double motorImageSeconds = 0.1;

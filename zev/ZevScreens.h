@@ -70,7 +70,7 @@ struct ZevScreens {
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
                 parts.flipper, parts.engineSwitcher),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
-                    parts.flipper, parts.liveFeet, parts.engineSwitcher),
+                    parts.flipper, parts.liveFeet, parts.engineSwitcher, parts.resultPictures),
           feetLockShims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),

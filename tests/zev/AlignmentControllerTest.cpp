@@ -15,6 +15,7 @@
 #include "tests/core/LiveFixture.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/ClockCase.h"
+#include "tests/zev/RecordingMotorPictures.h"
 #include "view/ScreenGeometry.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
@@ -503,4 +504,27 @@ TEST_F(Live, TheLiveScreenLooksThroughATransparentFloorAndTheMachineModelIsShown
     handlers.ShowMachineModel(3);
     EXPECT_TRUE(machines.shown(3));
     EXPECT_FALSE(machines.shown(5));
+}
+
+// The feet-lock screen's pictures of the motor: both orientations' side pictures, each with
+// the foundation moved towards its camera, then the top pictures over it in its place.
+TEST_F(Live, TheMotorPicturesPlaceTheFoundationAsTheResultPicturesDo) {
+    using Pictures = testsupport::RecordingMotorPictures;
+    Pictures pictures;
+    AlignmentController screen{&scene.model, &motor, values, nullptr, nullptr, nullptr, &pictures};
+    screen.CreateMotorImages(2, -1, 100, 50, 1, 0);
+    const QStringList expected{
+        Pictures::pose('V', 2, -1, 100, 50, 1, 0),
+        QStringLiteral("foundation -1.77 0 -0.75"),
+        Pictures::of("side", false),
+        QStringLiteral("foundation -1.77 0 0.75"),
+        Pictures::of("side", true),
+        Pictures::pose('V', 0, 0, 0, 0, 0, 0),
+        QStringLiteral("foundation -1.77 0 0"),
+        Pictures::pose('H', 2, -1, 100, 50, 1, 0),
+        Pictures::of("top", false),
+        Pictures::of("top", true),
+        Pictures::pose('H', 0, 0, 0, 0, 0, 0),
+    };
+    EXPECT_EQ(pictures.calls, expected);
 }
