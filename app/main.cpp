@@ -14,6 +14,7 @@
 
 #include "app/AppShell.h"
 #include "app/DizComposition.h"
+#include "app/PolarPlotApp.h"
 #include "app/ZevComposition.h"
 #include "core/dispatch/ContextConfiguration.h"
 #include "platform/Assets.h"
@@ -43,6 +44,7 @@ struct Options {
     bool simPanels = false;
     QString firmware;
     bool developer = false;
+    bool polarPlot = false;
     QSize windowSize;  // empty: the window's own size
 };
 
@@ -94,11 +96,14 @@ Options parseOptions(const QCoreApplication& app) {
         QStringLiteral("developer"),
         QStringLiteral("Developer tools: a free camera on the keys and mouse (left Control holds "
                        "it) and the shadow switch."));
+    const QCommandLineOption polarPlot(
+        QStringLiteral("polar-plot"),
+        QStringLiteral("Open the polar plot's developer view in place of a workflow."));
     const QCommandLineOption windowSize(
         QStringLiteral("window-size"),
         QStringLiteral("Size of the window in pixels (default 1920x1080)."), QStringLiteral("WxH"));
     parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware,
-                       developer, windowSize});
+                       developer, polarPlot, windowSize});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -110,6 +115,7 @@ Options parseOptions(const QCoreApplication& app) {
     o.simPanels = parser.isSet(simPanels);
     o.firmware = parser.value(firmware);
     o.developer = parser.isSet(developer);
+    o.polarPlot = parser.isSet(polarPlot);
     if (parser.isSet(windowSize)) {
         o.windowSize = parseSize(parser.value(windowSize));
         if (o.windowSize.isEmpty()) {
@@ -147,6 +153,8 @@ int main(int argc, char* argv[]) {
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppShell shell(options.scene, QStringLiteral("ShaftAlign"));
+    if (options.polarPlot)
+        return RunPolarPlot(shell, {options.walk, options.fast, options.screenshots});
     std::unique_ptr<platform::Node> scene = platform::SceneLoader::load(options.scene);
     if (!scene) {
         std::fprintf(stderr, "scene \"%s\" could not be loaded\n", qPrintable(options.scene));

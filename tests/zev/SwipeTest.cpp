@@ -9,6 +9,7 @@
 #include "core/dispatch/Transition.h"
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
+#include "tests/support/Finger.h"
 #include "view/SwipeDetection.h"
 #include "zev/SwipeScreenManagerScript.h"
 
@@ -17,38 +18,8 @@ namespace {
 using V = AppModel::ViewId;
 using Phase = TouchInput::Phase;
 
-// One finger (or none) on a screen 1000 px wide, each phase lasting one frame.
-struct Finger : TouchInput {
-    std::optional<Touch> touch;
-    int touchCount() const override { return touch ? 1 : 0; }
-    Touch GetTouch(int) const override { return touch.value_or(Touch{}); }
-    QSizeF screenSize() const override { return {1000, 600}; }
-
-    void frame() {
-        platform::FrameLoop::instance().tick(1.0 / 60);
-        if (touch && touch->phase == Phase::Ended)
-            touch.reset();
-        else if (touch)
-            touch->phase = Phase::Stationary;
-    }
-    void down(double x, bool onButton = false) {
-        touch = Touch{{x, 300}, Phase::Began, onButton};
-        frame();
-    }
-    void to(double x) {
-        touch->position.setX(x);
-        touch->phase = Phase::Moved;
-        frame();
-    }
-    void up() {
-        touch->phase = Phase::Ended;
-        frame();
-    }
-    void wait(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
-            frame();
-    }
-};
+// One finger (or none) on a screen 1000 px wide.
+using testsupport::Finger;
 
 // Turns the model's side as the orchestrator does, noting the fraction it is handed.
 struct Flipper : IScreenFlip {
