@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/FrameLoop.h"
@@ -216,6 +217,27 @@ struct Faded {
         b->addMaterial().color = Qt::blue;
     }
 };
+
+// An idle screen draws nothing: the picker asks for frames while it slides, a pulse for a
+// tick each tenth of a second while its object shows, and neither once it rests.
+TEST_F(Switcher, ThePickerAndAPulseAskForFramesOnlyWhileTheyMove) {
+    platform::FrameLoop& loop = platform::FrameLoop::instance();
+    ASSERT_TRUE(std::isinf(loop.secondsUntilDue()));
+    switcher->ColorPickerButton();
+    EXPECT_EQ(loop.secondsUntilDue(), 0.0) << "sliding in";
+    run(0.6);
+    EXPECT_TRUE(std::isinf(loop.secondsUntilDue())) << "shown";
+    switcher->ColorPickerButton();
+    run(0.6);
+    EXPECT_TRUE(std::isinf(loop.secondsUntilDue())) << "hidden";
+
+    Faded f;
+    MaterialFader fader(&f.object);
+    fader.SetPulsing(100, 10);
+    EXPECT_NEAR(loop.secondsUntilDue(), MaterialFader::kPulseSeconds, 1e-9) << "pulsing";
+    fader.SetFaded(100);
+    EXPECT_TRUE(std::isinf(loop.secondsUntilDue())) << "resting";
+}
 
 TEST(MaterialFaderTest, FadesEveryPartClampedAndBackToSolid) {
     Faded f;

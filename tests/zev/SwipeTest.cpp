@@ -114,6 +114,26 @@ TEST_F(Swipe, APastTheLengthFlipsOnceFromTheFractionAndLocksForASecond) {
     EXPECT_FALSE(model().ScreenFlipped);
 }
 
+// An idle screen draws nothing: the swipe asks for frames while the camera follows the
+// finger, springs back or the flip's lock runs, and no more once it is over.
+TEST_F(Swipe, FramesAreAskedForOnlyWhileASwipeMovesSomething) {
+    platform::FrameLoop& loop = platform::FrameLoop::instance();
+    const double still = loop.secondsUntilDue();
+    ASSERT_GT(still, 0.0);
+    finger.down(800);
+    finger.to(700);
+    finger.up();
+    EXPECT_EQ(loop.secondsUntilDue(), 0.0) << "springing back";
+    finger.wait(0.55);
+    EXPECT_EQ(loop.secondsUntilDue(), still) << "sprung back";
+    finger.down(800);
+    finger.to(550);
+    finger.up();
+    EXPECT_EQ(loop.secondsUntilDue(), 0.0) << "the flip's lock";
+    finger.wait(1.05);
+    EXPECT_EQ(loop.secondsUntilDue(), still) << "flipped";
+}
+
 TEST_F(Swipe, NothingMovesForATinyDragATouchOnAButtonOrOffTheSwipeViews) {
     finger.down(800);
     finger.to(780);
