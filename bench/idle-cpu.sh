@@ -6,9 +6,10 @@
 #   xvfb-run -a -s '-screen 0 1920x1080x24' bench/idle-cpu.sh [APP] [SECONDS] [APP OPTIONS...]
 #
 # APP defaults to build/release/app/shaftalign, SECONDS to 30; further arguments go to the
-# app (--scene vy_diz, --walk FILE, ...). With a walk (bench/live.walk: the live alignment
-# screen with two units streaming), counting starts once the walk has printed its
-# "activeView=" line, i.e. the app is where it should be left alone. Prints CPU seconds per
+# app (--scene vy_diz, --walk FILE, ...). Without a walk, counting starts 15 s after the
+# start, once the app's first search for units is over. With a walk (bench/live.walk: the
+# live alignment screen with two units streaming), counting starts once the walk has printed
+# its "activeView=" line, i.e. the app is where it should be left alone. Prints CPU seconds per
 # wall second of each and the ratios.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -47,6 +48,13 @@ case " $* " in
         }
         # The screen's own entry (its camera move) is not idling either.
         sleep 3
+        ;;
+    *)
+        # Nor is the first search for units, which the app starts with: the simulated
+        # units answer it for 7 s from the first frame (up to 5 s after the start on a
+        # loaded machine), and the start screen's sign of it then gives way to the flip
+        # button.
+        sleep 10
         ;;
 esac
 declare -a before
