@@ -205,6 +205,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
     reviewRefresh_.review = &screens_->review;
+    // The guided machine-list button follows the login.
+    QObject::connect(web_.get(), &WebManager::sessionChanged, &screens_->review,
+                     [this] { screens_->review.UpdateUI(); });
     MachineListController::Parts list;
     list.model = &model();
     list.dimensions = &dimensions;

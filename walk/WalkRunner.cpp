@@ -4,10 +4,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
