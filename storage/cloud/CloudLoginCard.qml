@@ -20,66 +20,71 @@ PopupCard {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.touch
         font.pixelSize: Theme.fontBody + 2
-        enabled: !login.p.loginSpinner
     }
 
-    RowLayout {
+    // Nothing is changed while a login is under way.
+    ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing
-        ToggleRow {
-            objectName: "HttpsToggle"
+        enabled: !login.p.loginSpinner
+        RowLayout {
             Layout.fillWidth: true
-            text: "HTTPS"
-            exclusive: true
-            checked: login.p.https
-            onToggled: login.p.OnHttpsToggleChanged(true)
-        }
-        ToggleRow {
-            objectName: "HttpToggle"
-            Layout.fillWidth: true
-            text: "HTTP"
-            exclusive: true
-            checked: !login.p.https
-            onToggled: login.p.OnHttpsToggleChanged(false)
-        }
-    }
-    Field {
-        objectName: "serverField"
-        text: login.p.server
-        placeholderText: login.p.serverPlaceholder
-        onTextEdited: login.p.server = text
-    }
-    Text {
-        objectName: "HttpWarning"
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: login.p.httpWarning
-        color: Theme.caution
-        font.pixelSize: Theme.fontBody
-        wrapMode: Text.WordWrap
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: Theme.spacing
-        Field {
-            objectName: "Domain"
-            placeholderText: qsTr("Domain")
-            text: login.p.domain
-            onTextEdited: login.p.domain = text
+            spacing: Theme.spacing
+            ToggleRow {
+                objectName: "HttpsToggle"
+                Layout.fillWidth: true
+                text: "HTTPS"
+                exclusive: true
+                checked: login.p.https
+                onToggled: login.p.OnHttpsToggleChanged(true)
+            }
+            ToggleRow {
+                objectName: "HttpToggle"
+                Layout.fillWidth: true
+                text: "HTTP"
+                exclusive: true
+                checked: !login.p.https
+                onToggled: login.p.OnHttpsToggleChanged(false)
+            }
         }
         Field {
-            objectName: "UserName"
-            placeholderText: qsTr("User name")
-            text: login.p.userName
-            onTextEdited: login.p.userName = text
+            objectName: "serverField"
+            text: login.p.server
+            placeholderText: login.p.serverPlaceholder
+            onTextEdited: login.p.server = text
         }
-    }
-    Field {
-        objectName: "Password"
-        placeholderText: qsTr("Password")
-        echoMode: TextInput.Password
-        text: login.p.password
-        onTextEdited: login.p.password = text
+        Text {
+            objectName: "HttpWarning"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: login.p.httpWarning
+            color: Theme.caution
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Field {
+                objectName: "Domain"
+                placeholderText: qsTr("Domain")
+                text: login.p.domain
+                onTextEdited: login.p.domain = text
+            }
+            Field {
+                objectName: "UserName"
+                placeholderText: qsTr("User name")
+                text: login.p.userName
+                onTextEdited: login.p.userName = text
+            }
+        }
+        Field {
+            objectName: "Password"
+            placeholderText: qsTr("Password")
+            echoMode: TextInput.Password
+            text: login.p.password
+            onTextEdited: login.p.password = text
+        }
     }
     Text {
         objectName: "LoginNotice"
