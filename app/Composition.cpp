@@ -70,10 +70,11 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
 }
 
 void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
-                                 LiveWidgets::Parts widgets) {
+                                 LiveWidgets::Parts widgets,
+                                 SettingsController::CloudSession* cloud) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
-    settings_ = std::make_unique<SettingsController>(&scene_.model);
+    settings_ = std::make_unique<SettingsController>(&scene_.model, cloud);
     firmwareUpgrade_ = std::make_unique<FirmwareUpgrade>(units_->receiver, units_->sampler);
     firmwareUpgradePanel_ = std::make_unique<FirmwareUpgradeController>(*firmwareUpgrade_);
     systemTest_ = std::make_unique<SystemTest>(scene_.model, units_->sampler);

@@ -9,6 +9,7 @@
 #include "platform/ScreenshotToolkit.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
+#include "view/settings/SettingsController.h"
 #include "view/widgets/LiveWidgets.h"
 
 class DataSimulator;
@@ -20,7 +21,6 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class SaveManager;
 class SceneMirror;
-class SettingsController;
 class FirmwareUpgrade;
 class FirmwareUpgradeController;
 class SystemTest;
@@ -82,8 +82,10 @@ protected:
     // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
     // own, the settings drawer with the firmware upgrade and the system test over the 3D
     // view; the generation looks of the units on the shafts.
+    // cloud: the drawer's logged-in user (null: none).
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
-                        LiveWidgets::Parts widgets);
+                        LiveWidgets::Parts widgets,
+                        SettingsController::CloudSession* cloud = nullptr);
     // The camera rig and, in the horizontal workflow, the orchestrator.
     // machineModel: the horizontal machine model, which the rig's pictures tell.
     void ComposeView(Cameras::MachineModel* machineModel = nullptr);

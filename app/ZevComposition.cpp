@@ -108,6 +108,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         QObject::connect(&model(), &AppModel::OnSpacerSHaftToggled, c,
                          &ResultComponent::OnSpacerShaftToggled);
     ComposeUnits(std::make_unique<ZEV::ZevDataSimulator>());
+    web_ = std::make_unique<WebManager>();
+    CloudHelpers::SetUserNameSource(web_.get());
+    drawerCloud_.web = web_.get();
+    reviewJobs_.web = web_.get();
 
     views_ = std::make_unique<ZEV::ViewController>(
         &dimensions, ZEV::ViewController::Targets::FromScene(sceneRoot));
@@ -119,7 +123,20 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     widgets.scenes = &widgetScenes_;
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()),
-                   std::move(widgets));
+                   std::move(widgets), &drawerCloud_);
+    cloudLogin_ = std::make_unique<Popups::CloudLogin>(&model(), overlay().dimmer(), web_.get());
+    drawerCloud_.login = cloudLogin_.get();
+    noInternet_ = std::make_unique<Popups::NoInternetPopup>(&model(), overlay().dimmer());
+    wrongCredentials_ =
+        std::make_unique<Popups::WrongCredentialsPopup>(&model(), overlay().dimmer());
+    const QString storageModule = QStringLiteral("ShaftAlign.Storage");
+    overlay().popups()->Add(cloudLogin_.get(),
+                            QmlFile(storageModule, QStringLiteral("CloudLoginCard.qml")));
+    overlay().popups()->Add(noInternet_.get(),
+                            QmlFile(storageModule, QStringLiteral("NoInternetPopupCard.qml")));
+    overlay().popups()->Add(
+        wrongCredentials_.get(),
+        QmlFile(storageModule, QStringLiteral("WrongCredentialsPopupCard.qml")));
     sensorHit_ = std::make_unique<ZEV::SensorHitDisplayController>(&model());
     // Before the screens: the result screen saves through it.
     SaveManager::Parts save;
@@ -188,10 +205,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
     reviewRefresh_.review = &screens_->review;
+    // The guided machine-list button follows the login.
+    QObject::connect(web_.get(), &WebManager::sessionChanged, &screens_->review,
+                     [this] { screens_->review.UpdateUI(); });
     MachineListController::Parts list;
     list.model = &model();
     list.dimensions = &dimensions;
     list.toolkit = &screenshotToolkit();
+    list.session = web_.get();
+    list.web = web_.get();
     list.review = &reviewRefresh_;
     list.settings = &settings();
     machineList_ = std::make_unique<MachineListController>(list);
@@ -307,12 +329,27 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         "shown"));
     overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
         flipButton_.get(), QmlFile(kZevModule, QStringLiteral("FlipScreenPanel.qml")), "needed"));
-    cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
-        QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
 }
 
 bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
     return MachineListController::HasLocalWorkOrderFolders();
+}
+
+bool ZevComposition::ReviewJobs::CloudSessionOpen() const {
+    return web && web->IsUserLogged();
+}
+
+bool ZevComposition::DrawerCloud::IsUserLogged() const {
+    return web && web->IsUserLogged();
+}
+
+QString ZevComposition::DrawerCloud::GetUserName() const {
+    return web ? web->GetUserName() : QString();
+}
+
+void ZevComposition::DrawerCloud::UpdateLoginTexts() {
+    if (login)
+        login->UpdateTexts();
 }
 
 void ZevComposition::ReviewRefresh::UpdateUI() {
@@ -369,6 +406,7 @@ bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
 
 ZevComposition::~ZevComposition() {
     CloseWindow();
+    CloudHelpers::SetUserNameSource(nullptr);
 }
 
 void ZevComposition::StartWorkflow() {

@@ -13,10 +13,12 @@
 #include "report/PdfReportController.h"
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
-#include "storage/cloud/Client.h"
+#include "storage/cloud/CloudLogin.h"
+#include "storage/cloud/WebManager.h"
 #include "units/AutoConnectBT.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "view/effects/Faders.h"
+#include "view/settings/SettingsController.h"
 #include "zev/FlipScreenButtonController.h"
 #include "zev/GUIController.h"
 #include "zev/ISoftFootSaver.h"
@@ -61,9 +63,8 @@ public:
     ZevMachineDimensionsModel* zevDimensions() override { return &dimensions; }
     SaveManager* saveManager() override { return saveManager_.get(); }
     PdfReportController* pdfReport() override { return pdfReport_.get(); }
-    // The cloud work-order service's client for the stored server URL, which the
-    // cloud session and the machine list's sync will drive.
-    Tamrik::MobileApp::AlignmentClient::Client* cloudClient() { return cloudClient_.get(); }
+    // The cloud session for the stored server URL.
+    WebManager* web() { return web_.get(); }
 
 protected:
     void StartWorkflow() override;
@@ -76,6 +77,21 @@ private:
     Alignment alignment_;
     DataHelpers::FeetLockShims feetLockShims_;
     SoftFootCalculator softFoot_;
+    // The cloud session's holder, before the drawer, the popups and the list that read it.
+    std::unique_ptr<WebManager> web_;
+    // The drawer's cloud side: the user's name, and the login popup's fields refilled as
+    // the drawer opens and closes.
+    struct DrawerCloud : SettingsController::CloudSession {
+        WebManager* web = nullptr;
+        Popups::CloudLogin* login = nullptr;
+        bool IsUserLogged() const override;
+        QString GetUserName() const override;
+        void UpdateLoginTexts() override;
+    };
+    DrawerCloud drawerCloud_;
+    std::unique_ptr<Popups::CloudLogin> cloudLogin_;
+    std::unique_ptr<Popups::NoInternetPopup> noInternet_;
+    std::unique_ptr<Popups::WrongCredentialsPopup> wrongCredentials_;
     std::unique_ptr<ZEV::ViewController> views_;
     std::unique_ptr<ViewControllers::ZEV::NumpadScenes> numpadScenes_;
     ZEV::Widgets::ZevWidgetScenes widgetScenes_;
@@ -108,9 +124,12 @@ private:
     Widgets::AutoConnectBT autoConnect_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
-    // The review screen asks whether work orders wait in the user's folder.
+    // The review screen asks whether work orders wait in the user's folder and whether
+    // a user is logged in.
     struct ReviewJobs : ReviewController::Jobs {
+        const WebManager* web = nullptr;
         bool HasLocalWorkOrderFolders() const override;
+        bool CloudSessionOpen() const override;
     };
     ReviewJobs reviewJobs_;
     // The machine list refreshes the review screen as it comes and goes.
@@ -124,7 +143,6 @@ private:
     std::unique_ptr<ZevWorkflowScreens> workflowScreens_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
-    std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;
     std::unique_ptr<MachinePresentation> machine_;
     std::unique_ptr<Popups::LoosenessIndicatorPopup> looseness_;
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;

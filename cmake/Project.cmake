@@ -19,11 +19,17 @@ function(shaftalign_library name)
 endfunction()
 
 # shaftalign_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, discovered by CTest.
+# KEYRING: each test runs inside its own D-Bus session with an unlocked keyring, so the
+# credential store it uses is the real secret service (tests/support/with-keyring.sh).
 function(shaftalign_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "KEYRING" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPS} GTest::gtest GTest::gmock)
     shaftalign_warnings(${name})
+    if(ARG_KEYRING)
+        set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+            ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
@@ -49,10 +55,14 @@ endfunction()
 # shaftalign_folder_test(NAME DEPS ...): one test executable of every source in
 # the calling test folder.
 function(shaftalign_folder_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "KEYRING" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(keyring)
+    if(ARG_KEYRING)
+        set(keyring KEYRING)
+    endif()
     if(sources)
-        shaftalign_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+        shaftalign_test(${name} ${keyring} SOURCES ${sources} DEPS ${ARG_DEPS})
     endif()
 endfunction()

@@ -229,6 +229,15 @@ QString pictureOf(const QFileInfo& text) {
 
 }  // namespace
 
+QStringList CloudHelpers::getRecordsWithoutPicture(const QString& folder) {
+    QStringList result;
+    for (const QFileInfo& text : newestFirst(folder, QStringLiteral("*.txt"))) {
+        if (isMeasurementRecord(text) && pictureOf(text).isEmpty())
+            result.append(text.filePath());
+    }
+    return result;
+}
+
 bool CloudHelpers::HasMeasurements(const QString& folder) {
     for (const QFileInfo& text : newestFirst(folder, QStringLiteral("*.txt"))) {
         if (isMeasurementRecord(text) && !pictureOf(text).isEmpty())

@@ -63,6 +63,9 @@ public:
                                     const MeasurementRecord::Values& settings);
 
     static QList<AlignmentData> getMeasurements(const QString& folder);
+    // The measurement records of folder that getMeasurements leaves out for want of a
+    // picture: an upload does not carry them.
+    static QStringList getRecordsWithoutPicture(const QString& folder);
     // Whether getMeasurements would gather anything, without reading a picture.
     static bool HasMeasurements(const QString& folder);
     static std::optional<QList<AlignmentData>> getMachineData(const QString& path);

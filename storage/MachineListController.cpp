@@ -15,9 +15,12 @@
 #include "core/dispatch/Context.h"
 #include "core/formats/ValueFormats.h"
 #include "core/model/AppModel.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
+#include "platform/NetworkReachability.h"
 #include "storage/CloudHelpers.h"
 #include "storage/TextFiles.h"
+#include "storage/cloud/WebManager.h"
 #include "view/QmlFile.h"
 #include "view/settings/SettingsButtonRequests.h"
 
@@ -56,6 +59,14 @@ MachineListController::MachineListController(Parts parts, QObject* parent)
             &MachineListController::OnWorkOrderSelected);
     confirmButton_.SetInteractable(false);
     syncButton_.SetInteractable(false);
+    if (parts_.web)
+        connect(parts_.web, &WebManager::sessionChanged, this,
+                &MachineListController::OnSessionChanged);
+}
+
+void MachineListController::OnSessionChanged() {
+    if (panel_)
+        syncButton_.SetInteractable(parts_.session && parts_.session->IsUserLogged());
 }
 
 MachineListController::~MachineListController() {
@@ -90,6 +101,7 @@ void MachineListController::OnEnter() {
 
 void MachineListController::OnExit() {
     panel_ = false;
+    // A sync or upload under way goes on; its busy panel shows when the list is back.
     UpdateSymbol();
     confirmButton_.SetGuided(false);
     confirmButton_.SetInteractable(false);
@@ -363,5 +375,239 @@ void MachineListController::SetWorkOrderDone(const LocalWorkOrder& wo, const QSt
         parts_.model->CurrentSaveFolder = CloudHelpers::DefaultSavePath();
     if (current)
         ClearCurrentWorkOrder();
+    updateListFromLocalFolders();
+}
+
+// ---- Cloud sync and upload -----------------------------------------------------------
+
+namespace {
+using Tamrik::MobileApp::AlignmentClient::WebSession;
+using Tamrik::MobileApp::Core::WebSessionBase;
+const QString kWorkOrderFile = QStringLiteral("work.order");
+
+template <class T>
+bool Pending(const Tamrik::MobileApp::Core::Task<T>& task) {
+    return !task.IsCompleted();
+}
+}  // namespace
+
+void MachineListController::SetBusy(bool busy) {
+    busy_ = busy;
+    spinner_.SetEnabled(busy);
+    Q_EMIT changed();
+}
+
+void MachineListController::OpenLogin() {
+    if (parts_.model->CloudLoginPopup() == AppModel::PopupState::INACTIVE)
+        parts_.model->SetCloudLoginPopup(AppModel::PopupState::ACTIVE);
+}
+
+void MachineListController::OnSyncButtonPressed() {
+    if (!parts_.web || cloud_.isRunning())
+        return;
+    if (!platform::NetworkReachability::instance().IsReachable()) {
+        parts_.model->SetCloudLoginPopup(AppModel::PopupState::INACTIVE);
+        parts_.model->SetNoInternetPopup(AppModel::PopupState::ACTIVE);
+        return;
+    }
+    message_.clear();
+    cloud_ =
+        platform::FrameLoop::instance().start(Sync(QPointer<MachineListController>(this)), this);
+}
+
+void MachineListController::OnUploadButtonClicked(int row) {
+    if (!parts_.web || cloud_.isRunning() || row < 0 || row >= list_.Length())
+        return;
+    if (!platform::NetworkReachability::instance().IsReachable()) {
+        parts_.model->SetNoInternetPopup(AppModel::PopupState::ACTIVE);
+        return;
+    }
+    const MachineList::Item& item = list_.item(row);
+    message_.clear();
+    cloud_ = platform::FrameLoop::instance().start(
+        UploadRow(QPointer<MachineListController>(this), item.path, item.workOrder.Id), this);
+}
+
+platform::Routine MachineListController::LogIn(QPointer<MachineListController> self,
+                                               std::shared_ptr<bool> ok) {
+    *ok = false;
+    // The restored user's password may still be on its way from the credential store.
+    while (self && self->parts_.web->Session().PasswordPending())
+        co_await platform::nextFrame();
+    if (!self)
+        co_return;
+    QPointer<WebSession> session(&self->parts_.web->Session());
+    co_await WebSessionBase::LoginUser(QPointer<WebSessionBase>(session.data()),
+                                       session->GetUserName(), session->GetPassword());
+    if (!self || !session)
+        co_return;
+    self->parts_.model->SetCloudLoginPopup(AppModel::PopupState::INACTIVE);
+    if (!session->IsUserLogged()) {
+        self->parts_.model->SetWrongCredentialsPopup(AppModel::PopupState::ACTIVE);
+        co_return;
+    }
+    if (!session->IsVersionCompatible()) {
+        log(
+            QStringLiteral("Current server version is not compatible with this app version. "
+                           "Please update the app."));
+        self->Tell(session->DisplayBadAPIControllerVersion());
+        co_return;
+    }
+    *ok = true;
+}
+
+platform::Routine MachineListController::Sync(QPointer<MachineListController> self) {
+    self->SetBusy(true);
+    auto ok = std::make_shared<bool>(false);
+    co_await LogIn(self, ok);
+    if (!self)
+        co_return;
+    if (!*ok) {
+        self->SetBusy(false);
+        co_return;
+    }
+    WebSession& session = self->parts_.web->Session();
+    Tamrik::MobileApp::Core::Task<WebSession::Fetch> fetch = session.GetWorkOrders();
+    while (Pending(fetch))
+        co_await platform::nextFrame();
+    if (!self)
+        co_return;
+    const WebSession::Fetch fetched = fetch.Result();
+    if (fetched == WebSession::Fetch::NotLoggedIn) {
+        log(QStringLiteral("Could not sync. Not logged in"));
+        self->SetBusy(false);
+        self->OpenLogin();
+        co_return;
+    }
+    if (fetched == WebSession::Fetch::Failed) {
+        // Nothing is uploaded on a list that could not be had.
+        log(QStringLiteral("Could not sync. The pending work orders could not be fetched"));
+        self->Tell(
+            tr("The work orders could not be fetched from the server. Nothing was "
+               "sent; try again later."));
+        self->SetBusy(false);
+        co_return;
+    }
+    self->putFetchedWorkordersInLocalFolders(self->parts_.web->Session().WorkOrders());
+    // Not a range over a temporary: the loop's body waits across frames.
+    const QStringList folders = CloudHelpers::GetLocalWorkOrderDirectories();
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString folder = folders[i];
+        if (!self)
+            co_return;
+        if (!QFileInfo::exists(QDir(folder).filePath(kWorkOrderDone)))
+            continue;
+        auto outcome = std::make_shared<Send>(Send::Failed);
+        co_await SendFolder(self, folder, outcome);
+        if (!self)
+            co_return;
+        if (*outcome != Send::Sent)
+            break;
+    }
+    self->SetBusy(false);
+}
+
+platform::Routine MachineListController::UploadRow(QPointer<MachineListController> self,
+                                                   QString folder, int id) {
+    self->SetBusy(true);
+    auto ok = std::make_shared<bool>(false);
+    co_await LogIn(self, ok);
+    if (!self)
+        co_return;
+    if (*ok) {
+        // A local machine goes from its own folder, a work order from the user's.
+        const QString path = id < 0 ? folder : CloudHelpers::WorkOrderSavePath(id);
+        auto outcome = std::make_shared<Send>(Send::Failed);
+        co_await SendFolder(self, path, outcome);
+        if (!self)
+            co_return;
+    }
+    self->SetBusy(false);
+}
+
+platform::Routine MachineListController::SendFolder(QPointer<MachineListController> self,
+                                                    QString folder, std::shared_ptr<Send> outcome) {
+    QPointer<WebSession> session(&self->parts_.web->Session());
+    Tamrik::MobileApp::Core::Task<Send> done;
+    const QString order = QDir(folder).filePath(kWorkOrderFile);
+    const bool workOrder = QFileInfo::exists(order);
+    int id = -1;
+    QString name;
+    if (workOrder) {
+        const std::optional<CloudHelpers::WorkOrder> wo = CloudHelpers::readWoFromFile(order);
+        if (!wo) {
+            log(QStringLiteral("Send failed: unreadable ") + order);
+            self->Tell(tr("The work order could not be sent."));
+            co_return;
+        }
+        id = wo->Id;
+        co_await WebSession::CreateNewMeasurementResult(session, folder, id, done);
+    } else {
+        name = CloudHelpers::getMachineName(folder);
+        co_await WebSession::UploadNewMachine(session, folder, name, done);
+    }
+    while (Pending(done))
+        co_await platform::nextFrame();
+    if (!self)
+        co_return;
+    *outcome = done.Result();
+    if (*outcome == Send::Sent) {
+        // Only now, with the service's confirmation, does the folder go.
+        self->MoveUnsentRecords(folder);
+        if (workOrder)
+            self->DeleteWorkOrder(id, folder);
+        else
+            self->DeleteMachine(folder);
+    } else if (*outcome == Send::Failed) {
+        log(QStringLiteral("Send failed"));
+        self->Tell(tr("The upload failed; the files stay on this device."));
+    } else {
+        log(QStringLiteral("Could not send. Not logged in"));
+        self->OpenLogin();
+    }
+}
+
+void MachineListController::MoveUnsentRecords(const QString& folder) {
+    const QString target = CloudHelpers::DefaultSavePath();
+    for (const QString& record : CloudHelpers::getRecordsWithoutPicture(folder)) {
+        const QFileInfo info(record);
+        QString name = info.fileName();
+        for (int n = 1; QFileInfo::exists(QDir(target).filePath(name)); ++n)
+            name = QStringLiteral("%1(%2).txt").arg(info.completeBaseName()).arg(n);
+        const QString moved = QDir(target).filePath(name);
+        if (QFile::rename(record, moved))
+            log(QStringLiteral("Kept the measurement without a picture, not sent: ") + moved);
+        else
+            log(QStringLiteral("Could not keep the measurement without a picture: ") + record);
+    }
+}
+
+void MachineListController::putFetchedWorkordersInLocalFolders(
+    const QList<Tamrik::MobileApp::AlignmentClient::WorkOrder>& orders) {
+    for (Tamrik::MobileApp::AlignmentClient::WorkOrder wo : orders) {
+        const QString folder = CloudHelpers::WorkOrderSavePath(wo.Id);
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            log(QStringLiteral("Cannot make the folder of work order ") + QString::number(wo.Id));
+            continue;
+        }
+        const bool horizontal =
+            wo.LastAlignmentData && wo.LastAlignmentData->contains(QStringLiteral("Horizontal"));
+        if (wo.LastAlignmentData && !horizontal)
+            wo.MachineName = QStringLiteral("Error:") + wo.MachineName;
+        CloudHelpers::writeWoToFile(wo, QDir(folder).filePath(kWorkOrderFile));
+        const QString machineData = QDir(folder).filePath(QStringLiteral("machine.data"));
+        if (horizontal) {
+            QString error;
+            QFile::remove(machineData);
+            if (!storage::WriteLines(machineData, wo.LastAlignmentData->split(u';'), &error))
+                log(QStringLiteral("Save text file failed ") + error);
+            continue;
+        }
+        if (wo.LastAlignmentData)
+            platform::Log::error(
+                lcStorage(),
+                QStringLiteral("Invalid Workorder.LastAlignmentData: ") + *wo.LastAlignmentData);
+        CloudHelpers::CreateDummyDataFile(folder, wo.MachineName);
+    }
     updateListFromLocalFolders();
 }

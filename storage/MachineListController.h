@@ -7,15 +7,19 @@
 #include <optional>
 
 #include "core/ports/ICloudSession.h"
+#include "platform/Routine.h"
 #include "storage/LocalWorkOrder.h"
 #include "storage/MachineList.h"
+#include "storage/cloud/WebSession.h"
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/components/Button.h"
+#include "view/components/TamrikRotator.h"
 #include "view/scenes/WorkflowScenes.h"
 
 class AppModel;
 class SettingsButtonRequests;
+class WebManager;
 class ZevMachineDimensionsModel;
 namespace platform {
 class ScreenshotToolkit;
@@ -39,6 +43,9 @@ class MachineListController : public QObject,
     Q_PROPERTY(Tamrik::Component::Button* confirmButton READ confirmButton CONSTANT)
     Q_PROPERTY(Tamrik::Component::Button* syncButton READ syncButton CONSTANT)
     Q_PROPERTY(MachineList* machineList READ machineList CONSTANT)
+    // The busy panel while a sync or an upload runs.
+    Q_PROPERTY(bool waitSpinnerPanel READ waitSpinnerPanel NOTIFY changed)
+    Q_PROPERTY(TamrikRotator* waitSpinner READ waitSpinner CONSTANT)
 
 public:
     // The review screen, refreshed as the list comes and goes.
@@ -60,12 +67,14 @@ public:
         AppModel* model = nullptr;
         ZevMachineDimensionsModel* dimensions = nullptr;
         // The rest may be null: no thumbnails, no one logged in, no review refresh,
-        // a settings button that stays, no machine look.
+        // a settings button that stays, no machine look, no cloud.
         platform::ScreenshotToolkit* toolkit = nullptr;
         const ICloudSession* session = nullptr;
         Review* review = nullptr;
         SettingsButtonRequests* settings = nullptr;
         MachineLook* machineLook = nullptr;
+        // The cloud session's holder, for sync and upload.
+        WebManager* web = nullptr;
     };
 
     // A work order due in fewer days is due soon.
@@ -94,6 +103,17 @@ public:
     Q_INVOKABLE void OnPdfButtonClicked(int row);
     Q_INVOKABLE void OnDeleteButtonClicked(int row);
     Q_INVOKABLE void OnSetDoneButtonClicked(int row);
+    // Downloads the pending work orders, then uploads each work order marked done, one
+    // after the other, on one login.
+    Q_INVOKABLE void OnSyncButtonPressed();
+    // Uploads the row's done work order or local machine.
+    Q_INVOKABLE void OnUploadButtonClicked(int row);
+    bool SyncRunning() const { return cloud_.isRunning(); }
+
+    // Writes each fetched work order into its folder: "work.order", and "machine.data"
+    // from the server's data or a placeholder. Rebuilds the list.
+    void putFetchedWorkordersInLocalFolders(
+        const QList<Tamrik::MobileApp::AlignmentClient::WorkOrder>& orders);
 
     // Delete the folder the row was read from; a work order that is the current one
     // stops being so, and a save folder inside it goes back to the default.
@@ -121,6 +141,8 @@ public:
     Tamrik::Component::Button* confirmButton() { return &confirmButton_; }
     Tamrik::Component::Button* syncButton() { return &syncButton_; }
     MachineList* machineList() { return &list_; }
+    bool waitSpinnerPanel() const { return busy_; }
+    TamrikRotator* waitSpinner() { return &spinner_; }
 
 Q_SIGNALS:
     void changed();
@@ -130,6 +152,20 @@ protected:
     virtual bool RemoveFolder(const QString& folder);
 
 private:
+    using Send = Tamrik::MobileApp::AlignmentClient::WebSession::Send;
+    static platform::Routine Sync(QPointer<MachineListController> self);
+    static platform::Routine UploadRow(QPointer<MachineListController> self, QString folder,
+                                       int id);
+    // Logs in with the stored user; false (and told) when the login failed or the
+    // service's version does not suit the app.
+    static platform::Routine LogIn(QPointer<MachineListController> self, std::shared_ptr<bool> ok);
+    // Uploads one folder and deletes it once the service confirmed it.
+    static platform::Routine SendFolder(QPointer<MachineListController> self, QString folder,
+                                        std::shared_ptr<Send> outcome);
+    void MoveUnsentRecords(const QString& folder);
+    void SetBusy(bool busy);
+    void OpenLogin();
+    void OnSessionChanged();
     void OnWorkOrderSelected(int row);
     void Load(const MachineList::Item& row);
     void Return();
@@ -145,6 +181,9 @@ private:
     ScenePtr returnScene_;
     std::optional<LocalWorkOrders::LocalWorkOrder> currentWorkOrder_;
     bool panel_ = false;
+    bool busy_ = false;
+    TamrikRotator spinner_;
+    platform::RoutineHandle cloud_;
     bool workOrderSymbol_ = false;
     QString message_;
 };

@@ -319,6 +319,7 @@ Item {
                                 visible: row.uploadButton
                                 enabled: row.uploadEnabled
                                 text: qsTr("Upload")
+                                onClicked: MachineListScreen.OnUploadButtonClicked(row.index)
                             }
                             AppButton {
                                 objectName: "DeleteButton"
@@ -373,6 +374,7 @@ Item {
                 objectName: "SyncButton"
                 text: qsTr("Sync")
                 guidedState: MachineListScreen.syncButton
+                onClicked: MachineListScreen.OnSyncButtonPressed()
             }
             AppButton {
                 objectName: "ConfirmButton"
@@ -380,6 +382,31 @@ Item {
                 text: qsTr("Confirm")
                 guidedState: MachineListScreen.confirmButton
                 onClicked: MachineListScreen.OnConfirmButtonPressed()
+            }
+        }
+    }
+
+    // Busy while a sync or an upload runs: the list takes no touch meanwhile.
+    Rectangle {
+        objectName: "waitSpinnerPanel"
+        visible: MachineListScreen.waitSpinnerPanel
+        anchors.fill: card
+        radius: Theme.radius
+        color: Theme.dimmer
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.spacing
+            Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 96
+                height: 96
+                rotator: MachineListScreen.waitSpinner
+            }
+            Label {
+                text: qsTr("Talking to the cloud service…")
+                color: Theme.text
+                font.pixelSize: Theme.fontBody
             }
         }
     }

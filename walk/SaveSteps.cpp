@@ -12,16 +12,6 @@
 
 namespace walk {
 
-namespace {
-
-QString unquoted(QString text) {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
-        text = text.mid(1, text.size() - 2);
-    return text;
-}
-
-}  // namespace
-
 void AddSaveSteps(WalkRunner& runner, SaveManager* save) {
     runner.addStep(QStringLiteral("save"), [save](const WalkLine&) {
         if (!save)

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
@@ -15,12 +16,15 @@
 #include <cstdio>
 
 #include "platform/Assets.h"
+#include "storage/cloud/HttpClient.h"
 
 namespace walk {
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The longest a fast walk waits on the wall clock for a request under way.
+constexpr int kRequestHoldMs = 30000;
 // While an `until` waits on what the window shows, the window catches up every this
 // many frames of the app's clock (0.1 s): drawing on every frame would make a fast walk
 // as slow as the drawing.
@@ -110,6 +114,13 @@ int WalkRunner::run() {
 
 void WalkRunner::frame() {
     ++changes_;
+    // A fast clock would run through a routine's wait for an answer that takes
+    // milliseconds on loopback: time stands still while a request is under way.
+    if (options_.fast) {
+        QDeadlineTimer answered(kRequestHoldMs);
+        while (Tamrik::MobileApp::Core::HttpClient::InFlight() > 0 && !answered.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
     QDeadlineTimer deadline(options_.fast ? 0 : qint64(kFrame * 1000));
     // What a frame took on the wall clock, from its start to the next one's: the app's work,
     // the window's drawing and whatever else held the main thread in between.
@@ -271,6 +282,34 @@ void WalkRunner::addBuiltIns() {
             return QStringLiteral("\"%1\" is not enabled").arg(line.words.first());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        frame();
+        return QString();
+    });
+    // Types into a text field as a user does: a tap to focus it, everything in it
+    // selected, then the keys of TEXT.
+    addStep(QStringLiteral("enter"), [this](const WalkLine& line) {
+        const auto parts = splitHeadRest(line.rest);
+        if (!parts || parts->first.isEmpty())
+            return QStringLiteral("usage: enter OBJECT TEXT");
+        QString error;
+        QQuickItem* item = findItem(parts->first, &error);
+        if (!item)
+            return error;
+        if (!item->isEnabled())
+            return QStringLiteral("\"%1\" is not enabled").arg(parts->first);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        frame();
+        if (!item->hasActiveFocus())
+            return QStringLiteral("\"%1\" takes no typing").arg(parts->first);
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Delete);
+        for (const QChar c : unquoted(parts->second)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(window_, &press);
+            QCoreApplication::sendEvent(window_, &release);
+        }
         frame();
         return QString();
     });

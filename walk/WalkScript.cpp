@@ -75,4 +75,10 @@ std::optional<std::pair<QString, QString>> splitHeadRest(const QString& rest) {
     return std::make_pair(r.left(first), unquote(r.mid(first)));
 }
 
+QString unquoted(QString text) {
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.mid(1, text.size() - 2);
+    return text;
+}
+
 }  // namespace walk

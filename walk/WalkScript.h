@@ -31,5 +31,7 @@ struct HeadMiddleTail {
 std::optional<HeadMiddleTail> splitHeadMiddleTail(const QString& rest);
 // Splits "OBJECT some text" into the first word and the text after it.
 std::optional<std::pair<QString, QString>> splitHeadRest(const QString& rest);
+// The text without the double quotes around it, when it has them.
+QString unquoted(QString text);
 
 }  // namespace walk

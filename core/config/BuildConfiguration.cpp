@@ -127,6 +127,7 @@ std::shared_ptr<Configuration> Configuration::FromJson(const QByteArray& json) {
     readString(o, "ScriptingDefines", c->ScriptingDefines);
     readString(o, "Version", c->Version);
     readString(o, "InfoUrl", c->InfoUrl);
+    readString(o, "CloudServerUrl", c->CloudServerUrl);
     return c;
 }
 

@@ -41,6 +41,8 @@ public:
     QString Version;
     // The maker's web site, opened from the app's info button.
     QString InfoUrl;
+    // The cloud work-order service the app talks to unless the user names another.
+    QString CloudServerUrl;
 
     // The product's display name ("Shaft Alignment" for ZEV). Empty, with a log line, for a
     // product id outside the four known ones.

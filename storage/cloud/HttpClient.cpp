@@ -111,7 +111,20 @@ void HttpClient::WatchInactivity(QNetworkReply* reply) const {
     check->start(std::max(1, timeoutMs / 4));
 }
 
+namespace {
+int& inFlight() {
+    static int count = 0;
+    return count;
+}
+}  // namespace
+
+int HttpClient::InFlight() {
+    return inFlight();
+}
+
 void HttpClient::Watch(QNetworkReply* reply, qint64 answerCap, Callback done) {
+    ++inFlight();
+    connect(reply, &QObject::destroyed, [] { --inFlight(); });
     auto tooLarge = std::make_shared<bool>(false);
     auto check = [reply, answerCap, tooLarge] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

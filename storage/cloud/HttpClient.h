@@ -60,6 +60,10 @@ public:
     QNetworkReply* PostStream(const QUrl& url, QIODevice* device, qint64 length,
                               const QByteArray& contentType, qint64 answerCap, Callback done);
 
+    // Requests of every client whose reply is not gone yet. The walk harness holds its
+    // clock while one is under way, so a fast walk never outruns a loopback answer.
+    static int InFlight();
+
 private:
     QNetworkRequest MakeRequest(const QUrl& url) const;
     void Watch(QNetworkReply* reply, qint64 answerCap, Callback done);

@@ -52,9 +52,11 @@ bool CloudTestServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         answer.status = 404;
     } else {
         requests.append({request.method() == QHttpServerRequest::Method::Post ? "POST" : "GET",
-                         path, request.value("Authorization")});
-        answer = switches.status ? Answer{switches.status, "text/plain", {}}
-                                 : Handle(request, path.mid(at + base.size()));
+                         path, request.value("Authorization"), request.body()});
+        const QString resource = path.mid(at + base.size());
+        const int status =
+            switches.status ? switches.status : switches.resourceStatus.value(resource, 0);
+        answer = status ? Answer{status, "text/plain", {}} : Handle(request, resource);
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     QPointer<QTcpSocket> alive = socket;
@@ -64,11 +66,20 @@ bool CloudTestServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responder->write(answer.body, answer.contentType,
                          QHttpServerResponder::StatusCode(answer.status));
     };
-    if (switches.delayMs > 0)
+    if (switches.holdAnswers)
+        held_.push_back(send);
+    else if (switches.delayMs > 0)
         QTimer::singleShot(switches.delayMs, socket, send);
     else
         send();
     return true;
+}
+
+bool CloudTestServer::Release() {
+    auto held = std::exchange(held_, {});
+    for (auto& send : held)
+        send();
+    return !held.empty();
 }
 
 void CloudTestServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -84,8 +95,8 @@ CloudTestServer::Answer CloudTestServer::Handle(const QHttpServerRequest& reques
     };
     if (resource == "/UserAccess" && post) {
         const QJsonObject login = QJsonDocument::fromJson(request.body()).object();
-        if (login.value("user").toString() != kUser ||
-            login.value("passwd").toString() != kPassword)
+        if (login.value("user").toString() != switches.user ||
+            login.value("passwd").toString() != switches.password)
             return {401, "text/plain", {}};
         if (switches.loginBody)
             return {200, "application/json", *switches.loginBody};

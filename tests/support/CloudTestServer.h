@@ -5,7 +5,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,8 +22,15 @@ public:
     static constexpr const char* kToken = "tok-7f3a";
 
     struct Switches {
+        // The one account the service accepts.
+        QString user = QString::fromLatin1(kUser);
+        QString password = QString::fromLatin1(kPassword);
         int delayMs = 0;  // before every answer
-        int status = 0;   // non-zero: every answer has this status, empty body
+        // Answers wait until Release(), so a test decides on its own clock when they come.
+        bool holdAnswers = false;
+        int status = 0;  // non-zero: every answer has this status, empty body
+        // One resource ("/Measurement") answered with a status, empty body.
+        QMap<QString, int> resourceStatus;
         QString version = QStringLiteral("1.0.3.0");
         std::optional<QByteArray> loginBody;  // replaces a successful login's answer
         bool missingId = false;               // work orders without "Id"
@@ -41,6 +50,7 @@ public:
         QByteArray method;
         QString path;
         QByteArray authorization;
+        QByteArray body;
     };
 
     struct Upload {
@@ -56,6 +66,9 @@ public:
     quint16 Start(quint16 port = 0);
     // The server URL, with pathPrefix as its path ("p" gives ".../p").
     QString Url(const QString& pathPrefix = {}) const;
+    // Sends the answers held so far; false when none was held.
+    bool Release();
+    int Held() const { return int(held_.size()); }
 
     Switches switches;
     QList<ServedWorkOrder> workOrders;
@@ -79,6 +92,7 @@ private:
 
     bool https_;
     quint16 port_ = 0;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace testsupport

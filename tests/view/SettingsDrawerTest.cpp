@@ -351,6 +351,29 @@ TEST_F(SettingsDrawer, TheTogglesWriteTheModelAndTellTheirListeners) {
     EXPECT_TRUE(model().VibrationMode);
 }
 
+TEST_F(SettingsDrawer, TheLoginPopupsFieldsAndTheUserNameFollowTheDrawer) {
+    struct Cloud : SettingsController::CloudSession {
+        bool logged = false;
+        int refills = 0;
+        bool IsUserLogged() const override { return logged; }
+        QString GetUserName() const override { return QStringLiteral("ACME\\jdoe"); }
+        void UpdateLoginTexts() override { ++refills; }
+    } cloud;
+    settings = std::make_unique<SettingsController>(&model(), &cloud);
+    settings->Start();
+    const int atStart = cloud.refills;
+    model().SetSettingsDrawerActive(true);
+    EXPECT_EQ(cloud.refills, atStart + 1);
+    model().SetSettingsDrawerActive(false);
+    EXPECT_EQ(cloud.refills, atStart + 2);
+    // A login that ends closes the popup: the drawer shows who is logged in.
+    cloud.logged = true;
+    model().SetCloudLoginPopup(AppModel::PopupState::ACTIVE);
+    model().SetCloudLoginPopup(AppModel::PopupState::INACTIVE);
+    EXPECT_EQ(property("userName").toString(), "ACME\\jdoe");
+    settings.reset();
+}
+
 TEST_F(SettingsDrawer, TheLinksOpenPagesBelowTheMakersSite) {
     struct Recorder : SystemBrowser::Opener {
         bool Open(const QUrl& url) override {

@@ -20,9 +20,48 @@ fixture="${walk%.walk}.data"
 if [[ -d "$fixture" ]]; then
     mkdir -p "$data" && cp -R "$fixture/." "$data/" || exit 1
 fi
-output="$("$(dirname "$0")/../support/with-xvfb.sh" "$app" --scene "$scene" --data-dir "$data" \
-    --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
+support="$(dirname "$0")/../support"
+# A walk named *.cloud.walk talks to the stand-in cloud service on a fixed loopback port,
+# started here with the options its line "# cloud-server: OPTIONS" gives; what the
+# service received is part of the walk's output (the .expected lines may check it).
+server_pid=
+server_log=
+if [[ "$walk" == *.cloud.walk ]]; then
+    if [[ ! -x "${CLOUD_TEST_SERVER:-}" ]]; then
+        echo "run-walk: CLOUD_TEST_SERVER names no cloud_test_server" >&2
+        exit 2
+    fi
+    read -r -a server_args < <(sed -n 's/^# cloud-server: *//p' "$walk" | head -n 1)
+    server_log="$(mktemp)"
+    "$CLOUD_TEST_SERVER" --port "${CLOUD_TEST_PORT:-39083}" --log-requests "${server_args[@]}" \
+        >"$server_log" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^listening' "$server_log" && break
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! grep -q '^listening' "$server_log"; then
+        cat "$server_log" >&2
+        echo "run-walk: the cloud test server did not start" >&2
+        exit 2
+    fi
+fi
+stop_server() {
+    [[ -n "$server_pid" ]] || return 0
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=
+}
+trap 'stop_server; [[ -n "$server_log" ]] && rm -f "$server_log"' EXIT
+# The app's credential store is the real secret service, in a session of the walk's own.
+output="$("$support/with-keyring.sh" "$support/with-xvfb.sh" "$app" --scene "$scene" \
+    --data-dir "$data" --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
 status=$?
+if [[ -n "$server_pid" ]]; then
+    stop_server
+    output+=$'\n'"$(sed 's/^/cloud-server: /' "$server_log")"
+fi
 printf '%s\n' "$output"
 [[ $status -eq 0 ]] || exit "$status"
 expected="${walk%.walk}.expected"

@@ -198,6 +198,8 @@ void SettingsController::ToggleSettingsDrawer(bool appear) {
         userName_ = isZEV() ? UserName() : QString();
         UpdateButtons();
     }
+    if (isZEV())
+        session_->UpdateLoginTexts();
     drawerOpen_ = appear;
     // The spinner turns only where it can be seen.
     searchSpinner_.SetEnabled(searchSymbolVisible_ && drawerOpen_);

@@ -74,12 +74,15 @@ class SettingsController : public QObject,
 public:
     using SensorBtFilterMode = AppModel::SensorBtFilterMode;
 
-    // The logged-in cloud user; none until the cloud session is there.
+    // The logged-in cloud user, and the login popup whose fields follow the drawer;
+    // by default none.
     class CloudSession {
     public:
         virtual ~CloudSession() = default;
         virtual bool IsUserLogged() const { return false; }
         virtual QString GetUserName() const { return {}; }
+        // Refills the login popup's fields from the session (each opening and closing).
+        virtual void UpdateLoginTexts() {}
     };
     // The thermal-camera app; a desktop has none to launch.
     class ThermalCamera {
