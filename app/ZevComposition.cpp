@@ -291,7 +291,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         swipe_ = std::make_unique<SwipeScreenManagerScript>(swipe);
     }
 
-    pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
+    pdfReport_ = std::make_unique<PdfReportController>(ReportParts());
     pdfReport_->Register(gui_->Screens());
     // The table's screens, then the enlarged values and the detector-hit panel over them.
     overlay().screens()->AddRows(gui_->Screens());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one walk against the app under Xvfb with a fresh data folder, which starts
 # as a copy of WALK.data/ when that folder exists. When WALK.expected exists, each
-# of its lines must appear in the walk's output, in that order.
+# of its lines must appear in the walk's output, in that order. WALK.camera.jpg is the
+# photo the desktop camera takes, WALK.pick.png the picture the gallery pick returns.
 #   run-walk.sh APP SCENE WALK DATA SHOTS [OPTION...]
 # The OPTIONs go to the app as they stand: --sim-panels, --firmware FILE (the image
 # the units are offered; a walk without it would find no upgrade button).
@@ -20,6 +21,10 @@ fixture="${walk%.walk}.data"
 if [[ -d "$fixture" ]]; then
     mkdir -p "$data" && cp -R "$fixture/." "$data/" || exit 1
 fi
+for media in camera.jpg:SHAFTALIGN_TEST_CAMERA pick.png:SHAFTALIGN_PICK_IMAGE; do
+    picture="${walk%.walk}.${media%%:*}"
+    [[ -f "$picture" ]] && export "${media#*:}=$picture"
+done
 output="$("$(dirname "$0")/../support/with-xvfb.sh" "$app" --scene "$scene" --data-dir "$data" \
     --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
 status=$?
