@@ -115,14 +115,22 @@ Item {
                         id: info
                         required property int index
                         required property string symbol
+                        required property url symbolImage
                         required property string label
                         required property string text
                         objectName: symbol
                         width: content.width
                         height: Theme.touch + 8
                         spacing: Theme.spacing
+                        Image {
+                            objectName: "Symbol"
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            fillMode: Image.PreserveAspectFit
+                            source: info.symbolImage
+                        }
                         Label {
-                            Layout.preferredWidth: 160
+                            Layout.preferredWidth: 140
                             text: info.label
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontBody

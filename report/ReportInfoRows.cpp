@@ -1,5 +1,10 @@
 #include "report/ReportInfoRows.h"
 
+#include <QUrl>
+
+#include "platform/Assets.h"
+#include "report/PdfReport.h"
+
 const QStringList ReportInfoRows::Symbols = {QStringLiteral("Datetime"), QStringLiteral("Site"),
                                              QStringLiteral("Machine"), QStringLiteral("Operator"),
                                              QStringLiteral("Note")};
@@ -33,6 +38,13 @@ QVariant ReportInfoRows::data(const QModelIndex& index, int role) const {
         return {};
     if (role == SymbolRole)
         return Symbols.value(index.row());
+    if (role == SymbolImageRole) {
+        // The packaged symbol the report draws beside the row.
+        const QString symbol =
+            platform::Assets::resolve(PdfReport::PdfSymbolsAssetPath + u'/' +
+                                      PdfReport::SymbolFileNames[size_t(index.row())]);
+        return symbol.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + symbol);
+    }
     if (role == LabelRole)
         return Labels.value(index.row());
     if (role == TextRole)
@@ -41,5 +53,8 @@ QVariant ReportInfoRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ReportInfoRows::roleNames() const {
-    return {{SymbolRole, "symbol"}, {LabelRole, "label"}, {TextRole, "text"}};
+    return {{SymbolRole, "symbol"},
+            {SymbolImageRole, "symbolImage"},
+            {LabelRole, "label"},
+            {TextRole, "text"}};
 }

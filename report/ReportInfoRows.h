@@ -15,7 +15,7 @@ class ReportInfoRows : public QAbstractListModel {
     QML_UNCREATABLE("owned by its screen")
 
 public:
-    enum Role { SymbolRole = Qt::UserRole + 1, LabelRole, TextRole };
+    enum Role { SymbolRole = Qt::UserRole + 1, SymbolImageRole, LabelRole, TextRole };
 
     static constexpr int kCount = 5;
     // The rows' symbols in field order.
