@@ -74,7 +74,7 @@ void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadControll
                                  SettingsController::CloudSession* cloud) {
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
-    settings_ = std::make_unique<SettingsController>(&scene_.model, cloud);
+    settings_ = std::make_unique<SettingsController>(&scene_.model, cloud, &thermalCamera_);
     firmwareUpgrade_ = std::make_unique<FirmwareUpgrade>(units_->receiver, units_->sampler);
     firmwareUpgradePanel_ = std::make_unique<FirmwareUpgradeController>(*firmwareUpgrade_);
     systemTest_ = std::make_unique<SystemTest>(scene_.model, units_->sampler);
@@ -136,4 +136,15 @@ bool Composition::Start() {
         neoCam_ = std::make_unique<NeoCam>(view_.cameras()->MainCamera, neoCamInput_.get());
     }
     return true;
+}
+
+PdfReportController::Parts Composition::ReportParts() {
+    PdfReportController::Parts report;
+    report.model = &model();
+    report.toolkit = &screenshotToolkit();
+    report.keyboard = overlay().nativeKeyboard();
+    report.settings = &settings();
+    report.camera = &camera();
+    report.thermalCamera = &thermalCamera();
+    return report;
 }

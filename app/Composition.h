@@ -6,7 +6,9 @@
 
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
+#include "platform/CameraPlugin.h"
 #include "platform/ScreenshotToolkit.h"
+#include "report/FlirIrCamera.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
 #include "view/settings/SettingsController.h"
@@ -99,6 +101,10 @@ protected:
     SettingsController& settings() { return *settings_; }
     // Pictures of the app's window, for saved measurements and reports.
     platform::ScreenshotToolkit& screenshotToolkit() { return screenshotToolkit_; }
+    platform::CameraPlugin& camera() { return camera_; }
+    FlirIrCamera& thermalCamera() { return thermalCamera_; }
+    // What the report screen takes, in either workflow.
+    PdfReportController::Parts ReportParts();
 
     // The workflow's own start steps, after the scene and the units, before the overlay.
     virtual void StartWorkflow() {}
@@ -143,4 +149,6 @@ private:
     };
     WindowCapture capture_;
     platform::DesktopScreenshotToolkit screenshotToolkit_{&capture_};
+    platform::DesktopCamera camera_;
+    FlirIrCamera thermalCamera_;
 };

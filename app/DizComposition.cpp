@@ -34,17 +34,17 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_ = std::make_unique<DizScreens>(parts);
     tolerance_ = std::make_unique<TolerancePanel>(&model(), overlay().keyboard());
 
-    pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
+    pdfReport_ = std::make_unique<PdfReportController>(ReportParts());
 
     // The scenes in the orchestrator's order: the entry, shims, live alignment, report.
     gui_ = std::make_unique<DIZ::GUIController>();
     screens_->Register(gui_->Screens(), overlay().numpad());
-    pdfReport_->Register(gui_->Screens());
+    pdfReport_->Register(gui_->Screens(), false);
     scene().context.SetGUIController(gui_.get());
     scene().context.SetGUIScenes(gui_.get());
 
     // The table's screens, then the start, review and sampling screens and the tolerance
-    // table, which have no scene of their own.
+    // table, which have no scene of their own, and the report over them.
     using ViewControllers::ScreenPanel;
     const QString diz = QStringLiteral("ShaftAlign.Diz");
     overlay().screens()->AddRows(gui_->Screens());
@@ -56,6 +56,8 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         tolerance_.get(),
         QmlFile(QStringLiteral("ShaftAlign.Zev"), QStringLiteral("TolerancePanel.qml")),
         "tolerancePanel"));
+    // The report lies over the start and review screens, which stay while it shows.
+    overlay().screens()->Add(pdfReport_->Panel());
 }
 
 void DizComposition::StartWorkflow() {

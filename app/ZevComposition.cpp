@@ -313,7 +313,10 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         swipe_ = std::make_unique<SwipeScreenManagerScript>(swipe);
     }
 
-    pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
+    // The logged-in user's work-order folders join the report's pictures and reports.
+    PdfReportController::Parts report = ReportParts();
+    report.session = web_.get();
+    pdfReport_ = std::make_unique<PdfReportController>(report);
     pdfReport_->Register(gui_->Screens());
     // The table's screens, then the enlarged values and the detector-hit panel over them.
     overlay().screens()->AddRows(gui_->Screens());

@@ -29,6 +29,7 @@
 
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ViewPlugin)
 Q_IMPORT_QML_PLUGIN(ShaftAlign_StoragePlugin)
+Q_IMPORT_QML_PLUGIN(ShaftAlign_ReportPlugin)
 Q_IMPORT_QML_PLUGIN(ShaftAlign_ZevPlugin)
 Q_IMPORT_QML_PLUGIN(ShaftAlign_DizPlugin)
 

@@ -1,6 +1,8 @@
 #include "platform/PdfWriterPlugin.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <QColor>
 #include <QFontDatabase>
@@ -46,6 +48,8 @@ struct DesktopPdfWriter::Impl {
     QPainter painter;
     bool failed = false;
     bool pageStarted = false;
+    // The pictures read so far, by path and size read.
+    std::map<QString, QImage> pictures;
 
     // Drawing goes nowhere once the document could not be started.
     bool drawing() const { return !failed && painter.isActive(); }
@@ -124,22 +128,54 @@ void DesktopPdfWriter::AddPictureBottomRight(const QString& path, int x, int y, 
     Picture(path, x, y, maxWidth, maxHeight, true);
 }
 
+QImage DesktopPdfWriter::PictureFor(const QString& path, QSizeF& drawn, int maxWidth,
+                                    int maxHeight) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize full = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        full.transpose();
+    if (full.isEmpty() || maxWidth <= 0 || maxHeight <= 0)
+        return {};
+    const double scale =
+        std::min(double(maxWidth) / full.width(), double(maxHeight) / full.height());
+    drawn = QSizeF(full.width() * scale, full.height() * scale);
+    // Points are 1/72 in: more pixels than kMaxDpi across the box only make the file larger.
+    const double limit = kMaxDpi / 72.0;
+    QSize pixels = full;
+    if (full.width() > drawn.width() * limit + 1)
+        pixels = QSize(std::max(1, int(std::ceil(drawn.width() * limit))),
+                       std::max(1, int(std::ceil(drawn.height() * limit))));
+    const QString key =
+        path + u'|' + QString::number(pixels.width()) + u'x' + QString::number(pixels.height());
+    // One picture drawn again is the same image, which the document embeds once.
+    if (const auto found = d->pictures.find(key); found != d->pictures.end())
+        return found->second;
+    if (pixels != full) {
+        QSize read = pixels;
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            read.transpose();
+        reader.setScaledSize(read);
+    }
+    const QImage image = reader.read();
+    if (!image.isNull())
+        d->pictures.emplace(key, image);
+    return image;
+}
+
 void DesktopPdfWriter::Picture(const QString& path, int x, int y, int maxWidth, int maxHeight,
                                bool fromBottomRight) {
     if (!d->drawing())
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull() || maxWidth <= 0 || maxHeight <= 0) {
+    QSizeF size;
+    const QImage image = PictureFor(path, size, maxWidth, maxHeight);
+    if (image.isNull()) {
         Log::warning(lcPlatform(), QStringLiteral("No picture drawn from \"%1\"").arg(path));
         return;
     }
-    const double scale =
-        std::min(double(maxWidth) / image.width(), double(maxHeight) / image.height());
-    const QSizeF size(image.width() * scale, image.height() * scale);
     const QPointF topLeft =
         fromBottomRight ? QPointF(x - size.width(), y - size.height()) : QPointF(x, y);
+    d->painter.setRenderHint(QPainter::SmoothPixmapTransform);
     d->painter.drawImage(QRectF(topLeft, size), image);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -65,7 +67,14 @@ public:
     // font cannot be loaded.
     static QString FontFamily();
 
+    // A picture is embedded at no more than this many pixels per inch of the box it is
+    // drawn in.
+    static constexpr double kMaxDpi = 200;
+
 private:
+    // The picture of the file at the size it is embedded with; drawn is its size in the
+    // box. A null image when the file is no picture.
+    QImage PictureFor(const QString& path, QSizeF& drawn, int maxWidth, int maxHeight);
     void Picture(const QString& path, int x, int y, int maxWidth, int maxHeight,
                  bool fromBottomRight);
 

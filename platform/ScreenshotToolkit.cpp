@@ -69,4 +69,23 @@ QImage DesktopScreenshotToolkit::LoadImage(const QString& path) {
     return reader.read();
 }
 
+void ScreenshotToolkit::PickImage() {
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT ImagePicked(QImage(), QString()); }, Qt::QueuedConnection);
+}
+
+void DesktopScreenshotToolkit::PickImage() {
+    const QString path = qEnvironmentVariable("SHAFTALIGN_PICK_IMAGE");
+    // The pick answers later, as a gallery does.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                Q_EMIT ImagePicked(QImage(), QString());
+            else
+                Q_EMIT ImagePicked(LoadImage(path), QFileInfo(path).absoluteFilePath());
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace platform

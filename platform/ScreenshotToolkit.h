@@ -30,6 +30,10 @@ public:
     virtual bool SavePng(const QImage& image, const QString& path) = 0;
     // A null image when the file is missing or no picture.
     virtual QImage LoadImage(const QString& path) = 0;
+    // Opens the gallery picker; ImagePicked comes later with the picture and its path, or
+    // with a null picture and no path when nothing was picked (a toolkit without a
+    // gallery).
+    virtual void PickImage();
 
     // The 22-character tail of a screenshot's file name for a local time.
     static QString TimeTail(const QDateTime& localTime, const QString& type);
@@ -38,6 +42,7 @@ Q_SIGNALS:
     void ScreenshotTaken(const QImage& picture);
     void ScreenshotSaved(const QString& fullPath);
     void ScreenshotNotSaved(const QString& fullPath);
+    void ImagePicked(const QImage& texture, const QString& path);
 };
 
 // The desktop toolkit: the picture comes from the app's window, and is written to a
@@ -59,6 +64,9 @@ public:
                         const QString& type) override;
     bool SavePng(const QImage& image, const QString& path) override;
     QImage LoadImage(const QString& path) override;
+    // The picture the environment variable SHAFTALIGN_PICK_IMAGE names (for walks), else
+    // nothing picked.
+    void PickImage() override;
 
     static constexpr double kSavedDelay = 0.5;
 

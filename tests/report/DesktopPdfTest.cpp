@@ -10,6 +10,7 @@
 #include "report/PdfReportController.h"
 #include "tests/report/ReportFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ReportFakes.h"
 
 namespace {
@@ -161,6 +162,57 @@ TEST_F(DesktopPdfTest, AReportThatDoesNotFitIsNeitherOpenedNorPublished) {
     EXPECT_EQ(share.calls, QStringList());
     EXPECT_FALSE(model.PdfCreated);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Run.png"});
+}
+
+}  // namespace
+
+namespace {
+
+// Each use of a picture in a PDF, as pdfimages lists them: "page width height object".
+QStringList embedded(const QString& pdf) {
+    QStringList out;
+    const QStringList lines = poppler("pdfimages", {"-list", pdf}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList cols = line.simplified().split(' ');
+        if (cols.size() > 11)
+            out << cols[0] + " " + cols[3] + " " + cols[4] + " " + cols[10];
+    }
+    return out;
+}
+
+class DesktopPdfPicturesTest : public testsupport::ReportFixture {};
+
+TEST_F(DesktopPdfPicturesTest, ALargePictureIsEmbeddedOnceAtTheBoxsResolution) {
+    const QString photo = path("photo.jpg");
+    {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(photo, "JPEG"));
+    }
+    const QString small = picture("small.png", {}, {90, 60});
+    const QString out = path("pictures.pdf");
+    platform::DesktopPdfWriter writer;
+    writer.StartNewDocument(out, 595, 842);
+    writer.StartNewPage(1);
+    // 288 x 216 points: 4 x 3 inches, 800 x 600 pixels at 200 per inch.
+    writer.AddPicture(photo, 50, 100, 288, 216);
+    writer.AddPicture(photo, 50, 400, 288, 216);
+    writer.AddPicture(small, 400, 100, 180, 120);  // never enlarged
+    writer.FinishCurrentPage();
+    writer.StartNewPage(2);
+    writer.AddPicture(photo, 50, 100, 288, 216);
+    writer.AddPicture(photo, 50, 400, 144, 108);  // a smaller box: a smaller picture
+    writer.FinishCurrentPage();
+    ASSERT_TRUE(writer.SaveDocument());
+    const QStringList uses = embedded(out);
+    ASSERT_EQ(uses.size(), 5) << uses.join('\n').toStdString();
+    const QString photoObject = uses[0].section(' ', 3);
+    EXPECT_EQ(uses[0], "1 800 600 " + photoObject);
+    EXPECT_EQ(uses[1], "1 800 600 " + photoObject) << "a picture used again is embedded once";
+    EXPECT_EQ(uses[2].section(' ', 0, 2), "1 90 60");
+    EXPECT_EQ(uses[3], "2 800 600 " + photoObject);
+    EXPECT_EQ(uses[4].section(' ', 0, 2), "2 400 300");
+    EXPECT_LT(QFileInfo(out).size(), 200 * 1024);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one walk against the app under Xvfb with a fresh data folder, which starts
 # as a copy of WALK.data/ when that folder exists. When WALK.expected exists, each
-# of its lines must appear in the walk's output, in that order.
+# of its lines must appear in the walk's output, in that order. WALK.camera.jpg is the
+# photo the desktop camera takes, WALK.pick.png the picture the gallery pick returns.
 #   run-walk.sh APP SCENE WALK DATA SHOTS [OPTION...]
 # The OPTIONs go to the app as they stand: --sim-panels, --firmware FILE (the image
 # the units are offered; a walk without it would find no upgrade button).
@@ -54,6 +55,10 @@ stop_server() {
     server_pid=
 }
 trap 'stop_server; [[ -n "$server_log" ]] && rm -f "$server_log"' EXIT
+for media in camera.jpg:SHAFTALIGN_TEST_CAMERA pick.png:SHAFTALIGN_PICK_IMAGE; do
+    picture="${walk%.walk}.${media%%:*}"
+    [[ -f "$picture" ]] && export "${media#*:}=$picture"
+done
 # The app's credential store is the real secret service, in a session of the walk's own.
 output="$("$support/with-keyring.sh" "$support/with-xvfb.sh" "$app" --scene "$scene" \
     --data-dir "$data" --walk "$walk" --fast --screenshots "$shots" "$@" 2>&1)"
