@@ -109,3 +109,7 @@ bool Composition::Start() {
     view_.AttachWindow(window_);
     return true;
 }
+
+Communication::DataSampler& Composition::dataSampler() {
+    return units_->sampler;
+}

@@ -26,6 +26,9 @@ class GuideOverlays;
 class SimulatorPanels;
 class connectionLog;
 class UnitCommunication;
+namespace Communication {
+class DataSampler;
+}
 namespace ViewControllers {
 class NumpadController;
 }
@@ -82,6 +85,8 @@ protected:
     // first when it goes, while the screens the window shows still stand.
     void CloseWindow();
     ViewComposition& view() { return view_; }
+    // The sampling loop, whose sweep reports the sampling screen judges.
+    Communication::DataSampler& dataSampler();
     Overlay& overlay() { return *overlay_; }
     LiveWidgets& liveWidgets() { return *liveWidgets_; }
     // Pictures of the app's window, for saved measurements and reports.

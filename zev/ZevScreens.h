@@ -29,6 +29,7 @@ struct ZevScreens {
         AppModel* model = nullptr;
         ZevMachineDimensionsModel* dimensions = nullptr;
         SampleViewController::Machine machine;
+        SweepSampling::Parts sweep;
         const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
         const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
         const ReviewController::Jobs* jobs = nullptr;
@@ -53,7 +54,7 @@ struct ZevScreens {
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay,
                  parts.reviewLines, parts.labels),
-          sample(parts.model, parts.machine),
+          sample(parts.model, parts.machine, parts.sweep),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),

@@ -1,9 +1,11 @@
 #include "zev/ZevWorkflowScreens.h"
 
 #include "zev/AlignmentController.h"
+#include "zev/SampleViewController.h"
 
-// The sampling screen's multipoint list will answer this.
-void ZevWorkflowScreens::ClearMultiPointMeasurements() {}
+void ZevWorkflowScreens::ClearMultiPointMeasurements() {
+    sample_.ClearMultiPointMeasurements();
+}
 
 void ZevWorkflowScreens::OpenMultipleFeetResult() {
     alignment_.multiFeetHandler().OpenMultipleFeetResult();

@@ -2,6 +2,7 @@
 
 #include "core/ports/IWorkflowScreens.h"
 
+class SampleViewController;
 namespace ZEV {
 class AlignmentController;
 }
@@ -10,8 +11,9 @@ class AlignmentController;
 // screen that answers it; a call whose screen has not come yet does nothing.
 class ZevWorkflowScreens : public IWorkflowScreens {
 public:
-    // alignment must outlive this.
-    explicit ZevWorkflowScreens(ZEV::AlignmentController& alignment) : alignment_(alignment) {}
+    // sample and alignment must outlive this.
+    ZevWorkflowScreens(SampleViewController& sample, ZEV::AlignmentController& alignment)
+        : sample_(sample), alignment_(alignment) {}
 
     void ClearMultiPointMeasurements() override;
     void OpenMultipleFeetResult() override;
@@ -20,5 +22,6 @@ public:
     void SetMachineListReturnScene(ScenePtr scene) override;
 
 private:
+    SampleViewController& sample_;
     ZEV::AlignmentController& alignment_;
 };
