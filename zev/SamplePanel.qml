@@ -75,27 +75,6 @@ Item {
             color: Theme.within
             font.pixelSize: 120
         }
-        // The way to turn for the sweep: both before the turn, then the one it goes.
-        Row {
-            objectName: "sweepArrows"
-            visible: SampleScreen.sweep.sweepArrowClockwise || SampleScreen.sweep.sweepArrowCounterClockwise
-            anchors.centerIn: parent
-            spacing: Theme.spacing
-            Label {
-                objectName: "sweepArrowClockwise"
-                visible: SampleScreen.sweep.sweepArrowClockwise
-                text: "\u21BB"
-                color: Theme.accent
-                font.pixelSize: 110
-            }
-            Label {
-                objectName: "sweepArrowCounterClockwise"
-                visible: SampleScreen.sweep.sweepArrowCounterClockwise
-                text: "\u21BA"
-                color: Theme.accent
-                font.pixelSize: 110
-            }
-        }
         Label {
             objectName: "XpressArrows"
             visible: SampleScreen.xpressArrows
@@ -103,6 +82,29 @@ Item {
             text: "\u21BB"
             color: Theme.accent
             font.pixelSize: 120
+        }
+    }
+
+    // The way to turn for the sweep: both before the turn, then the one it goes; above
+    // the coupling, clear of the sweep guide that covers the guide circle meanwhile.
+    Row {
+        objectName: "sweepArrows"
+        visible: SampleScreen.sweep.sweepArrowClockwise || SampleScreen.sweep.sweepArrowCounterClockwise
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
+        spacing: Theme.spacing
+        Label {
+            objectName: "sweepArrowClockwise"
+            visible: SampleScreen.sweep.sweepArrowClockwise
+            text: "\u21BB"
+            color: Theme.accent
+            font.pixelSize: 110
+        }
+        Label {
+            objectName: "sweepArrowCounterClockwise"
+            visible: SampleScreen.sweep.sweepArrowCounterClockwise
+            text: "\u21BA"
+            color: Theme.accent
+            font.pixelSize: 110
         }
     }
 
