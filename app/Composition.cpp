@@ -5,17 +5,24 @@
 #include <QQuickWindow>
 
 #include "platform/Node.h"
+#include "units/FirmwareUpgrade.h"
+#include "units/SystemTest.h"
 #include "units/UnitCommunication.h"
 #include "units/connectionLog.h"
 #include "units/sim/DataSimulator.h"
 #include "units/sim/Simulator.h"
 #include "view/CameraPictureProvider.h"
 #include "view/Overlay.h"
+#include "view/QmlFile.h"
 #include "view/entry/NumpadController.h"
+#include "view/settings/FirmwareUpgradeController.h"
 #include "view/settings/GxSelector.h"
 #include "view/settings/SettingsController.h"
+#include "view/settings/SystemTestController.h"
 #include "view/sim/DataSimulatorController.h"
 #include "view/sim/SimulatorPanels.h"
+#include "view/utilities/NeoCam.h"
+#include "view/utilities/ShadowManagerScript.h"
 #include "view/widgets/LiveWidgets.h"
 #include "zev/guides/GuideOverlays.h"
 
@@ -42,6 +49,11 @@ Composition::~Composition() {
 }
 
 void Composition::CloseWindow() {
+    if (window_ && neoCamInput_)
+        window_->removeEventFilter(neoCamInput_.get());
+    neoCam_.reset();
+    // The pictures' stage was made by the window's engine.
+    view_.DetachWindow();
     window_ = nullptr;
     engine_.reset();
     if (simulatorPanel_)
@@ -62,6 +74,10 @@ void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadControll
     overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
     settings_ = std::make_unique<SettingsController>(&scene_.model);
+    firmwareUpgrade_ = std::make_unique<FirmwareUpgrade>(units_->receiver, units_->sampler);
+    firmwareUpgradePanel_ = std::make_unique<FirmwareUpgradeController>(*firmwareUpgrade_);
+    systemTest_ = std::make_unique<SystemTest>(scene_.model, units_->sampler);
+    systemTestPanel_ = std::make_unique<SystemTestController>(*systemTest_);
     if (ViewControllers::Widgets::ValueSigns* signs = liveWidgets_->valueSigns())
         QObject::connect(settings_.get(), &SettingsController::OnInclinometerToggled, signs,
                          &ViewControllers::Widgets::ValueSigns::OnUseInclinometerChanged);
@@ -90,6 +106,12 @@ bool Composition::Start() {
     simulatorPanel_ = MakeSimulatorPanel();
     simulatorPanels_->setController(simulatorPanel_.get());
     simulatorPanels_->setActive(showSimPanels_);
+    // The shadow switch is the scene's; its control shows only for a developer.
+    shadows_ = std::make_unique<ShadowManagerScript>(&mirror_, developerTools_);
+    overlay_->screens()->Add(ViewControllers::ScreenPanel::Of(
+        shadows_.get(),
+        QmlFile(QStringLiteral("ShaftAlign.View"), QStringLiteral("ShadowControlPanel.qml")),
+        "controlShown"));
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
@@ -107,6 +129,11 @@ bool Composition::Start() {
     if (!window_)
         return false;
     view_.AttachWindow(window_);
+    if (developerTools_ && view_.cameras() && view_.cameras()->MainCamera) {
+        neoCamInput_ = std::make_unique<NeoCamInput>();
+        window_->installEventFilter(neoCamInput_.get());
+        neoCam_ = std::make_unique<NeoCam>(view_.cameras()->MainCamera, neoCamInput_.get());
+    }
     return true;
 }
 

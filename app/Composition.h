@@ -21,6 +21,10 @@ class QQuickWindow;
 class SaveManager;
 class SceneMirror;
 class SettingsController;
+class FirmwareUpgrade;
+class FirmwareUpgradeController;
+class SystemTest;
+class SystemTestController;
 class GxSelector;
 class GuideOverlays;
 class SimulatorPanels;
@@ -29,6 +33,9 @@ class UnitCommunication;
 namespace Communication {
 class DataSampler;
 }
+class NeoCam;
+class NeoCamInput;
+class ShadowManagerScript;
 namespace ViewControllers {
 class NumpadController;
 }
@@ -49,6 +56,9 @@ public:
     // Runs the scene's fixed start order, shows the simulator panels' controller and
     // opens the window. False when the window could not be made.
     bool Start();
+    // Before Start: the developer's free camera on the main camera (keys and mouse) and
+    // the shadow switch on screen.
+    void EnableDeveloperTools() { developerTools_ = true; }
 
     AppScene& scene() { return scene_; }
     AppModel& model() { return scene_.model; }
@@ -73,8 +83,8 @@ protected:
     // The desktop's simulated units as the Bluetooth service, and unit communication.
     void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
     // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
-    // own and the settings drawer over the 3D view; the generation looks of the units on
-    // the shafts.
+    // own, the settings drawer with the firmware upgrade and the system test over the 3D
+    // view; the generation looks of the units on the shafts.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
                         LiveWidgets::Parts widgets);
     // The camera rig and, in the horizontal workflow, the orchestrator.
@@ -89,6 +99,7 @@ protected:
     Communication::DataSampler& dataSampler();
     Overlay& overlay() { return *overlay_; }
     LiveWidgets& liveWidgets() { return *liveWidgets_; }
+    SettingsController& settings() { return *settings_; }
     // Pictures of the app's window, for saved measurements and reports.
     platform::ScreenshotToolkit& screenshotToolkit() { return screenshotToolkit_; }
 
@@ -113,10 +124,19 @@ private:
     std::unique_ptr<LiveWidgets> liveWidgets_;
     std::unique_ptr<connectionLog> connectionLog_;
     std::unique_ptr<SettingsController> settings_;
+    // The service panels over the drawer.
+    std::unique_ptr<FirmwareUpgrade> firmwareUpgrade_;
+    std::unique_ptr<FirmwareUpgradeController> firmwareUpgradePanel_;
+    std::unique_ptr<SystemTest> systemTest_;
+    std::unique_ptr<SystemTestController> systemTestPanel_;
     std::vector<std::unique_ptr<GxSelector>> gxSelectors_;
     // The presentation goes before the core scene it shows.
     ViewComposition view_;
     std::unique_ptr<DataSimulatorController> simulatorPanel_;
+    bool developerTools_ = false;
+    std::unique_ptr<ShadowManagerScript> shadows_;
+    std::unique_ptr<NeoCamInput> neoCamInput_;
+    std::unique_ptr<NeoCam> neoCam_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     // The pictures come from the window once it is open.

@@ -33,11 +33,8 @@ ApplicationWindow {
         onWidthChanged: AppShell.mirror.viewSize = Qt.size(width, height)
         onHeightChanged: AppShell.mirror.viewSize = Qt.size(width, height)
 
-        environment: Q3D.SceneEnvironment {
-            backgroundMode: Q3D.SceneEnvironment.Color
-            clearColor: "#1b2026"
-            antialiasingMode: Q3D.SceneEnvironment.MSAA
-            antialiasingQuality: Q3D.SceneEnvironment.High
+        environment: MirrorEnvironment {
+            clearColor: AppShell.mirror.clearColor
         }
 
         Q3D.CustomCamera {
@@ -50,134 +47,113 @@ ApplicationWindow {
 
     // The mirrored scene itself, outside the view so the sweep guide's live picture can
     // draw it too.
-    Q3D.Node {
+    MirroredScene {
         id: sceneContent
-
-        Q3D.Repeater3D {
-            model: AppShell.mirror.models
-            delegate: Q3D.Model {
-                id: mesh
-                required property var model
-                source: model.source
-                position: model.position
-                rotation: model.rotation
-                scale: model.scale
-                materials: Q3D.PrincipledMaterial {
-                    baseColor: mesh.model.color
-                    opacity: mesh.model.opacity
-                    metalness: mesh.model.metalness
-                    roughness: mesh.model.roughness
-                    alphaMode: mesh.model.opacity < 1 ? Q3D.PrincipledMaterial.Blend : Q3D.PrincipledMaterial.Opaque
-                }
-            }
-        }
-        Q3D.Repeater3D {
-            model: AppShell.mirror.directionalLights
-            delegate: Q3D.DirectionalLight {
-                required property var model
-                rotation: model.rotation
-                color: model.color
-                brightness: model.brightness
-                ambientColor: Qt.rgba(0.12, 0.12, 0.14, 1)
-            }
-        }
-        Q3D.Repeater3D {
-            model: AppShell.mirror.pointLights
-            delegate: Q3D.PointLight {
-                required property var model
-                position: model.position
-                color: model.color
-                brightness: model.brightness
-            }
-        }
-    }
-
-    // The machine's dimension labels on the 3D view, beneath everything else.
-    SceneLabelsLayer {
-        objectName: "sceneLabels"
-        anchors.fill: parent
-    }
-
-    Rectangle {
-        id: header
-        objectName: "header"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 72
-        color: "#cc11151a"
-        Label {
-            objectName: "productLabel"
-            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
-            text: AppShell.productName
-            font.pixelSize: 32
-            font.bold: true
-        }
-        Label {
-            objectName: "sceneLabel"
-            // Left of the settings button.
-            anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
-            text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
-            font.pixelSize: 26
-        }
-    }
-
-    // The units' live readings over the view.
-    LiveValuesLayer {
-        objectName: "liveValues"
-        anchors.fill: parent
-        takingPicture: window.takingPicture
-    }
-
-    // The backdrop of the tolerance and target-value views, beneath their screens.
-    Rectangle {
-        objectName: "background"
-        anchors.fill: parent
-        visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
-        color: Theme.backdrop
-        opacity: 0.92
-    }
-
-    // The running workflow's screens, each made when it first shows.
-    ScreensLayer {
-        objectName: "screens"
-        anchors.fill: parent
-        visible: !window.takingPicture
-    }
-
-    // The small looseness warnings and the sweep guide's panel.
-    GuideOverlayLayer {
-        objectName: "guideOverlays"
-        anchors.fill: parent
-        scene: sceneContent
         mirror: AppShell.mirror
     }
 
-    // The result overlay of a picture being saved, made when a save first shows it;
-    // only the horizontal workflow saves so.
-    FirstUseLoader {
-        anchors.fill: parent
-        needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
-                && (SaveImage.panelVisible || SaveImage.message !== "")
-        sourceComponent: Component { SaveImagePanel {} }
-    }
+    // The 2D layers are laid out on a canvas of at least 1920 x 1080 pixels, scaled as a
+    // whole to the window: one scale for sizes, fonts and margins, fitted so that the
+    // canvas fills the window and keeps both sides at least as long as the layout needs
+    // (a wider window gives a wider canvas, a taller one a taller canvas). At 1920 x 1080
+    // it is the window itself.
+    Binding { target: Theme; property: "scale"; value: canvas.scale }
+    Item {
+        id: canvas
+        objectName: "canvas"
+        // Never zero: a window shrunk to nothing keeps the canvas finite.
+        scale: Math.max(0.05, Math.min(window.width / Theme.layoutWidth, window.height / Theme.layoutHeight))
+        transformOrigin: Item.TopLeft
+        width: window.width / scale
+        height: window.height / scale
 
-    // The settings button in the top bar and the settings drawer.
-    SettingsLayer {
-        objectName: "settings"
-        anchors.fill: parent
-        takingPicture: window.takingPicture
-    }
+        // The machine's dimension labels on the 3D view, beneath everything else.
+        SceneLabelsLayer {
+            objectName: "sceneLabels"
+            anchors.fill: parent
+        }
 
-    // Keypad, keyboards and popups over the view and the header.
-    OverlayLayer {
-        objectName: "overlay"
-        anchors.fill: parent
-    }
+        Rectangle {
+            id: header
+            objectName: "header"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 72
+            color: "#cc11151a"
+            Label {
+                objectName: "productLabel"
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+                text: AppShell.productName
+                font.pixelSize: 32
+                font.bold: true
+            }
+            Label {
+                objectName: "sceneLabel"
+                // Left of the settings button.
+                anchors { right: parent.right; rightMargin: 24 + Theme.touch + 16; verticalCenter: parent.verticalCenter }
+                text: AppShell.sceneName === "vy_diz" ? qsTr("Vertical machines") : qsTr("Horizontal machines")
+                font.pixelSize: 26
+            }
+        }
 
-    // The simulated units' control panels (--sim-panels), made only then.
-    Loader {
-        anchors.fill: parent
-        z: 100
-        active: SimulatorPanels.active
-        sourceComponent: SimulatorPanel {}
+        // The units' live readings over the view.
+        LiveValuesLayer {
+            objectName: "liveValues"
+            anchors.fill: parent
+            takingPicture: window.takingPicture
+        }
+
+        // The backdrop of the tolerance and target-value views, beneath their screens.
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            visible: ViewOverlay !== null && ViewOverlay.numpad !== null && ViewOverlay.numpad.backgroundActive
+            color: Theme.backdrop
+            opacity: 0.92
+        }
+
+        // The running workflow's screens, each made when it first shows.
+        ScreensLayer {
+            objectName: "screens"
+            anchors.fill: parent
+            visible: !window.takingPicture
+        }
+
+        // The small looseness warnings and the sweep guide's panel.
+        GuideOverlayLayer {
+            objectName: "guideOverlays"
+            anchors.fill: parent
+            scene: sceneContent
+            mirror: AppShell.mirror
+        }
+
+        // The result overlay of a picture being saved, made when a save first shows it;
+        // only the horizontal workflow saves so.
+        FirstUseLoader {
+            anchors.fill: parent
+            needed: AppShell.sceneName === "vy_zev" && SaveImage !== null
+                    && (SaveImage.panelVisible || SaveImage.message !== "")
+            sourceComponent: Component { SaveImagePanel {} }
+        }
+
+        // The settings button in the top bar and the settings drawer.
+        SettingsLayer {
+            objectName: "settings"
+            anchors.fill: parent
+            takingPicture: window.takingPicture
+        }
+
+        // Keypad, keyboards and popups over the view and the header.
+        OverlayLayer {
+            objectName: "overlay"
+            anchors.fill: parent
+        }
+
+        // The simulated units' control panels (--sim-panels), made only then.
+        Loader {
+            anchors.fill: parent
+            z: 100
+            active: SimulatorPanels.active
+            sourceComponent: SimulatorPanel {}
+        }
     }
 }

@@ -1,17 +1,22 @@
 #include "app/ZevComposition.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/navigators/zev/ZevNavigators.h"
+#include "platform/Assets.h"
 #include "platform/Preferences.h"
+#include "storage/TextFiles.h"
 #include "units/sim/zev/ZevDataSimulator.h"
 #include "view/Cameras.h"
 #include "view/Overlay.h"
 #include "view/QmlFile.h"
 #include "view/SceneMirror.h"
+#include "view/settings/SettingsController.h"
 #include "view/sim/zev/ZevDataSimulatorController.h"
 #include "view/widgets/LiveWidgets.h"
+#include "view/widgets/SoftFootDoneController.h"
 #include "zev/NumpadController.h"
 #include "zev/guides/AngleClockGuidePopup.h"
 #include "zev/guides/GuideOverlays.h"
@@ -140,6 +145,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     saveManager_ = std::make_unique<SaveManager>(save);
 
     machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    engineSwitcher_ =
+        std::make_unique<EngineSwitcherScript>(EngineSwitcherScript::Parts::FromScene(sceneRoot));
+    faders_ = std::make_unique<Faders>(sceneRoot);
+    if (ZEV::MachineModel* machine = machine_->machineModel()) {
+        // The ghost units pulse while they show.
+        QPointer<platform::Node> ghosts = machine->parts().ghostUnits;
+        QObject::connect(machine, &ZEV::MachineModel::GhostUnitsShown, faders_.get(),
+                         [this, ghosts](bool shown) { faders_->Shown(ghosts, shown); });
+    }
     // The camera rig and the orchestrator before the screens, whose flip buttons turn the
     // screen through it.
     ComposeView(machine_->machineModel());
@@ -178,12 +192,17 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.keyboard = overlay().keyboard();
     parts.images = &targetValueImages_;
     parts.saver = saveManager_.get();
+    softFootFiles_.save = saveManager_.get();
+    parts.nativeKeyboard = overlay().nativeKeyboard();
+    parts.softFootSaver = &softFootFiles_;
+    // The scene's key light stands for the regular set-up; the overview has its own.
+    parts.softFootLights = {sceneRoot.find(u"KeyLight"), sceneRoot.find(u"SoftfootOverviewLight")};
     parts.machineModel = machine_->machineModel();
     parts.flipper = gui_.get();
-    resultPictures_.machine = machine_->machineModel();
-    // The scene may give the motor no foundation of its own; the pictures do without.
-    resultPictures_.foundation = sceneRoot.findInDescendants(u"MotorFoundation");
-    parts.resultPictures = &resultPictures_;
+    resultPictures_ =
+        std::make_unique<ZEV::ResultPictures>(view().cameras(), machine_->machineModel(),
+                                              sceneRoot.findInDescendants(u"MotorFoundation"));
+    parts.resultPictures = resultPictures_.get();
     parts.frontShimsGroup = sceneRoot.findInDescendants(u"FrontShimsGroup");
     parts.sensorHitDisplay = sensorHit_.get();
     {
@@ -193,14 +212,25 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                                                             view().cameras());
     }
     parts.liveFeet = liveFeet_.get();
+    parts.autoConnect = &autoConnect_;
+    parts.engineSwitcher = engineSwitcher_.get();
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
     parts.labels = view().labels();
+    parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
-    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->sample, screens_->alignment);
+    reviewRefresh_.review = &screens_->review;
+    MachineListController::Parts list;
+    list.model = &model();
+    list.dimensions = &dimensions;
+    list.toolkit = &screenshotToolkit();
+    list.review = &reviewRefresh_;
+    list.settings = &settings();
+    machineList_ = std::make_unique<MachineListController>(list);
+    workflowScreens_ =
+        std::make_unique<ZevWorkflowScreens>(screens_->sample, screens_->alignment, *machineList_);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
-    resultPictures_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
     QObject::connect(
         &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
@@ -208,7 +238,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
         });
     screens_->Register(gui_->Screens(), overlay().numpad());
-    machineList_.Register(gui_->Screens());
+    machineList_->Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
         &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot), nullptr,
         screens_->sample.spinner());
@@ -245,8 +275,39 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          &screens_->alignment, &ZEV::AlignmentController::ScreenFlip);
         QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
+                         &screens_->feetLockAlignment, &FeetLockAlignmentController::OnScreenFlip);
+        QObject::connect(gui, &ViewControllers::ZEV::GUIController::OnScreenFlip,
                          machine_->arrowController(),
                          [this] { machine_->arrowController()->EvalArrows(model().activeView()); });
+    }
+
+    flipButton_ = std::make_unique<ZEV::FlipScreenButtonController>(
+        &model(), screens_->review, screens_->alignment, &autoConnect_, gui_.get());
+    swipeMenus_.model = &model();
+    swipeMenus_.numpad = overlay().numpad();
+    {
+        SwipeScreenManagerScript::Parts swipe;
+        swipe.model = &model();
+        swipe.touches = &view().touches();
+        swipe.menuesThatBlockSwipe = &swipeMenus_;
+        swipe.flipper = gui_.get();
+        swipe.flipTrans = gui_->GetTransition(u"FlipScreen");
+        swipe.flipConfigTrans = gui_->GetTransition(u"FlipConfiguration");
+        swipe.flipShimsTrans = gui_->GetTransition(u"FlipShims");
+        swipe.anchor = view().cameras() ? view().cameras()->MainCameraAnchor : nullptr;
+        swipe.reviewController = &screens_->review;
+        swipe.configurationController = &screens_->configuration;
+        swipe.alignmentController = &screens_->alignment;
+        // The swipe length: between two places on the screen the scene data names.
+        if (platform::Node* places = sceneRoot.find(u"SwipeScreenManager")) {
+            const auto share = [&](const char* key, QPointF fallback) {
+                const QVariantList xy = places->properties().value(QLatin1String(key)).toList();
+                return xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble()) : fallback;
+            };
+            swipe.top = share("top", swipe.top);
+            swipe.sidemax = share("sidemax", swipe.sidemax);
+        }
+        swipe_ = std::make_unique<SwipeScreenManagerScript>(swipe);
     }
 
     pdfReport_ = std::make_unique<PdfReportController>(&model(), &screenshotToolkit());
@@ -258,8 +319,28 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         "enlargeable"));
     overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
         sensorHit_.get(), QmlFile(kZevModule, QStringLiteral("SensorHitPanel.qml")), "enabled"));
+    softFootDone_ = std::make_unique<ViewControllers::Widgets::SoftFootDoneController>(&model());
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        softFootDone_.get(),
+        QmlFile(QStringLiteral("ShaftAlign.View"), QStringLiteral("SoftFootDoneBadge.qml")),
+        "shown"));
+    overlay().screens()->Add(ViewControllers::ScreenPanel::Of(
+        flipButton_.get(), QmlFile(kZevModule, QStringLiteral("FlipScreenPanel.qml")), "needed"));
     cloudClient_ = std::make_unique<Tamrik::MobileApp::AlignmentClient::Client>(
         QUrl(platform::Preferences::instance().GetString(QStringLiteral("CLOUD_URL"))));
+}
+
+bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
+    return MachineListController::HasLocalWorkOrderFolders();
+}
+
+void ZevComposition::ReviewRefresh::UpdateUI() {
+    if (review)
+        review->UpdateUI();
+}
+
+bool ZevComposition::SwipeMenus::AnyShown() const {
+    return (model && model->PopupsActive()) || (numpad && numpad->numpadPanelActive());
 }
 
 void ZevComposition::TargetValueImages::GenerateDefaultRenderImages() {
@@ -273,36 +354,36 @@ void ZevComposition::TargetValueImages::GenerateTargetValuesRenderImages(bool) {
         cameras->GenerateTargetValuesRenderImages({});
 }
 
-void ZevComposition::ResultPictures::SetVerticalMotorPosition(int a, int o, float ap, float op,
-                                                              int a1, int a2) {
-    if (machine)
-        machine->SetVerticalMotorPosition(a, o, ap, op, a1, a2);
+QString ZevComposition::SoftFootFiles::ValidateFilename(const QString& name) const {
+    return save ? save->screenshots().ValidateFilename(name) : name;
 }
 
-void ZevComposition::ResultPictures::SetHorizontalMotorPosition(int a, int o, float ap, float op,
-                                                                int a1, int a2) {
-    if (machine)
-        machine->SetHorizontalMotorPosition(a, o, ap, op, a1, a2);
+QString ZevComposition::SoftFootFiles::SaveScreenshot(const QString& name,
+                                                      std::function<void()> taken,
+                                                      std::function<void(bool written)> saved) {
+    if (!save)
+        return {};
+    // The folder of a first save does not exist yet; one outside the data is refused below.
+    const QString folder = QDir::cleanPath(save->CurrentSaveFolder());
+    if (folder.startsWith(QDir::cleanPath(platform::Paths::dataDir()) + u'/'))
+        QDir().mkpath(folder);
+    return save->screenshots().SaveScreenshot(
+        name,
+        [taken = std::move(taken)](const QImage&) {
+            if (taken)
+                taken();
+        },
+        [saved = std::move(saved)](const QString& path) {
+            if (saved)
+                saved(!path.isEmpty());
+        });
 }
 
-void ZevComposition::ResultPictures::PlaceMotorFoundation(const QVector3D& localPosition) {
-    if (foundation)
-        foundation->setLocalPosition(localPosition);
-}
-
-void ZevComposition::ResultPictures::GenerateSideAlignmentImages() {
-    if (cameras)
-        cameras->GenerateSideAlignmentImages();
-}
-
-void ZevComposition::ResultPictures::GenerateTopAlignmentImages() {
-    if (cameras)
-        cameras->GenerateTopAlignmentImages();
-}
-
-void ZevComposition::ResultPictures::GenerateDefaultRenderImages() {
-    if (cameras)
-        cameras->GenerateDefaultRenderImages();
+bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
+                                                const MeasurementRecord::Values& values,
+                                                QString* error) {
+    return storage::WriteLines(platform::Paths::dataFile(relativePath + QStringLiteral(".txt")),
+                               MeasurementRecord::SoftFootRecord(values), error);
 }
 
 ZevComposition::~ZevComposition() {
@@ -312,6 +393,7 @@ ZevComposition::~ZevComposition() {
 void ZevComposition::StartWorkflow() {
     views_->Start();
     screens_->Start();
+    softFootDone_->Start();
     coupling_.Start();
     feet_.Start();
     spacerShaft_.Start();
@@ -321,6 +403,7 @@ void ZevComposition::StartWorkflow() {
     softFoot_.Start();
     machine_->Start();
     sweepGuide_->Start();
+    autoConnect_.Start();
 }
 
 std::unique_ptr<DataSimulatorController> ZevComposition::MakeSimulatorPanel() {

@@ -14,9 +14,16 @@
 #include "storage/MachineListController.h"
 #include "storage/SaveManager.h"
 #include "storage/cloud/Client.h"
+#include "units/AutoConnectBT.h"
+#include "view/effects/EngineSwitcherScript.h"
+#include "view/effects/Faders.h"
+#include "zev/FlipScreenButtonController.h"
 #include "zev/GUIController.h"
+#include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
+#include "zev/ResultPictures.h"
+#include "zev/SwipeScreenManagerScript.h"
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -25,6 +32,9 @@
 
 class Cameras;
 class MachinePresentation;
+namespace ViewControllers::Widgets {
+class SoftFootDoneController;
+}
 namespace Popups {
 class AngleClockGuidePopup;
 class GuideTwelve;
@@ -77,26 +87,41 @@ private:
         void GenerateTargetValuesRenderImages(bool flipped) override;
     };
     TargetValueImages targetValueImages_;
-    // The result screen's pictures: the machine model's motor, its foundation, the cameras.
-    struct ResultPictures : ResultViewController::MotorPictures {
-        Cameras* cameras = nullptr;
-        ZEV::MachineModel* machine = nullptr;
-        QPointer<platform::Node> foundation;
-        void SetVerticalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void SetHorizontalMotorPosition(int a, int o, float ap, float op, int a1, int a2) override;
-        void PlaceMotorFoundation(const QVector3D& localPosition) override;
-        void GenerateSideAlignmentImages() override;
-        void GenerateTopAlignmentImages() override;
-        void GenerateDefaultRenderImages() override;
-    };
-    ResultPictures resultPictures_;
+    std::unique_ptr<ZEV::ResultPictures> resultPictures_;
     // Where the live screen's foot texts stand: under the motor's feet.
     std::unique_ptr<ZEV::LiveFeetOnScreen> liveFeet_;
+    // The soft-foot check's picture through the save's screenshots, and its record.
+    struct SoftFootFiles : ISoftFootSaver {
+        SaveManager* save = nullptr;
+        QString ValidateFilename(const QString& name) const override;
+        QString SaveScreenshot(const QString& name, std::function<void()> taken,
+                               std::function<void(bool written)> saved) override;
+        bool WriteRecord(const QString& relativePath, const MeasurementRecord::Values& values,
+                         QString* error) override;
+    };
+    SoftFootFiles softFootFiles_;
+    std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
+    // The machine models, their floors and colours; the faders the scene attaches; the
+    // automatic connection's busy sign. Before the screens, which use them.
+    std::unique_ptr<EngineSwitcherScript> engineSwitcher_;
+    std::unique_ptr<Faders> faders_;
+    Widgets::AutoConnectBT autoConnect_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;
     std::unique_ptr<ZevScreens> screens_;
+    // The review screen asks whether work orders wait in the user's folder.
+    struct ReviewJobs : ReviewController::Jobs {
+        bool HasLocalWorkOrderFolders() const override;
+    };
+    ReviewJobs reviewJobs_;
+    // The machine list refreshes the review screen as it comes and goes.
+    struct ReviewRefresh : MachineListController::Review {
+        ReviewController* review = nullptr;
+        void UpdateUI() override;
+    };
+    ReviewRefresh reviewRefresh_;
+    std::unique_ptr<MachineListController> machineList_;
     // What the command handlers ask of the screens, through the Context.
     std::unique_ptr<ZevWorkflowScreens> workflowScreens_;
-    MachineListController machineList_;
     std::unique_ptr<SaveManager> saveManager_;
     std::unique_ptr<PdfReportController> pdfReport_;
     std::unique_ptr<Tamrik::MobileApp::AlignmentClient::Client> cloudClient_;
@@ -105,4 +130,13 @@ private:
     std::unique_ptr<Popups::AngleClockGuidePopup> clockGuide_;
     std::unique_ptr<Popups::GuideTwelve> guideTwelve_;
     std::unique_ptr<Popups::SweepGuidePopup> sweepGuide_;
+    std::unique_ptr<ZEV::FlipScreenButtonController> flipButton_;
+    // Swiping is blocked while a popup or the keypad shows.
+    struct SwipeMenus : SwipeScreenManagerScript::Menus {
+        const AppModel* model = nullptr;
+        const ViewControllers::NumpadController* numpad = nullptr;
+        bool AnyShown() const override;
+    };
+    SwipeMenus swipeMenus_;
+    std::unique_ptr<SwipeScreenManagerScript> swipe_;
 };

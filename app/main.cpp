@@ -3,10 +3,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSize>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/AppShell.h"
@@ -16,6 +19,7 @@
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
 #include "platform/SceneLoader.h"
+#include "units/FirmwareUpgrade.h"
 #include "walk/GuideSteps.h"
 #include "walk/ReportSteps.h"
 #include "walk/SaveSteps.h"
@@ -37,7 +41,22 @@ struct Options {
     QString screenshots;
     bool firstFrame = false;
     bool simPanels = false;
+    QString firmware;
+    bool developer = false;
+    QSize windowSize;  // empty: the window's own size
 };
+
+// "WxH", both at least 1; an empty size otherwise.
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() != 2)
+        return {};
+    bool okW = false;
+    bool okH = false;
+    const int w = parts[0].toInt(&okW);
+    const int h = parts[1].toInt(&okH);
+    return okW && okH && w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
 
 Options parseOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
@@ -67,7 +86,19 @@ Options parseOptions(const QCoreApplication& app) {
     const QCommandLineOption simPanels(
         QStringLiteral("sim-panels"),
         QStringLiteral("Show the simulated units' control panels (for development)."));
-    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels});
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Offer this firmware file as the units' upgrade (for development)."),
+        QStringLiteral("file"));
+    const QCommandLineOption developer(
+        QStringLiteral("developer"),
+        QStringLiteral("Developer tools: a free camera on the keys and mouse (left Control holds "
+                       "it) and the shadow switch."));
+    const QCommandLineOption windowSize(
+        QStringLiteral("window-size"),
+        QStringLiteral("Size of the window in pixels (default 1920x1080)."), QStringLiteral("WxH"));
+    parser.addOptions({scene, dataDir, walk, fast, shots, firstFrame, simPanels, firmware,
+                       developer, windowSize});
     parser.process(app);
     Options o;
     o.scene = parser.value(scene);
@@ -77,6 +108,16 @@ Options parseOptions(const QCoreApplication& app) {
     o.screenshots = parser.value(shots);
     o.firstFrame = parser.isSet(firstFrame);
     o.simPanels = parser.isSet(simPanels);
+    o.firmware = parser.value(firmware);
+    o.developer = parser.isSet(developer);
+    if (parser.isSet(windowSize)) {
+        o.windowSize = parseSize(parser.value(windowSize));
+        if (o.windowSize.isEmpty()) {
+            std::fprintf(stderr, "bad window size \"%s\" (WxH, e.g. 1280x800)\n",
+                         qPrintable(parser.value(windowSize)));
+            std::exit(2);
+        }
+    }
     return o;
 }
 
@@ -91,6 +132,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "unknown scene \"%s\" (vy_zev or vy_diz)\n",
                      qPrintable(options.scene));
         return 2;
+    }
+    if (!options.firmware.isEmpty()) {
+        // The file's name is the version it brings, as a packaged one's is.
+        const QFileInfo file(options.firmware);
+        FirmwareUpgrade::UpgradeFolder = file.absolutePath();
+        FirmwareUpgrade::UpgradeFileName = file.fileName();
     }
     if (!options.dataDir.isEmpty())
         platform::Paths::setDataDir(QDir(options.dataDir).absolutePath());
@@ -111,9 +158,13 @@ int main(int argc, char* argv[]) {
         composition = std::make_unique<DizComposition>(*scene, *shell.mirror(), options.simPanels);
     else
         composition = std::make_unique<ZevComposition>(*scene, *shell.mirror(), options.simPanels);
+    if (options.developer)
+        composition->EnableDeveloperTools();
     if (!composition->Start())
         return 3;
     QQuickWindow* window = composition->window();
+    if (!options.windowSize.isEmpty())
+        window->resize(options.windowSize);
     shell.attachWindow(window);
 
     if (!options.walk.isEmpty()) {

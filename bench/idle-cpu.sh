@@ -6,8 +6,10 @@
 #   xvfb-run -a -s '-screen 0 1920x1080x24' bench/idle-cpu.sh [APP] [SECONDS] [APP OPTIONS...]
 #
 # APP defaults to build/release/app/shaftalign, SECONDS to 30; further arguments go to the
-# app (--scene vy_diz, --walk FILE, ...). Prints CPU seconds per wall second of each and
-# the ratios.
+# app (--scene vy_diz, --walk FILE, ...). With a walk (bench/live.walk: the live alignment
+# screen with two units streaming), counting starts once the walk has printed its
+# "activeView=" line, i.e. the app is where it should be left alone. Prints CPU seconds per
+# wall second of each and the ratios.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 app="${1:-$here/../build/release/app/shaftalign}"
@@ -22,7 +24,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
 # utime + stime of a process and all its threads, in clock ticks.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-"$app" --data-dir "$data" "$@" >/dev/null 2>&1 &
+"$app" --data-dir "$data" "$@" >"$data/app.out" 2>&1 &
 pids=($!)
 "$qml" "$here/BareStatic.qml" >/dev/null 2>&1 &
 pids+=($!)
@@ -31,6 +33,22 @@ pids+=($!)
 
 # Start-up is not idling: count from when all three are up.
 sleep 5
+case " $* " in
+    *" --walk "*)
+        for _ in $(seq 600); do
+            grep -q '^activeView=' "$data/app.out" && break
+            kill -0 "${pids[0]}" 2>/dev/null || break
+            sleep 0.5
+        done
+        grep '^activeView=' "$data/app.out" || {
+            echo "the walk did not get there:" >&2
+            tail -5 "$data/app.out" >&2
+            exit 1
+        }
+        # The screen's own entry (its camera move) is not idling either.
+        sleep 3
+        ;;
+esac
 declare -a before
 for i in 0 1 2; do before[i]=$(ticks "${pids[i]}"); done
 start=$(date +%s.%N)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QMatrix4x4>
+#include <QSet>
 #include <QString>
 #include <QVector3D>
 #include <QVector>
@@ -24,6 +25,8 @@ struct Camera {
     bool enabled = true;
     // Replaces the perspective when set (off-axis projections).
     std::optional<QMatrix4x4> customProjection;
+    // What the view shows where nothing is drawn; invalid: the view's own backdrop.
+    QColor backgroundColor;
 
     QMatrix4x4 perspectiveMatrix() const;
     QMatrix4x4 projectionMatrix() const {
@@ -48,6 +51,10 @@ struct Material {
     float alpha = 1.0f;
     QHash<QString, float> floats;
     QHash<QString, QColor> colors;
+    // How the surface blends: the switched-on shader keywords ("_ALPHABLEND_ON", ...) and
+    // the draw order among the others (-1: the default of its kind).
+    QSet<QString> keywords;
+    int renderQueue = -1;
 
     float opacity() const { return alpha * float(color.alphaF()); }
     float floatValue(const QString& name, float fallback = 0.0f) const {

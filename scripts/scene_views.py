@@ -61,6 +61,8 @@ MEASUREMENT_MOVES = [
     ("C2M_M2F", "c2m", "m2f"),
     ("M2F_F2F", "m2f", "f2f"),
     ("FS2FS_FS2F", "fs2fs", "fs2f"),
+    # The feet-lock trips ask for the stationary feet after the last distance.
+    ("F2F_FS2FS", "f2f", "fs2fs"),
     ("MultipleFeet/MultipleFeet0ToFeet1", "s2m", "MultipleFeet/Feet1"),
     ("MultipleFeet/MultipleFeet1ToFeet2", "MultipleFeet/Feet1", "MultipleFeet/Feet2"),
     ("MultipleFeet/MultipleFeet2ToFeet3", "MultipleFeet/Feet2", "MultipleFeet/Feet3"),
@@ -384,11 +386,12 @@ def rig(zev):
             "sweepGuideCameraFlippedPos": [194, 10.5, -63],
             "sweepGuideCameraNormalRot": [-16.6, 63.4, 0],
             "sweepGuideCameraFlippedRot": [-16.6, -116.6, 0],
-            "TopAlignmentTexture": [1024, 512], "SideAlignmentTexture": [1024, 512],
-            "TopAlignmentTextureFlipped": [1024, 512], "SideAlignmentTextureFlipped": [1024, 512],
-            "TopAlignmentTextureLowRes": [512, 256], "SideAlignmentTextureLowRes": [512, 256],
-            "TopAlignmentTextureFlippedLowRes": [512, 256],
-            "SideAlignmentTextureFlippedLowRes": [512, 256],
+            # The result screen's side and top pictures, at the size it shows them.
+            "TopAlignmentTexture": [240, 120], "SideAlignmentTexture": [240, 120],
+            "TopAlignmentTextureFlipped": [240, 120], "SideAlignmentTextureFlipped": [240, 120],
+            "TopAlignmentTextureLowRes": [120, 60], "SideAlignmentTextureLowRes": [120, 60],
+            "TopAlignmentTextureFlippedLowRes": [120, 60],
+            "SideAlignmentTextureFlippedLowRes": [120, 60],
         })
     return {"name": "CameraRig", "properties": refs}
 
@@ -402,7 +405,8 @@ def main_camera(view, fov):
         "children": [{
             "name": "MainCamera",
             "camera": {"fieldOfView": fov, "near": 0.5, "far": 500, "aspect": 1.7778},
-            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"}},
+            "properties": {"offAxisProjection": {"projectionScreen": "OffAxisScreen"},
+                           "skyboxAdjuster": True},
             "children": [{"name": "FillLight",
                           "light": {"kind": "Directional", "color": "#DCE6FF",
                                     "brightness": 0.35}}],

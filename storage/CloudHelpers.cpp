@@ -208,6 +208,35 @@ bool CloudHelpers::CreateDummyDataFile(const QString& folder, const QString& mac
     return true;
 }
 
+namespace {
+
+// What getMeasurements gathers: a text of nine lines or more that is no soft-foot record.
+bool isMeasurementRecord(const QFileInfo& text) {
+    const std::optional<QStringList> lines = LocalWorkOrders::ReadLines(text.filePath());
+    return lines && lines->size() >= 9 && !lines->at(7).contains(QStringLiteral("Soft")) &&
+           !lines->at(8).contains(QStringLiteral("Soft"));
+}
+
+// The record's picture: the PNG of its name, else the JPEG; empty when neither exists.
+QString pictureOf(const QFileInfo& text) {
+    const QString stem = text.filePath().chopped(4);
+    for (const QString& image : {stem + QStringLiteral(".png"), stem + QStringLiteral(".jpg")}) {
+        if (QFileInfo::exists(image))
+            return image;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool CloudHelpers::HasMeasurements(const QString& folder) {
+    for (const QFileInfo& text : newestFirst(folder, QStringLiteral("*.txt"))) {
+        if (isMeasurementRecord(text) && !pictureOf(text).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QList<CloudHelpers::AlignmentData> CloudHelpers::getMeasurements(const QString& folder) {
     QList<AlignmentData> result;
     for (const QFileInfo& text : newestFirst(folder, QStringLiteral("*.txt"))) {

@@ -63,6 +63,8 @@ public:
                                     const MeasurementRecord::Values& settings);
 
     static QList<AlignmentData> getMeasurements(const QString& folder);
+    // Whether getMeasurements would gather anything, without reading a picture.
+    static bool HasMeasurements(const QString& folder);
     static std::optional<QList<AlignmentData>> getMachineData(const QString& path);
     static AlignmentReport getReport(const QString& folder);
     static PdfReportInfo getPdf(const QString& folder);

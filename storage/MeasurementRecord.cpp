@@ -194,4 +194,16 @@ QStringList PlaceholderRecord(const Values& v) {
     return out;
 }
 
+QStringList SoftFootRecord(const Values& v) {
+    QStringList out;
+    head(out, v, v.machineName.isEmpty() ? QStringLiteral("Unknown") : v.machineName, v.fileName);
+    out << keyed("Measurement type", QStringLiteral("Softfoot"))
+        << keyed("Sensor type M", SensorType(v.sensorM))
+        << keyed("Sensor serial no M", SensorSerial(v.sensorM))
+        << keyed("Sensor type S", SensorType(v.sensorS))
+        << keyed("Sensor serial no S", SensorSerial(v.sensorS)) << plain("Calibration date", kNA)
+        << QString() << keyed("Unit", v.isMetric ? QStringLiteral("mm") : QStringLiteral("inch"));
+    return out;
+}
+
 }  // namespace MeasurementRecord

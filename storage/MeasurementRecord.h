@@ -53,6 +53,10 @@ QStringList FullRecord(const Values& v);
 // The placeholder machine record: sensor and result values "N/A", the first four
 // distances unset, ending after the last result line.
 QStringList PlaceholderRecord(const Values& v);
+// The soft-foot check's record beside its picture: who, when and with which units, in 16
+// lines; fileName is the record's path below the data folder. The values themselves are
+// in the picture.
+QStringList SoftFootRecord(const Values& v);
 
 QString StationaryMachineTypeName(int index);
 QString MotorColorName(int index);

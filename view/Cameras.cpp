@@ -268,27 +268,49 @@ void Cameras::GenerateRenderImages(const std::vector<platform::Node*>& cameras) 
     setActive(Floor, true);
 }
 
-void Cameras::GenerateDefaultRenderImages() {
+namespace {
+
+bool onView(std::initializer_list<AppModel::ViewId> views) {
     const AppModel* model = Context::GetModel();
-    if (model && model->activeView() == AppModel::ViewId::TV_FEET)
+    return model && std::find(views.begin(), views.end(), model->activeView()) != views.end();
+}
+
+}  // namespace
+
+void Cameras::GenerateDefaultRenderImages() {
+    if (onView({AppModel::ViewId::TV_FEET}))
         return;
     GenerateRenderImages({TopAlignmentCamera, SideAlignmentCamera, TopAlignmentCameraFlipped,
                           SideAlignmentCameraFlipped});
 }
 
+void Cameras::GenerateDefaultRenderImages(bool flipped) {
+    if (onView({AppModel::ViewId::TV_FEET}))
+        return;
+    if (flipped)
+        GenerateRenderImages({TopAlignmentCameraFlipped, SideAlignmentCameraFlipped});
+    else
+        GenerateRenderImages({TopAlignmentCamera, SideAlignmentCamera});
+}
+
 void Cameras::GenerateTopAlignmentImages() {
-    const AppModel* model = Context::GetModel();
-    if (model) {
-        const AppModel::ViewId view = model->activeView();
-        if (view == AppModel::ViewId::TV_FEET || view == AppModel::ViewId::FS2_FS ||
-            view == AppModel::ViewId::FS2_F)
-            return;
-    }
+    if (onView({AppModel::ViewId::TV_FEET, AppModel::ViewId::FS2_FS, AppModel::ViewId::FS2_F}))
+        return;
     GenerateRenderImages({TopAlignmentCamera, TopAlignmentCameraFlipped});
+}
+
+void Cameras::GenerateTopAlignmentImages(bool flipped) {
+    if (onView({AppModel::ViewId::TV_FEET, AppModel::ViewId::FS2_FS, AppModel::ViewId::FS2_F}))
+        return;
+    GenerateRenderImages({flipped ? TopAlignmentCameraFlipped : TopAlignmentCamera});
 }
 
 void Cameras::GenerateSideAlignmentImages() {
     GenerateRenderImages({SideAlignmentCamera, SideAlignmentCameraFlipped});
+}
+
+void Cameras::GenerateSideAlignmentImages(bool flipped) {
+    GenerateRenderImages({flipped ? SideAlignmentCameraFlipped : SideAlignmentCamera});
 }
 
 void Cameras::GenerateTargetValuesRenderImages(

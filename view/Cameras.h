@@ -143,6 +143,10 @@ public:
     void GenerateDefaultRenderImages();
     void GenerateTopAlignmentImages();
     void GenerateSideAlignmentImages();
+    // The same, of one orientation only (flipped: the turned screen's cameras).
+    void GenerateDefaultRenderImages(bool flipped);
+    void GenerateTopAlignmentImages(bool flipped);
+    void GenerateSideAlignmentImages(bool flipped);
     void GenerateTargetValuesRenderImages(
         const std::vector<platform::Node*>& objectsToEnableForImage);
     void GenerateSaveRenderImages(const std::vector<platform::Node*>& objectsToEnableForImage);

@@ -1,57 +1,47 @@
 #include "view/QuickCameraRenderer.h"
 
-#include <QQuickItem>
-#include <vector>
+#include <algorithm>
 
 #include "platform/Node.h"
-#include "view/SceneMirror.h"
 
-QuickCameraRenderer::QuickCameraRenderer(QQuickWindow* window, SceneMirror* mirror)
-    : window_(window), mirror_(mirror) {}
+QuickCameraRenderer::QuickCameraRenderer(const SceneMirror* view, Stage* stage)
+    : view_(view), stage_(stage) {}
+
+bool QuickCameraRenderer::Drawn::shows(SceneMirror& mirror, QSize pictureSize) const {
+    return size == pictureSize && position == mirror.cameraPosition() &&
+           rotation == mirror.cameraRotation() && projection == mirror.cameraProjection() &&
+           models == mirror.models()->rows() &&
+           directionalLights == mirror.directionalLights()->rows() &&
+           pointLights == mirror.pointLights()->rows();
+}
 
 QImage QuickCameraRenderer::Render(platform::Node* camera, QSize size) {
-    if (!window_ || !mirror_ || !camera || !camera->camera() || size.isEmpty())
+    if (!view_ || !stage_ || !camera || !camera->camera() || size.isEmpty())
         return {};
-    // Only the 3D view shows. It need not be a child of the window's own root item (an
-    // application window puts its content in an item of its own), so on every level from
-    // the view up to the root, whatever lies beside the way down is hidden: hiding only
-    // the root's other children would hide the view's own ancestor and leave nothing.
-    QQuickItem* view = window_->findChild<QQuickItem*>(QStringLiteral("view3d"));
-    if (!view)
-        return {};
-    std::vector<QQuickItem*> hidden;
-    for (QQuickItem* keep = view; keep && keep->parentItem(); keep = keep->parentItem()) {
-        for (QQuickItem* item : keep->parentItem()->childItems()) {
-            if (item != keep && item->isVisible()) {
-                item->setVisible(false);
-                hidden.push_back(item);
-            }
-        }
+    // The camera sees the graph as it stands now, with the view's shape as on the screen.
+    mirror_.setViewSize(view_->viewSize());
+    mirror_.setPictureSize(size);
+    mirror_.setCameraNode(camera);
+    mirror_.setRoot(view_->root());
+
+    const auto same = std::find_if(drawn_.begin(), drawn_.end(),
+                                   [&](const Drawn& d) { return d.shows(mirror_, size); });
+    if (same != drawn_.end()) {
+        std::rotate(drawn_.begin(), same, same + 1);
+        return drawn_.front().picture;
     }
-    platform::Node* previous = mirror_->cameraNode();
-    const bool wasEnabled = camera->camera()->enabled;
-    camera->camera()->enabled = true;
-    mirror_->setCameraNode(camera);
-    mirror_->sync();
-
-    const QImage shot = window_->grabWindow();
-
-    mirror_->setCameraNode(previous);
-    camera->camera()->enabled = wasEnabled;
-    mirror_->sync();
-    for (QQuickItem* item : hidden)
-        item->setVisible(true);
-    if (shot.isNull())
-        return {};
-
-    // The middle of the picture at the asked shape, scaled to the asked size.
-    const double wanted = double(size.width()) / size.height();
-    QSize cut = shot.size();
-    if (double(cut.width()) / cut.height() > wanted)
-        cut.setWidth(int(cut.height() * wanted));
-    else
-        cut.setHeight(int(cut.width() / wanted));
-    const QRect middle(QPoint((shot.width() - cut.width()) / 2, (shot.height() - cut.height()) / 2),
-                       cut);
-    return shot.copy(middle).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = stage_->Draw(mirror_, size);
+    if (picture.isNull())
+        return picture;
+    drawn_.push_front({size, mirror_.models()->rows(), mirror_.directionalLights()->rows(),
+                       mirror_.pointLights()->rows(), mirror_.cameraPosition(),
+                       mirror_.cameraRotation(), mirror_.cameraProjection(), picture});
+    qsizetype bytes = 0;
+    for (const Drawn& d : drawn_)
+        bytes += d.picture.sizeInBytes();
+    while (drawn_.size() > 1 && (drawn_.size() > kRemembered || bytes > kRememberedBytes)) {
+        bytes -= drawn_.back().picture.sizeInBytes();
+        drawn_.pop_back();
+    }
+    return picture;
 }

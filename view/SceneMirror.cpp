@@ -1,5 +1,6 @@
 #include "view/SceneMirror.h"
 
+#include <QtMath>
 #include <cmath>
 
 #include "platform/Node.h"
@@ -116,22 +117,38 @@ void lineRows(const platform::Node& node, const platform::Line& line,
 }
 
 // Gives the camera node the aspect of its picture (of the given size) and copies its pose
-// and projection; true when any of them changed.
-bool copyPose(platform::Node* cam, QSizeF picture, QVector3D* position, QQuaternion* rotation,
-              QMatrix4x4* projection) {
+// and projection, the projection cut to the part the picture shows; true when any of them
+// changed.
+bool copyPose(platform::Node* cam, QSizeF picture, const QMatrix4x4& cut, QVector3D* position,
+              QQuaternion* rotation, QMatrix4x4* projection) {
     if (!cam->camera())
         return false;
     if (picture.height() > 0)
         cam->camera()->aspect = float(picture.width() / picture.height());
     const QVector3D p = cam->position();
     const QQuaternion r = cam->rotation();
-    const QMatrix4x4 m = cam->camera()->projectionMatrix();
+    const QMatrix4x4 m = cut * cam->camera()->projectionMatrix();
     if (p == *position && r == *rotation && m == *projection)
         return false;
     *position = p;
     *rotation = r;
     *projection = m;
     return true;
+}
+
+// What widens the middle of a view, at a picture's shape, to the whole picture: a scale of
+// the normalised device coordinates, whatever the projection (off-axis ones too).
+QMatrix4x4 middleOf(QSizeF view, QSize picture) {
+    QMatrix4x4 cut;
+    if (picture.isEmpty() || view.isEmpty())
+        return cut;
+    const double viewAspect = view.width() / view.height();
+    const double pictureAspect = double(picture.width()) / picture.height();
+    if (viewAspect > pictureAspect)
+        cut.scale(float(viewAspect / pictureAspect), 1.0f);
+    else
+        cut.scale(1.0f, float(pictureAspect / viewAspect));
+    return cut;
 }
 
 struct Collected {
@@ -202,6 +219,19 @@ QHash<int, QByteArray> MirrorRows::roleNames() const {
         {MetalnessRole, "metalness"}, {RoughnessRole, "roughness"}, {BrightnessRole, "brightness"}};
 }
 
+bool MirrorRows::looksSame(const Row& a, const Row& b) {
+    if (a.source != b.source || a.color != b.color || a.opacity != b.opacity ||
+        a.metalness != b.metalness || a.roughness != b.roughness || a.brightness != b.brightness)
+        return false;
+    if ((a.position - b.position).length() >= kUnseenDistance ||
+        (a.scale - b.scale).length() * kBuiltInSize >= kUnseenDistance)
+        return false;
+    // The turn from one to the other (either sign of a quaternion is the same turn).
+    const QQuaternion d = a.rotation.conjugated() * b.rotation;
+    const double turn = 2.0 * std::atan2(double(d.vector().length()), std::abs(double(d.scalar())));
+    return qRadiansToDegrees(turn) < kUnseenTurn;
+}
+
 bool MirrorRows::update(std::vector<Row> rows) {
     if (rows.size() != rows_.size()) {
         beginResetModel();
@@ -211,7 +241,7 @@ bool MirrorRows::update(std::vector<Row> rows) {
     }
     bool changed = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i] == rows_[i])
+        if (looksSame(rows[i], rows_[i]))
             continue;
         changed = true;
         const bool sourceChanged = rows[i].source != rows_[i].source;
@@ -251,8 +281,8 @@ bool SceneMirror::syncTextureCamera() {
     platform::Node* cam = textureCamera_;
     if (!cam || !cam->activeInHierarchy())
         return false;
-    if (!copyPose(cam, QSizeF(textureSize_), &textureCameraPosition_, &textureCameraRotation_,
-                  &textureCameraProjection_))
+    if (!copyPose(cam, QSizeF(textureSize_), QMatrix4x4(), &textureCameraPosition_,
+                  &textureCameraRotation_, &textureCameraProjection_))
         return false;
     emit textureCameraChanged();
     return true;
@@ -286,8 +316,25 @@ bool SceneMirror::syncCamera(platform::Node* firstCamera) {
     platform::Node* cam = camera_ ? camera_.data() : firstCamera;
     if (!cam)
         return false;
-    if (!copyPose(cam, viewSize_, &cameraPosition_, &cameraRotation_, &cameraProjection_))
-        return false;
+    const QColor own = cam->camera() ? cam->camera()->backgroundColor : QColor();
+    const QColor backdrop = own.isValid() ? own : defaultClearColor;
+    bool changed = false;
+    if (backdrop != clearColor_) {
+        clearColor_ = backdrop;
+        emit clearColorChanged();
+        changed = true;
+    }
+    if (!copyPose(cam, viewSize_, middleOf(viewSize_, pictureSize_), &cameraPosition_,
+                  &cameraRotation_, &cameraProjection_))
+        return changed;
     emit cameraChanged();
     return true;
+}
+
+void SceneMirror::setQualityLevel(int level) {
+    if (level == qualityLevel_)
+        return;
+    qualityLevel_ = level;
+    emit qualityChanged();
+    emit frameNeeded();
 }

@@ -1,13 +1,17 @@
 #include "view/ViewComposition.h"
 
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QVariantList>
 
 #include "core/dispatch/AppScene.h"
 #include "platform/Node.h"
+#include "view/OffscreenStage.h"
 #include "view/QuickCameraRenderer.h"
 #include "view/SceneMirror.h"
 #include "view/SceneObjects.h"
 #include "view/ScreenGeometry.h"
+#include "view/utilities/SceneUtilities.h"
 
 namespace {
 
@@ -81,10 +85,20 @@ const std::tuple<const char*, TextureField, NodeField> kTextures[] = {
 ViewComposition::ViewComposition() = default;
 
 void ViewComposition::AttachWindow(QQuickWindow* window) {
+    touches_.Attach(window);
     if (!cameras_ || !mirror_)
         return;
-    renderer_ = std::make_unique<QuickCameraRenderer>(window, mirror_);
+    // The pictures are drawn apart from the window, by the window's QML engine.
+    stage_ = std::make_unique<OffscreenStage>(qmlEngine(window));
+    renderer_ = std::make_unique<QuickCameraRenderer>(mirror_, stage_.get());
     cameras_->SetRenderer(renderer_.get());
+}
+
+void ViewComposition::DetachWindow() {
+    if (cameras_)
+        cameras_->SetRenderer(nullptr);
+    stage_.reset();
+    renderer_.reset();
 }
 
 ViewComposition::~ViewComposition() {
@@ -138,4 +152,5 @@ void ViewComposition::Compose(AppScene& scene, platform::Node* sceneRoot, SceneM
     scene.context.SetCameras(cameras_.get());
     // After the rig: the labels take the camera where this frame's turn leaves it.
     labels_ = std::make_unique<SceneLabels>(&mirror);
+    utilities_ = std::make_unique<SceneUtilities>(sceneRoot, cameras_->MainCamera);
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,10 +42,37 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found) {
     }
 }
 
+// What an item draws, in the window's pixels: the boxes of it and its shown children that
+// have contents of their own (a text's overflow included; a bare row or column draws
+// nothing between its children), each cut to the items that clip it.
+void drawnPieces(const QQuickItem* item, const QRectF& clip, QList<QRectF>* pieces) {
+    const QRectF own = item->mapRectToScene(item->boundingRect());
+    if (item->flags() & QQuickItem::ItemHasContents) {
+        const QRectF piece = own.intersected(clip);
+        if (!piece.isEmpty())
+            pieces->append(piece);
+    }
+    const QRectF inner = item->clip() ? own.intersected(clip) : clip;
+    for (const QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->opacity() > 0)
+            drawnPieces(child, inner, pieces);
+    }
+}
+
+QString describe(const QRectF& rect) {
+    const QRect r = rect.toAlignedRect();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right() + 1)
+        .arg(r.bottom() + 1);
+}
+
 }  // namespace
 
 WalkRunner::WalkRunner(QQuickWindow* window, Options options, Frame frame)
     : window_(window), options_(std::move(options)), frameFn_(std::move(frame)) {
+    wallClock_.start();
     addBuiltIns();
 }
 
@@ -83,6 +111,14 @@ int WalkRunner::run() {
 void WalkRunner::frame() {
     ++changes_;
     QDeadlineTimer deadline(options_.fast ? 0 : qint64(kFrame * 1000));
+    // What a frame took on the wall clock, from its start to the next one's: the app's work,
+    // the window's drawing and whatever else held the main thread in between.
+    const qint64 now = wallClock_.nsecsElapsed();
+    if (frameStarted_ >= 0) {
+        longestFrame_ = std::max(longestFrame_, now - frameStarted_);
+        ++frames_;
+    }
+    frameStarted_ = now;
     // The frame asks the window for a picture when it changed something visible.
     if (frameFn_)
         frameFn_(kFrame);
@@ -207,6 +243,19 @@ void WalkRunner::addBuiltIns() {
         advance(seconds);
         return QString();
     });
+    // For the benchmarks (without --fast): how long the frames since the last `frames` step
+    // took on the wall clock; counting starts anew.
+    addStep(QStringLiteral("frames"), [this](const WalkLine& line) {
+        if (line.words.size() != 1)
+            return QStringLiteral("usage: frames NAME");
+        print(QStringLiteral("frames %1: %2 frames, the longest %3 ms")
+                  .arg(line.words.first())
+                  .arg(frames_)
+                  .arg(double(longestFrame_) / 1e6, 0, 'f', 1));
+        frames_ = 0;
+        longestFrame_ = 0;
+        return QString();
+    });
     addStep(QStringLiteral("quit"), [this](const WalkLine&) {
         quit_ = true;
         return QString();
@@ -222,6 +271,33 @@ void WalkRunner::addBuiltIns() {
             return QStringLiteral("\"%1\" is not enabled").arg(line.words.first());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        frame();
+        return QString();
+    });
+    // A finger drawn from one point of the window to another over a time, as the touch
+    // screen sends it: a press, a move every frame, a release.
+    addStep(QStringLiteral("swipe"), [this](const WalkLine& line) {
+        double v[5];
+        bool ok = line.words.size() == 5;
+        for (int i = 0; ok && i < 5; ++i)
+            v[i] = line.words[i].toDouble(&ok);
+        if (!ok || !std::isfinite(v[4]) || v[4] < 0)
+            return QStringLiteral("usage: swipe X1 Y1 X2 Y2 SECONDS");
+        if (!window_)
+            return QStringLiteral("no window");
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        settle();
+        const QPointF from(v[0], v[1]);
+        const QPointF to(v[2], v[3]);
+        QTest::touchEvent(window_, screen).press(0, from.toPoint(), window_);
+        frame();
+        const int frames = std::max(1, int(std::ceil(v[4] / kFrame - 1e-9)));
+        for (int i = 1; i <= frames; ++i) {
+            const QPointF at = from + (to - from) * (double(i) / frames);
+            QTest::touchEvent(window_, screen).move(0, at.toPoint(), window_);
+            frame();
+        }
+        QTest::touchEvent(window_, screen).release(0, to.toPoint(), window_);
         frame();
         return QString();
     });
@@ -266,6 +342,46 @@ void WalkRunner::addBuiltIns() {
                 .arg(box[1])
                 .arg(box[2])
                 .arg(box[3]);
+        return QString();
+    });
+    // Laid out for the window: each item whole inside it, no two drawn over each other.
+    addStep(QStringLiteral("fits"), [this](const WalkLine& line) {
+        if (line.words.isEmpty())
+            return QStringLiteral("usage: fits OBJECT...");
+        // Half a pixel of slack for the rounding of scaled layouts.
+        const QRectF window =
+            QRectF(0, 0, window_->width(), window_->height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF everywhere(-1e9, -1e9, 2e9, 2e9);
+        QList<QList<QRectF>> drawn;
+        for (const QString& name : line.words) {
+            QString error;
+            QQuickItem* item = findItem(name, &error);
+            if (!item)
+                return error;
+            QList<QRectF> pieces;
+            drawnPieces(item, everywhere, &pieces);
+            if (pieces.isEmpty())
+                return QStringLiteral("\"%1\" draws nothing").arg(name);
+            QRectF all;
+            for (const QRectF& piece : pieces)
+                all |= piece;
+            if (!window.contains(all))
+                return QStringLiteral("\"%1\" covers %2, outside the window of %3 x %4")
+                    .arg(name, describe(all))
+                    .arg(window_->width())
+                    .arg(window_->height());
+            for (qsizetype i = 0; i < drawn.size(); ++i) {
+                for (const QRectF& mine : pieces) {
+                    for (const QRectF& theirs : drawn[i]) {
+                        const QRectF both = mine.intersected(theirs);
+                        if (both.width() > 0.5 && both.height() > 0.5)
+                            return QStringLiteral("\"%1\" (%2) and \"%3\" (%4) overlap")
+                                .arg(line.words[i], describe(theirs), name, describe(mine));
+                    }
+                }
+            }
+            drawn.append(pieces);
+        }
         return QString();
     });
     addStep(QStringLiteral("expect"), [this](const WalkLine& line) {

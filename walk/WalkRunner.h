@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +77,11 @@ private:
     // An `until` is waiting; a condition looked for an item.
     bool waiting_ = false;
     bool looked_ = false;
+    // Wall time between the starts of the frames since the last `frames` step.
+    QElapsedTimer wallClock_;
+    qint64 frameStarted_ = -1;
+    qint64 longestFrame_ = 0;
+    int frames_ = 0;
 };
 
 }  // namespace walk

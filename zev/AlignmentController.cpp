@@ -15,6 +15,7 @@
 #include "platform/FrameLoop.h"
 #include "view/Cameras.h"
 #include "view/ScreenGeometry.h"
+#include "view/effects/EngineSwitcherScript.h"
 #include "view/settings/SettingsController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/ResultViewController.h"
@@ -126,12 +127,14 @@ const QStringList& AlignmentController::ArrowSetNames() {
 AlignmentController::AlignmentController(AppModel* model,
                                          MotorAnimationHandlerScript* motorAnimation,
                                          const Live& live, IScreenFlip* flipper,
-                                         const FeetOnScreen* feet, QObject* parent)
+                                         const FeetOnScreen* feet,
+                                         EngineSwitcherScript* EngineSwitcher, QObject* parent)
     : QObject(parent),
       model_(model),
       motorAnimation_(motorAnimation),
       flipper_(flipper),
       feet_(feet),
+      EngineSwitcher_(EngineSwitcher),
       live_(live) {
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
@@ -590,6 +593,9 @@ void AlignmentController::UpdateGui(bool show, bool dontResetMotorPosition) {
     changeFeetInfoPosition(model_->ScreenFlipped);
     if (show)
         updateFlipScreenButton();
+    // The live screen looks through the floor at the feet.
+    if (EngineSwitcher_)
+        EngineSwitcher_->setTransparentConcrete(show);
     Q_EMIT changed();
 }
 
@@ -612,6 +618,7 @@ void AlignmentController::CreateMotorImages(int angleErrorLevel, int offsetError
     if (cameras_)
         cameras_->GenerateTopAlignmentImages();
     machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    Q_EMIT MotorImagesCreated();
 }
 
 void AlignmentController::SetTwoAxWarningPopup(AppModel::PopupState state) {

@@ -21,6 +21,7 @@
 #include "zev/scenes/ZevScenes.h"
 
 class Cameras;
+class EngineSwitcherScript;
 namespace platform {
 class Node;
 }
@@ -105,9 +106,12 @@ public:
     // model, motorAnimation and live must outlive this; flipper may be null (the flip
     // button then does nothing), and so may feet (the foot texts then stand where the
     // machine's feet are drawn by default).
+    // EngineSwitcher (the machine models and floors; none: the floor stays as it is) may
+    // be null too.
     AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
                         const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
-                        const FeetOnScreen* feet = nullptr, QObject* parent = nullptr);
+                        const FeetOnScreen* feet = nullptr,
+                        EngineSwitcherScript* EngineSwitcher = nullptr, QObject* parent = nullptr);
     ~AlignmentController() override;
 
     // The camera rig, once the view exists (none: the camera stays where it is); it
@@ -136,6 +140,9 @@ public:
     void HandleViewRotation();
     void SetAlignmentCameraStartPos();
     Q_INVOKABLE void ScreenFlip();
+    // A swipe on the live screen holds its cameras at this share of the flip (0 the normal
+    // side, 1 the turned one); the cameras do not follow a swipe yet.
+    void FlippedTransitionByPercent(float) {}
     bool firstPointNotAt9() const;
     // No camera move ever runs here; the dual view itself is not offered (its button
     // stays hidden), but the two-axis warning asks the same question.
@@ -176,6 +183,7 @@ public:
     bool isHorizontalPerspective() const { return isHorizontalPerspective_; }
     bool tweenSideTarget() const { return tweenSideTarget_; }
     MultipleFeetAlignementHandlerScript& multiFeetHandler() { return multiFeet_; }
+    EngineSwitcherScript* EngineSwitcher() const { return EngineSwitcher_; }
 
     bool alignmentPanel() const { return panel_; }
     bool flipped() const { return model_->ScreenFlipped; }
@@ -194,6 +202,8 @@ Q_SIGNALS:
     // The camera the screen is seen through: the alignment camera while shown, null for
     // the main camera.
     void ViewCameraChanged(platform::Node* camera);
+    // The alignment cameras have rendered the motor's pictures anew.
+    void MotorImagesCreated();
 
 private:
     static platform::Routine MotorImagesRoutine(AlignmentController* self);
@@ -212,6 +222,7 @@ private:
     MotorAnimationHandlerScript* motorAnimation_;
     IScreenFlip* flipper_;
     const FeetOnScreen* feet_;
+    EngineSwitcherScript* EngineSwitcher_;
     const Live& live_;
     Cameras* cameras_ = nullptr;
     MultipleFeetAlignementHandlerScript multiFeet_;

@@ -65,8 +65,9 @@ Item {
         readonly property real readoutsRight: 2 * Theme.margin + 2 * 230 + Theme.spacing
         width: column.width
         height: column.height
-        x: Math.max(place.x - width / 2, readoutsRight)
-        y: place.y + 8
+        // The foot's place is projected in the window's pixels.
+        x: Math.max(place.x / Theme.scale - width / 2, readoutsRight)
+        y: place.y / Theme.scale + 8
         visible: values !== null && values.shown
         // Dark beneath, so the text reads over the machine from the top too.
         Rectangle {
@@ -250,12 +251,6 @@ Item {
     Row {
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
-        AppButton {
-            objectName: "FlipScreenButton"
-            visible: root.has(AlignmentScreen.shown, "FlipScreenButton")
-            text: qsTr("Flip")
-            onClicked: AlignmentScreen.RequestFlip()
-        }
         AppButton {
             objectName: "FlipViewButton"
             visible: root.has(AlignmentScreen.shown, "FlipViewButton")

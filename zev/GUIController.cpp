@@ -394,6 +394,13 @@ void GUIController::FLipScreen() {
 }
 
 void GUIController::FlipScreenButton() {
+    // A fraction left by a swipe would make the flip leave the screen without entering it.
+    if (AppModel* model = Context::GetModel())
+        model->specialFlipScreenStartTime = 0.0f;
+    FlipScreenFromSwipe();
+}
+
+void GUIController::FlipScreenFromSwipe() {
     AppModel* model = Context::GetModel();
     if (!model)
         return;

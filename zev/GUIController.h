@@ -91,8 +91,10 @@ public:
     // flip move on the scene on screen, fully or on from the swipe's fraction.
     void FLipScreen();
     // The one way a screen's flip button or swipe turns the screen: turns the model's
-    // ScreenFlipped, tells OnScreenFlip, then plays the flip.
+    // ScreenFlipped, tells OnScreenFlip, then plays the flip. A button plays the whole move
+    // (a swipe springing back is dropped); a swipe goes on from its fraction.
     void FlipScreenButton() override;
+    void FlipScreenFromSwipe() override;
     // Only the rebuild.
     void FlipScreenLimited();
     // Turns transform towards the world origin every 0.02 s for 1 s.

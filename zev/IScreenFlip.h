@@ -5,5 +5,8 @@
 class IScreenFlip {
 public:
     virtual ~IScreenFlip() = default;
+    // A flip button: the whole flip move, whatever a swipe left behind.
     virtual void FlipScreenButton() = 0;
+    // A swipe that reached its length: the move goes on from the model's swipe fraction.
+    virtual void FlipScreenFromSwipe() = 0;
 };

@@ -168,7 +168,8 @@ void ResultViewController::OnSceneChanged(const ScenePtr& scene) {
         tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
         SetGuiding();
         if (pictures_) {
-            pictures_->GenerateDefaultRenderImages();
+            pictures_->GenerateDefaultRenderImages(model_->ScreenFlipped);
+            picturePose_.reset();
             picturesRendered();
         }
         motorAnimation_.stop();
@@ -209,17 +210,18 @@ void ResultViewController::CreateMotorImages(float percentAngle, float percentOf
     const Values r = results_.Read();
     const bool ss = model_->SpacerShaft();
     const QVector3D foundation(-1.77f, 0, 0);
+    const bool flipped = model_->ScreenFlipped;
     pictures_->SetVerticalMotorPosition(angle(r.VA), offset(r.VO), percentAngle, percentOffset,
                                         ss ? angle(r.VA1) : 0, ss ? angle(r.VA2) : 0);
-    pictures_->PlaceMotorFoundation(foundation +
-                                    QVector3D(0, 0, model_->ScreenFlipped ? 0.75f : -0.75f));
-    pictures_->GenerateSideAlignmentImages();
+    pictures_->PlaceMotorFoundation(foundation + QVector3D(0, 0, flipped ? 0.75f : -0.75f));
+    pictures_->GenerateSideAlignmentImages(flipped);
     pictures_->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
     pictures_->PlaceMotorFoundation(foundation);
     pictures_->SetHorizontalMotorPosition(angle(r.HA), offset(r.HO), percentAngle, percentOffset,
                                           ss ? angle(r.HA1) : 0, ss ? angle(r.HA2) : 0);
-    pictures_->GenerateTopAlignmentImages();
+    pictures_->GenerateTopAlignmentImages(flipped);
     pictures_->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
+    picturePose_ = {percentAngle, percentOffset};
     picturesRendered();
 }
 
@@ -338,6 +340,15 @@ void ResultViewController::EvalErrorBoxes() {
 
 void ResultViewController::ScreenFlip() {
     EvalErrorBoxes();
+    // Only the orientation shown has pictures; the one turned to gets its own now.
+    if (!pictures_ || pictureRevision_ == 0 || model_->activeView() != V::RESULT)
+        return;
+    if (picturePose_) {
+        CreateMotorImages(picturePose_->first, picturePose_->second);
+    } else {
+        pictures_->GenerateDefaultRenderImages(model_->ScreenFlipped);
+        picturesRendered();
+    }
 }
 
 void ResultViewController::SetGuiding() {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QVector3D>
+#include <optional>
+#include <utility>
 
 #include "calc/Tolerance.h"
 #include "core/model/AppModel.h"
@@ -121,7 +123,8 @@ public:
 
     // What the small side and top pictures of the train need of the 3D scene: the motor's
     // pose (percent 0 straight, 100 the full pose of the levels), the local position of the
-    // motor's foundation, and the alignment cameras' pictures.
+    // motor's foundation, and the alignment cameras' pictures of one orientation (flipped:
+    // the turned screen's).
     class MotorPictures {
     public:
         virtual ~MotorPictures() = default;
@@ -130,9 +133,9 @@ public:
         virtual void SetHorizontalMotorPosition(int a, int o, float anglePercent,
                                                 float offsetPercent, int a1, int a2) = 0;
         virtual void PlaceMotorFoundation(const QVector3D& localPosition) = 0;
-        virtual void GenerateSideAlignmentImages() = 0;
-        virtual void GenerateTopAlignmentImages() = 0;
-        virtual void GenerateDefaultRenderImages() = 0;
+        virtual void GenerateSideAlignmentImages(bool flipped) = 0;
+        virtual void GenerateTopAlignmentImages(bool flipped) = 0;
+        virtual void GenerateDefaultRenderImages(bool flipped) = 0;
     };
     // The pictures grow in steps of 10 % this far apart.
     static constexpr double motorImageSeconds = 0.1;
@@ -155,6 +158,8 @@ public:
     void Start();
 
     void EvalErrorBoxes();
+    // The boxes of the new orientation, and on the result its pictures, drawn as the other
+    // orientation's last were.
     Q_INVOKABLE void ScreenFlip();
     void EnableButtons(bool enabled);
     void SetGuiding();
@@ -169,8 +174,9 @@ public:
     Q_INVOKABLE void PdfButtonPressed();
     Q_INVOKABLE void OnWoDoneButtonClicked();
     void ToggleShareButton(bool settingsDrawerActive);
-    // The side pictures with the motor posed by the vertical results, then the top ones by
-    // the horizontal results; the motor is straight again afterwards.
+    // The side picture with the motor posed by the vertical results, then the top one by
+    // the horizontal results, for the orientation shown; the motor is straight again
+    // afterwards.
     void CreateMotorImages(float percentAngle, float percentOffset);
     // The flip button: the orchestrator turns the screen and tells ScreenFlip.
     Q_INVOKABLE void RequestFlip() {
@@ -254,4 +260,6 @@ private:
     Popups::ConfirmShimsPopup* confirmShims_ = nullptr;
     QString message_;
     int pictureRevision_ = 0;
+    // The pose of the pictures drawn last (angle and offset percent); none: the plain ones.
+    std::optional<std::pair<float, float>> picturePose_;
 };

@@ -9,6 +9,7 @@
 #include "core/model/AppModel.h"
 #include "core/sensors/DeviceGeneration.h"
 #include "platform/Node.h"
+#include "units/AutoConnectBT.h"
 #include "units/SensorList.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 
@@ -40,13 +41,23 @@ ReviewController::Lines ReviewController::Lines::FromScene(platform::Node& root)
 ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                                    const Jobs* jobs,
                                    ZEV::SensorHitDisplayController* sensorHitDisplay, Lines lines,
-                                   SceneLabels* labels, QObject* parent)
+                                   SceneLabels* labels, const Widgets::AutoConnectBT* autoConnect,
+                                   QObject* parent)
     : QObject(parent),
       model_(model),
       MachineDimensions_(MachineDimensions),
       jobs_(jobs),
       sensorHitDisplay_(sensorHitDisplay),
+      autoConnect_(autoConnect),
       lines_(std::move(lines)) {
+    // The sign tells of every unit found; the button only cares whether it shows.
+    if (autoConnect_)
+        connect(autoConnect_, &Widgets::AutoConnectBT::changed, this, [this] {
+            if (autoConnectShown_ != autoConnect_->autoConnect()) {
+                autoConnectShown_ = autoConnect_->autoConnect();
+                UpdateUI();
+            }
+        });
     // The panel's close button brings this screen's button back.
     if (sensorHitDisplay_)
         connect(sensorHitDisplay_, &ZEV::SensorHitDisplayController::openSensorDisplayButtonShown,
@@ -119,7 +130,7 @@ void ReviewController::UpdateUI() {
     for (const QString& name : model_->SelectedSensors())
         selected += name.isEmpty() ? 0 : 1;
 
-    reviewPanel_ = panel;
+    reviewPanel_ = panel && !hiddenBySwipe_;
     softFootButton_ = review;
     // The live screen's turning moves and its feet menu are not there yet: they never
     // hold the button back.
@@ -128,7 +139,7 @@ void ReviewController::UpdateUI() {
         Context::GetGUIScenes() ? Context::GetGUIScenes()->GetScene(IGUIScenes::Scene::MachineList)
                                 : nullptr;
     flipScreenButton_ = (start || review || view == V::ALIGNMENT || view == V::CONFIGURATION) &&
-                        !(active && machineList && active == machineList);
+                        !autoConnectSpinner() && !(active && machineList && active == machineList);
     configurationButtonReview_ = review;
     configurationButton_ = start;
     startMeasurementButton_ = review && model_->laserHit();
@@ -193,6 +204,17 @@ void ReviewController::ScaleLabels(::UnitSystem unitSystem) {
         labels_[i].SetScale(labelScale_);
         labelsFlipped_[i].SetScale(labelScale_);
     }
+}
+
+bool ReviewController::autoConnectSpinner() const {
+    return autoConnect_ && autoConnect_->autoConnect();
+}
+
+void ReviewController::SetReviewPanelShown(bool shown) {
+    if (hiddenBySwipe_ == !shown)
+        return;
+    hiddenBySwipe_ = !shown;
+    UpdateUI();
 }
 
 void ReviewController::OnScreenFlip() {

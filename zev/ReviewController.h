@@ -14,6 +14,9 @@
 
 class AppModel;
 class ZevMachineDimensionsModel;
+namespace Widgets {
+class AutoConnectBT;
+}
 namespace ZEV {
 class SensorHitDisplayController;
 }
@@ -70,11 +73,15 @@ public:
     };
 
     // model and MachineDimensions must outlive this; jobs may be null (answers no),
-    // sensorHitDisplay (the detector-hit panel: nothing opens it) and labels (no labels show).
+    // sensorHitDisplay (the detector-hit panel: nothing opens it), labels (no labels show)
+    // and autoConnect (the automatic connection's busy sign: it never holds the flip
+    // button back).
     ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                      const Jobs* jobs = nullptr,
                      ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr, Lines lines = {},
-                     SceneLabels* labels = nullptr, QObject* parent = nullptr);
+                     SceneLabels* labels = nullptr,
+                     const Widgets::AutoConnectBT* autoConnect = nullptr,
+                     QObject* parent = nullptr);
     ~ReviewController() override;
 
     ScenePtr InitializeScene() override;
@@ -90,6 +97,10 @@ public:
     void UpdateSensorHitDisplayButton();
     // The screen was turned.
     void OnScreenFlip();
+    // A swipe hides the panel while it turns the screen and shows it again at the start.
+    void SetReviewPanelShown(bool shown);
+    // The automatic connection's busy sign shows (the flip button then hides).
+    bool autoConnectSpinner() const;
 
     Q_INVOKABLE void OnConfigurationButtonPressed();
     Q_INVOKABLE void OnMachineListButtonPressed();
@@ -137,6 +148,9 @@ private:
     ZevMachineDimensionsModel* MachineDimensions_;
     const Jobs* jobs_;
     ZEV::SensorHitDisplayController* sensorHitDisplay_;
+    const Widgets::AutoConnectBT* autoConnect_;
+    bool autoConnectShown_ = false;
+    bool hiddenBySwipe_ = false;
     bool reviewPanel_ = false;
     bool softFootButton_ = false;
     bool flipScreenButton_ = false;

@@ -10,6 +10,7 @@
 #include "core/formats/ValueFormats.h"
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
+#include "view/effects/EngineSwitcherScript.h"
 
 namespace ZEV {
 
@@ -33,11 +34,13 @@ const ShimsController::Results& ShimsController::Results::Calculated() {
 }
 
 ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup,
-                                 const Results& results, IScreenFlip* flipper, QObject* parent)
+                                 const Results& results, IScreenFlip* flipper,
+                                 EngineSwitcherScript* EngineSwitcher, QObject* parent)
     : QObject(parent),
       model_(model),
       frontShimsGroup_(frontShimsGroup),
       flipper_(flipper),
+      EngineSwitcher_(EngineSwitcher),
       results_(results) {}
 
 ShimsController::~ShimsController() {
@@ -186,6 +189,8 @@ platform::Routine ShimsController::FlipRoutine(ShimsController* self) {
 }
 
 void ShimsController::ResetEngine() {
+    if (EngineSwitcher_)
+        EngineSwitcher_->OnValueChanged(kTwoFootPairMachine);
     model_->MultiFeetAmount = 2;
 }
 
@@ -198,6 +203,8 @@ void ShimsController::OnFeetLockButtonPressed() {
 }
 
 void ShimsController::OnRemeasureButtonPressed() {
+    if (EngineSwitcher_)
+        EngineSwitcher_->OnValueChanged(kTwoFootPairMachine);
     Context::DoAction(Actions::ID::Resample);
 }
 

@@ -15,6 +15,7 @@
 #include "zev/scenes/ShimsScene.h"
 
 class AppModel;
+class EngineSwitcherScript;
 
 namespace ZEV {
 
@@ -68,11 +69,15 @@ public:
 
     static constexpr double flipSeconds = 1.5;
 
+    // The machine model of two foot pairs, as the engine switcher numbers them.
+    static constexpr int kTwoFootPairMachine = 3;
+
     // model and results must outlive this; frontShimsGroup (the front shims, turned with
-    // the screen) and flipper (the flip control then does nothing) may be null.
+    // the screen), flipper (the flip control then does nothing) and EngineSwitcher (the
+    // machine models; none: the model shown stays) may be null.
     ShimsController(AppModel* model, platform::Node* frontShimsGroup = nullptr,
                     const Results& results = Results::Calculated(), IScreenFlip* flipper = nullptr,
-                    QObject* parent = nullptr);
+                    EngineSwitcherScript* EngineSwitcher = nullptr, QObject* parent = nullptr);
     ~ShimsController() override;
 
     // The first frame: the subscriptions.
@@ -130,6 +135,7 @@ private:
     AppModel* model_;
     QPointer<platform::Node> frontShimsGroup_;
     IScreenFlip* flipper_;
+    EngineSwitcherScript* EngineSwitcher_;
     const Results& results_;
     platform::RoutineHandle flipRoutine_;
 

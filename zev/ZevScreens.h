@@ -39,6 +39,10 @@ struct ZevScreens {
         TamrikKeyboardController* keyboard = nullptr;
         TargetValues::RenderImages* images = nullptr;
         IMeasurementSaver* saver = nullptr;
+        // The soft-foot check's name prompt, its picture and record, and its lights.
+        NativeKeyboardController* nativeKeyboard = nullptr;
+        ISoftFootSaver* softFootSaver = nullptr;
+        SoftFootController::Lights softFootLights;
         ZEV::MachineModel* machineModel = nullptr;
         IScreenFlip* flipper = nullptr;
         ResultViewController::MotorPictures* resultPictures = nullptr;
@@ -48,19 +52,27 @@ struct ZevScreens {
         ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr;
         // Where the live screen shows the movable machine's feet.
         const ZEV::AlignmentController::FeetOnScreen* liveFeet = nullptr;
+        // The automatic connection's busy sign, and the machine models with their floors.
+        const Widgets::AutoConnectBT* autoConnect = nullptr;
+        EngineSwitcherScript* engineSwitcher = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay,
-                 parts.reviewLines, parts.labels),
+                 parts.reviewLines, parts.labels, parts.autoConnect),
+          softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
+                   parts.machine.LiveStick.node()),
           sample(parts.model, parts.machine, parts.sweep),
+          feetLockAlignment(parts.model, FeetLockAlignmentController::Live::Calculated(),
+                            &motorAnimation, &alignment),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),
                  parts.flipper, parts.resultPictures),
           shims(parts.model, parts.frontShimsGroup, ZEV::ShimsController::Results::Calculated(),
-                parts.flipper),
+                parts.flipper, parts.engineSwitcher),
           alignment(parts.model, &motorAnimation, ZEV::AlignmentController::Live::Calculated(),
-                    parts.flipper, parts.liveFeet),
+                    parts.flipper, parts.liveFeet, parts.engineSwitcher),
+          feetLockShims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           tolerance(parts.model, parts.keyboard),
@@ -69,6 +81,7 @@ struct ZevScreens {
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
+        softFoot.Start();
         sample.Start();
         targetValuesFeet.Start();
         targetValuesCoupling.Start();
@@ -76,6 +89,8 @@ struct ZevScreens {
         result.Start();
         shims.Start();
         alignment.Start();
+        feetLockAlignment.Start();
+        feetLockShims.Start();
         valuesInspection.Start();
     }
 
@@ -103,21 +118,26 @@ struct ZevScreens {
         using ViewControllers::ScreenRow;
         table.Add(review.Row(QStringLiteral("Review"), K::Review, {},
                              Panel(&review, "ReviewPanel.qml", "reviewPanel")));
-        table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot));
+        table.Add(softFoot.Row(QStringLiteral("Softfoot"), K::Softfoot, {},
+                               Panel(&softFoot, "SoftFootPanel.qml", "screenShown")));
         table.Add(ScreenRow::Of<::MeasurementScene>(
             QStringLiteral("Measurement"), K::Measurement,
             [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
             ViewCollection::DISTANCE_VIEWS));
         table.Add(sample.Row(QStringLiteral("Sample"), K::Sample, ViewCollection::SAMPLE_VIEWS,
                              Panel(&sample, "SamplePanel.qml", "samplePanel")));
-        table.Add(feetLockAlignment.Row(QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment));
+        table.Add(feetLockAlignment.Row(
+            QStringLiteral("FeetLockAlignment"), K::FeetLockAlignment, {},
+            Panel(&feetLockAlignment, "FeetLockAlignmentPanel.qml", "feetLockAlignmentPanel")));
         table.Add(result.Row(QStringLiteral("Result"), K::Result, {},
                              Panel(&result, "ResultPanel.qml", "resultPanel")));
         table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {},
                             Panel(&shims, "ShimsPanel.qml", "shimsPanel")));
         table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment, {},
                                 Panel(&alignment, "AlignmentPanel.qml", "alignmentPanel")));
-        table.Add(feetLockShims.Row(QStringLiteral("FeetlockShims"), K::FeetlockShims));
+        table.Add(feetLockShims.Row(
+            QStringLiteral("FeetlockShims"), K::FeetlockShims, {},
+            Panel(&feetLockShims, "FeetLockShimsPanel.qml", "feetLockShimsPanel")));
         table.Add(targetValuesFeet.Row(
             QStringLiteral("TargetValuesFeet"), K::TargetValuesFeet, {},
             Panel(&targetValuesFeet, "TargetValuesFeetPanel.qml", "feetPanel")));

@@ -1,5 +1,7 @@
 #include "zev/ZevWorkflowScreens.h"
 
+#include "storage/MachineListController.h"
+#include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
 #include "zev/SampleViewController.h"
 
@@ -11,11 +13,14 @@ void ZevWorkflowScreens::OpenMultipleFeetResult() {
     alignment_.multiFeetHandler().OpenMultipleFeetResult();
 }
 
-// The live screen's machine-model switcher will answer this.
-void ZevWorkflowScreens::ShowMachineModel(int) {}
+void ZevWorkflowScreens::ShowMachineModel(int index) {
+    if (EngineSwitcherScript* switcher = alignment_.EngineSwitcher())
+        switcher->OnValueChanged(index);
+}
 
 // The configuration screen will answer this once it keeps the scene it goes back to.
 void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr) {}
 
-// The machine list will answer this once it keeps the scene it goes back to.
-void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr) {}
+void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr scene) {
+    machineList_.SetReturnScene(std::move(scene));
+}

@@ -132,6 +132,29 @@ TEST_F(SoftFootCheck, AbortAndRemeasureClearEveryFoot) {
     }
 }
 
+// The review views' badge reads it: done once a check of all four feet is confirmed on
+// the overview, not done again when a check starts or is measured again.
+TEST_F(SoftFootCheck, TheCheckIsDoneOnceAllFourFeetAreConfirmed) {
+    measureAllFeet();
+    EXPECT_FALSE(model().SoftFootDone()) << "on the overview, not yet confirmed";
+    zev.Do(ID::SoftFootExit);
+    EXPECT_TRUE(model().SoftFootDone());
+
+    zev.Do(ID::SoftFootStart, 1);
+    EXPECT_FALSE(model().SoftFootDone());
+    measureAllFeet();
+    zev.Do(ID::SoftFootRemeasure);
+    EXPECT_FALSE(model().SoftFootDone());
+    // Confirmed with a foot left unmeasured.
+    zev.Do(ID::SoftFootStart, 1);
+    for (float value : {0.01f, NAN, 0.03f, 0.04f}) {
+        measure(value);
+        zev.Do(ID::SoftFootValueConfirm);
+    }
+    zev.Do(ID::SoftFootExit);
+    EXPECT_FALSE(model().SoftFootDone());
+}
+
 TEST_F(SoftFootCheck, ARevisitOfNoFootChangesNothing) {
     measureAllFeet();
     zev.journal.clear();

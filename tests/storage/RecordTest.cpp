@@ -224,6 +224,36 @@ TEST(MeasurementRecordTest, PlaceholderReadsAsATriPointMachineWithOnlyItsDiamete
         EXPECT_TRUE(std::isnan(d));
 }
 
+// The soft-foot record: 16 lines, the path below the data folder as its name, no values.
+TEST(MeasurementRecordTest, SoftFootRecordNamesWhoWhenAndWhichUnits) {
+    Values v;
+    v.fileName = QStringLiteral("UnspecifiedMeasurements/Softfoot.txt");
+    v.date = QDateTime(QDate(2026, 3, 4), QTime(9, 5));
+    v.appName = QStringLiteral("Shaft Alignment");
+    v.version = QStringLiteral("1.2.3");
+    v.sensorM = QStringLiteral("QX-M9-12345");
+    v.sensorS = QStringLiteral("QX-S9-54321");
+    expectLines(MeasurementRecord::SoftFootRecord(v),
+                {"Asset ID:\t", "Coupling ID:\t", "Machine name:\tUnknown",
+                 "Filename:\tUnspecifiedMeasurements/Softfoot.txt", "Date:\t2026-03-04 09:05",
+                 "App name:\tShaft Alignment", "Version:\t1.2.3", "Application:\tHorizontal",
+                 "Measurement type:\tSoftfoot", "Sensor type M:\tM9", "Sensor serial no M:\t12345",
+                 "Sensor type S:\tS9", "Sensor serial no S:\t54321", "Calibration date\tN/A", "",
+                 "Unit:\tmm"});
+    // Imperial, a named machine and no units.
+    v.isMetric = false;
+    v.machineName = QStringLiteral("Fan 2");
+    v.sensorM.clear();
+    v.sensorS.clear();
+    const QStringList lines = MeasurementRecord::SoftFootRecord(v);
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[2], "Machine name:\tFan 2");
+    EXPECT_EQ(lines[4], "Date:\t03-04-2026 09:05");
+    for (int i : {9, 10, 11, 12})
+        EXPECT_TRUE(lines[i].endsWith(u"\t-----")) << lines[i].toStdString();
+    EXPECT_EQ(lines[15], "Unit:\tinch");
+}
+
 TEST(MeasurementRecordTest, SensorFieldsOfShortOrMissingNames) {
     EXPECT_EQ(MeasurementRecord::SensorType(QString()), "-----");
     EXPECT_EQ(MeasurementRecord::SensorType(QStringLiteral("QX-M9")), "-----");

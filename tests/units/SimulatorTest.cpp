@@ -70,6 +70,40 @@ TEST_F(SimulatorTest, AnswersFramesWithReplyFramesOfItsReadings) {
     EXPECT_EQ(service->syValue, "001.000");
 }
 
+TEST_F(SimulatorTest, AUnitTakesAFirmwareImageAndReportsItsVersionOnceInstalled) {
+    // The unit's answer to one command on socket 2.
+    const auto ask = [this](const QString& payload, const char* address = "T10007") {
+        service->SendCommand(MessageSender::ComposeFrame(QLatin1String(address), payload), 2);
+        run(0.2);
+        const QStringList got = take();
+        return got.size() == 1 ? got.first().section(u':', 3, -3) : got.join(u'|');
+    };
+    const QString query = QStringLiteral("G(Meta.FirmwareParam)");
+    const auto lines = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(ask(QStringLiteral("S(Meta.Firmware2M[:10%1AB])").arg(i)), "Ok");
+    };
+    EXPECT_EQ(ask(query), "FirmwareParam=[0.1,000,000]");
+    EXPECT_EQ(ask(QStringLiteral("S(Meta.FirmwareParam[0.2,3])")), "Ok");
+    EXPECT_EQ(ask(QStringLiteral("S(Meta.Firmware2M[S0all])")), "Ok");
+    lines(70);
+    // A block in progress is not held, not even the last one: a command between the lines
+    // and the query leaves the image open.
+    EXPECT_EQ(ask(QStringLiteral("G(Meta.SwVer)")), "SwVer=0.1");
+    EXPECT_EQ(ask(query), "FirmwareParam=[0.2,003,002]");
+    // Installing an image the unit does not hold whole changes nothing.
+    EXPECT_EQ(ask(QStringLiteral("S(Meta.UpdateFW)")), "Ok");
+    EXPECT_EQ(ask(QStringLiteral("G(Meta.SwVer)")), "SwVer=0.1");
+    // Resumed: a short last block is complete when the query follows the lines.
+    lines(9);
+    EXPECT_EQ(ask(query), "FirmwareParam=[0.2,003,003]");
+    EXPECT_EQ(ask(QStringLiteral("S(Meta.UpdateFW)")), "Ok");
+    EXPECT_EQ(ask(QStringLiteral("G(Meta.SwVer)")), "SwVer=0.2");
+    EXPECT_EQ(ask(query), "FirmwareParam=[0.2,000,000]");
+    // The other units keep theirs.
+    EXPECT_EQ(ask(QStringLiteral("G(Meta.SwVer)"), "T11007"), "SwVer=0.1");
+}
+
 TEST_F(SimulatorTest, FormatsWithThreeDecimalsAndASignAwareWidth) {
     const struct {
         float value;

@@ -3,7 +3,11 @@
 // and the animated 3D button's touch area.
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <memory>
 
 #include "platform/FrameLoop.h"
 #include "platform/Node.h"
@@ -91,6 +95,45 @@ TEST(GuidedButton, AlternateIconsCycle) {
     b.SetAlternateIconSpriteIndex(1);
     b.SetAlternateIconSpriteIndex(-1);  // names no icon: the shown one stays
     EXPECT_EQ(b.iconSprite(), "b");
+}
+
+// The guided button's breathing is an animation the window draws every frame for: it runs
+// only while the button is seen, not on a screen that is hidden (the shims screen's guided
+// button while the live screen is up).
+TEST(GuidedButton, OnlyAGuidedButtonThatIsSeenBreathes) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport ShaftAlign.View\n"
+        "Item { AppButton { objectName: \"Next\"; text: \"Next\" } }",
+        QUrl());
+    const std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(screen) << component.errorString().toStdString();
+    auto* button = screen->findChild<QQuickItem*>(QStringLiteral("Next"));
+    ASSERT_TRUE(button);
+    QObject* breathing = nullptr;
+    for (QObject* o : button->findChildren<QObject*>())
+        if (QByteArray(o->metaObject()->className()).contains("SequentialAnimation"))
+            breathing = o;
+    ASSERT_TRUE(breathing);
+    Button state;
+    button->setProperty("guidedState", QVariant::fromValue(&state));
+    const struct {
+        const char* what;
+        bool guided, breathes, screenShown, running;
+    } cases[] = {
+        {"guided on a shown screen", true, true, true, true},
+        {"guided on a hidden screen", true, true, false, false},
+        {"guided, told not to breathe", true, false, true, false},
+        {"not guided", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        state.SetGuided(c.guided);
+        button->setProperty("breathes", c.breathes);
+        screen->setVisible(c.screenShown);
+        EXPECT_EQ(breathing->property("running").toBool(), c.running) << c.what;
+    }
 }
 
 TEST(ButtonGroup, GuidingOneMemberUnguidesTheOthers) {

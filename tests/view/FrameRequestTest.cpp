@@ -81,6 +81,35 @@ TEST(FrameRequest, OnePerTickThatChangedWhatTheViewShows) {
              everyTick(s, c, [](Scene& s) { s.camera->camera()->fieldOfView = 40; });
          },
          {1, 0, 0}},
+        // A pose recomputed every tick differs from the last in its rounding only: a shaft
+        // eased towards the turn it already has, a node nudged back and forth.
+        {"a node eased towards where it stands",
+         [&](Scene& s, auto& c, auto&) {
+             const QQuaternion turned = QQuaternion::fromEulerAngles(90, 0, 0);
+             s.shaft->setLocalRotation(QQuaternion::fromEulerAngles(90.0005f, 0, 0));
+             everyTick(s, c, [turned](Scene& s) {
+                 s.shaft->setLocalRotation(
+                     QQuaternion::slerp(s.shaft->localRotation(), turned, 1.0f / 60.0f));
+             });
+         },
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a node nudged by rounding",
+         [&](Scene& s, auto& c, auto&) {
+             everyTick(s, c, [](Scene& s) {
+                 const bool odd = FrameLoop::instance().frameCount() % 2;
+                 s.shaft->setLocalPosition({odd ? 1e-6f : 0.0f, 0, 0});
+                 s.shaft->setLocalEulerAngles({odd ? 30.00001f : 30.0f, 0, 0});
+             });
+         },
+         {1, 0, 0, 0}},
+        // Moves too small to see each add up, against the pose last drawn, until they show.
+        {"a node creeping",
+         [&](Scene& s, auto& c, auto&) {
+             everyTick(s, c, [](Scene& s) {
+                 s.shaft->setLocalPosition(s.shaft->localPosition() + QVector3D(4e-5f, 0, 0));
+             });
+         },
+         {0, 0, 1, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         FrameLoop& loop = FrameLoop::instance();

@@ -182,3 +182,25 @@ TEST(SceneMirror, ATextureCameraFollowsItsNodeWhileActive) {
     mirror.sync();
     EXPECT_EQ(texture.count(), 1);  // nothing moved
 }
+
+// A mirror that draws a picture projects its camera for the view's shape and widens the
+// middle of that, at the picture's shape, to the whole picture.
+TEST(SceneMirror, APictureIsTheMiddleOfTheViewAtItsOwnShape) {
+    struct Case {
+        QSize picture;
+        float x, y;  // the widening of each axis
+    };
+    for (const Case& c : {Case{{100, 100}, 2, 1}, Case{{400, 100}, 1, 2}, Case{{}, 1, 1}}) {
+        SCOPED_TRACE(c.picture.width());
+        Train t;
+        SceneMirror mirror;
+        mirror.setViewSize(QSizeF(1000, 500));
+        mirror.setPictureSize(c.picture);
+        mirror.setRoot(&t.root);
+        EXPECT_FLOAT_EQ(t.camera->camera()->aspect, 2.0f);
+        QMatrix4x4 middle;
+        middle.scale(c.x, c.y);
+        EXPECT_TRUE(qFuzzyCompare(mirror.cameraProjection(),
+                                  middle * t.camera->camera()->projectionMatrix()));
+    }
+}

@@ -313,6 +313,25 @@ TEST_F(SettingsDrawer, TheSettingsButtonGuidesOnTheStartScreenUntilAPairIsChosen
     EXPECT_FALSE(property("settingsButtonVisible").toBool());
 }
 
+TEST_F(SettingsDrawer, ScreensTakeTheButtonAwayUntilTheLastOneGivesItBack) {
+    start();
+    const int list = 0, report = 0;
+    model().SetActiveView(AppModel::ViewId::START);
+    settings->HideSettingsButton(&list, true);
+    settings->HideSettingsButton(&report, true);
+    // A view that keeps the button does not bring it back while a screen asks it away.
+    model().SetActiveView(AppModel::ViewId::REVIEW);
+    EXPECT_FALSE(property("settingsButtonVisible").toBool());
+    settings->HideSettingsButton(&list, false);
+    EXPECT_FALSE(property("settingsButtonVisible").toBool());
+    settings->HideSettingsButton(&report, false);
+    EXPECT_TRUE(property("settingsButtonVisible").toBool());
+    settings->HideSettingsButton(&list, true);
+    model().SetActiveView(AppModel::ViewId::S2_M);
+    settings->HideSettingsButton(&list, false);
+    EXPECT_FALSE(property("settingsButtonVisible").toBool()) << "the view still hides it";
+}
+
 TEST_F(SettingsDrawer, TheTogglesWriteTheModelAndTellTheirListeners) {
     start();
     QList<bool> inclOff;

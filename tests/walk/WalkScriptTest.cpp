@@ -77,4 +77,27 @@ TEST(WalkRunner, StopsAtTheFirstFailingStepAndNamesItsLine) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "walk: line 2: unknown step \"note\"\n");
 }
 
+// The benchmarks' frame count: the frames since the last `frames` step, anew after each.
+TEST(WalkRunner, CountsTheFramesBetweenFramesSteps) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("frames.walk"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream(&f) << "wait 0.1\nframes first\nwait 0.05\nframes second\nframes none\n";
+    }
+    WalkRunner runner(nullptr, {file, true, dir.path()}, nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runner.run(), 0);
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout())
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    // The window's first frame starts the count; six frames of 1/60 s make 0.1 s.
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("frames first: 6 frames, the longest ")))
+        << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("frames second: 3 frames,")))
+        << qPrintable(lines[1]);
+    EXPECT_EQ(lines[2], QStringLiteral("frames none: 0 frames, the longest 0.0 ms"));
+}
+
 }  // namespace

@@ -11,13 +11,17 @@
 #include "core/dispatch/AppScene.h"
 #include "core/live/Alignment.h"
 #include "core/sensors/SensorImpl.h"
+#include "storage/MachineListController.h"
 #include "tests/core/LiveFixture.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/ClockCase.h"
 #include "view/ScreenGeometry.h"
+#include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
 #include "zev/MotorAnimationHandlerScript.h"
+#include "zev/SampleViewController.h"
 #include "zev/ShimsController.h"
+#include "zev/ZevWorkflowScreens.h"
 
 namespace {
 
@@ -458,3 +462,48 @@ TEST(CalculatedLive, EachValueIsItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Machine models 3 (two foot pairs) and 5, each with its floor.
+struct Machines {
+    platform::Node root;
+    std::unique_ptr<EngineSwitcherScript> switcher = [this] {
+        EngineSwitcherScript::Parts p;
+        p.Engines.resize(7);
+        p.ContreteFloors.resize(7);
+        for (int i : {3, 5}) {
+            p.Engines[size_t(i)] = root.addChild(QStringLiteral("Engine%1").arg(i));
+            p.ContreteFloors[size_t(i)] = root.addChild(QStringLiteral("Floor%1").arg(i));
+        }
+        platform::Material solid, clear;
+        clear.color.setAlphaF(0.35f);
+        p.ConcreteMaterials.assign(7, solid);
+        p.ConcreteTransparentMaterials.assign(7, clear);
+        return std::make_unique<EngineSwitcherScript>(std::move(p));
+    }();
+    bool shown(int i) { return switcher->parts().Engines[size_t(i)]->active(); }
+    float floorOpacity() { return switcher->parts().ContreteFloors[3]->material()->opacity(); }
+};
+
+}  // namespace
+
+TEST_F(Live, TheLiveScreenLooksThroughATransparentFloorAndTheMachineModelIsShownThroughIt) {
+    Machines machines;
+    AlignmentController screen{&scene.model, &motor,  values,
+                               nullptr,      nullptr, machines.switcher.get()};
+    screen.UpdateGui(true, true);
+    EXPECT_NEAR(machines.floorOpacity(), 0.35f, 0.01f);
+    screen.UpdateGui(false, true);
+    EXPECT_FLOAT_EQ(machines.floorOpacity(), 1.0f);
+    MachineListController machineList(MachineListController::Parts{&scene.model, &dims});
+    SampleViewController sample(&scene.model);
+    ZevWorkflowScreens handlers(sample, screen, machineList);
+    handlers.ShowMachineModel(5);
+    EXPECT_TRUE(machines.shown(5));
+    EXPECT_FALSE(machines.shown(3));
+    handlers.ShowMachineModel(3);
+    EXPECT_TRUE(machines.shown(3));
+    EXPECT_FALSE(machines.shown(5));
+}
+

@@ -1,5 +1,6 @@
 #include "zev/machine/MachineModel.h"
 
+#include <QSignalSpy>
 #include <cmath>
 
 #include "calc/Measurement.h"
@@ -9,10 +10,12 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "tests/view/ViewFixture.h"
+#include "view/SceneMirror.h"
 #include "view/scenes/SampleScene.h"
 #include "view/scenes/WorkflowScenes.h"
 #include "zev/machine/ArrowController.h"
 #include "zev/machine/MachinePresentation.h"
+#include "zev/scenes/ZevScenes.h"
 
 using ZEV::ArrowController;
 using ZEV::MachineModel;
@@ -317,6 +320,45 @@ TEST(MachineScene, TheHorizontalSceneHoldsEveryPartAndArrow) {
         EXPECT_EQ(side->FS2FArrowVariants.size(), 8);
     }
     EXPECT_TRUE(log.entries().empty()) << log.lines().join(u'\n').toStdString();
+}
+
+// The live alignment screen's 3D view while both units stream: the shafts follow the M
+// unit's filtered rotation, eased on the frame clock. Once they stand at the reading, a
+// reading that does not move them asks the window for no frame; a turned unit does until
+// the shafts have turned.
+TEST_F(MachineTrain, TheStreamingLiveScreenAsksForFramesOnlyWhileTheShaftsTurn) {
+    const std::unique_ptr<platform::Node> train =
+        platform::SceneLoader::load(QStringLiteral("vy_zev"));
+    ASSERT_TRUE(train);
+    MachinePresentation presentation(&model(), train.get());
+    presentation.Start();
+    SceneMirror mirror;
+    mirror.setRoot(train.get());
+    method("TriPoint");
+    model().SetUseInclinometerWithoutNotify(true, true);
+    model().SetActiveScene(std::make_shared<ZEV::AlignmentScene>());
+    QSignalSpy frames(&mirror, &SceneMirror::frameNeeded);
+    platform::FrameLoop& loop = platform::FrameLoop::instance();
+    // Seconds of frames, each with one reading of the M unit's rotation; the frames asked for.
+    const auto stream = [&](double seconds, float rotation) {
+        frames.clear();
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            Calculators::ScreenFilter::EnqueueData(Calculators::ScreenFilter::mrFilterQueue(),
+                                                   rotation);
+            loop.tick(1.0 / 60.0);
+            mirror.sync();
+        }
+        return int(frames.count());
+    };
+    // The unit stands at 3 o'clock: the shafts turn there from 12 o'clock, easing in.
+    EXPECT_GT(stream(15, 90), 240);
+    EXPECT_NEAR(xAngle(presentation.machineModel()->parts().rotatingShaftS), 90, 1e-2);
+    EXPECT_EQ(stream(5, 90), 0);
+    // Turned by a degree: the shafts follow, then rest again.
+    EXPECT_GT(stream(1, 91), 30);
+    stream(6, 91);
+    EXPECT_EQ(stream(5, 91), 0);
+    EXPECT_NEAR(xAngle(presentation.machineModel()->parts().rotatingShaftS), 91, 1e-2);
 }
 
 TEST(StickMarks, OneMarkShowsAndAStickWithoutSemiOkKeepsItsMark) {

@@ -93,7 +93,9 @@ protected:
         parts.dimensions = &dimensions;
         screens = std::make_unique<ZevScreens>(parts);
         screens->Register(gui->Screens(), numpad.get());
-        machineList.Register(gui->Screens());
+        machineList = std::make_unique<MachineListController>(
+            MachineListController::Parts{&app->model, &dimensions});
+        machineList->Register(gui->Screens());
         pdfReport = std::make_unique<PdfReportController>(&app->model, nullptr);
         pdfReport->Register(gui->Screens());
     }
@@ -178,7 +180,7 @@ protected:
     std::unique_ptr<GUIController> guiOwner;
     ZevMachineDimensionsModel dimensions;
     std::unique_ptr<ZevScreens> screens;
-    MachineListController machineList;
+    std::unique_ptr<MachineListController> machineList;
     std::unique_ptr<PdfReportController> pdfReport;
     MeasurementSceneData numpadScenes;
     std::unique_ptr<ViewControllers::NumpadController> numpad;
@@ -208,7 +210,7 @@ TEST_F(Orchestrator, EveryScreenControllerHandsItsSceneToTheOrchestrator) {
         EXPECT_TRUE(scene) << name;
     EXPECT_EQ(gui->MeasurementScene().get(), numpad->GetScene());
     EXPECT_EQ(gui->ShimsScene(), screens->shims.GetScene());
-    EXPECT_EQ(gui->MachineListScene(), machineList.GetScene());
+    EXPECT_EQ(gui->MachineListScene(), machineList->GetScene());
 
     // The command handlers find them by kind.
     using K = IGUIScenes::Scene;
@@ -444,6 +446,28 @@ TEST_F(Orchestrator, MeasurementSceneIsEnteredByTheDistanceOnScreen) {
     }
 }
 
+// The feet-lock trips ask for the stationary feet when the last distance entered was F-F.
+TEST_F(Orchestrator, TheFeetLockQuestionsMoveTheCameraFromTheLastDistance) {
+    start();
+    auto& m = *gui->MeasurementScene();
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        app->model.ScreenFlipped = flipped;
+        gui->FlipScreenLimited();
+        m.SetCurrentPerspective(m.FootToFoot);
+        platform::LogCapture log;
+        m.GoToPerspective(m.FootStationaryToFootStationary);
+        EXPECT_FALSE(log.contains(QStringLiteral("Transition from f2f to fs2fs not found.")))
+            << log.lines().join(u'\n').toStdString();
+        const TransitionPtr move = SceneObjects::TransitionOf(
+            SceneObjects::Find(flipped ? u"Transitions/Measurement_Flipped/F2F_FS2FS"
+                                       : u"Transitions/Measurement/F2F_FS2FS"));
+        ASSERT_TRUE(move);
+        EXPECT_TRUE(move->anchorTween() && move->anchorTween()->isRunning());
+        run(1.6);
+    }
+}
+
 TEST_F(Orchestrator, AnUnknownPairIsLoggedWithBothScenes) {
     start();
     gui->PreviousScene = gui->ResultScene();
@@ -542,6 +566,28 @@ TEST_F(Orchestrator, TheFlipButtonTurnsTheFlagTellsOnceAndPlaysTheFlip) {
     gui->FlipScreenButton();
     EXPECT_FALSE(app->model.ScreenFlipped);
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(Orchestrator, AButtonPlaysTheWholeFlipASwipeGoesOnFromItsFraction) {
+    start();
+    const TransitionPtr flip = gui->GetTransition(u"FlipScreen");
+    // A swipe that reached its length hands on its fraction.
+    app->model.specialFlipScreenStartTime = 0.625f;
+    gui->FlipScreenFromSwipe();
+    EXPECT_TRUE(app->model.ScreenFlipped);
+    EXPECT_FLOAT_EQ(float(flip->StartPercentage), 0.625f);
+    EXPECT_NEAR(flip->anchorTween()->duration(), 0.65, 1e-6);
+    run(1.6);
+    // A swipe springing back when the button is pressed: the button's flip still enters
+    // the screen again, with the whole move.
+    app->model.specialFlipScreenStartTime = 0.3f;
+    gui->FlipScreenButton();
+    EXPECT_FALSE(app->model.ScreenFlipped);
+    EXPECT_EQ(app->model.specialFlipScreenStartTime, 0.0f);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Entering);
+    EXPECT_NEAR(flip->anchorTween()->duration(), 1.5, 1e-6);
+    run(1.6);
+    EXPECT_EQ(gui->ReviewScene()->GetSceneState(), S::Active);
 }
 
 TEST_F(Orchestrator, TheShimsFlipArrivesOnTheShimsScene) {

@@ -50,9 +50,12 @@ struct Pictures : ResultViewController::MotorPictures {
     void PlaceMotorFoundation(const QVector3D& p) override {
         calls << QStringLiteral("foundation %1 %2 %3").arg(p.x()).arg(p.y()).arg(p.z());
     }
-    void GenerateSideAlignmentImages() override { calls << QStringLiteral("side"); }
-    void GenerateTopAlignmentImages() override { calls << QStringLiteral("top"); }
-    void GenerateDefaultRenderImages() override { calls << QStringLiteral("default"); }
+    static QString of(const char* pictures, bool flipped) {
+        return QLatin1String(pictures) + (flipped ? QStringLiteral(" flipped") : QString());
+    }
+    void GenerateSideAlignmentImages(bool flipped) override { calls << of("side", flipped); }
+    void GenerateTopAlignmentImages(bool flipped) override { calls << of("top", flipped); }
+    void GenerateDefaultRenderImages(bool flipped) override { calls << of("default", flipped); }
 };
 
 struct Result : ::testing::Test {
@@ -288,11 +291,11 @@ TEST_F(Result, TheMotorPicturesPoseEachPlaneByItsResultsThenStraightenIt) {
         const QStringList expected{
             Pictures::pose('V', 1, 2, 40, 60, c.a1, c.a2),
             QStringLiteral("foundation -1.77 0 ") + c.foundationZ,
-            QStringLiteral("side"),
+            Pictures::of("side", c.flipped),
             Pictures::pose('V', 0, 0, 0, 0, 0, 0),
             QStringLiteral("foundation -1.77 0 0"),
             Pictures::pose('H', -2, -1, 40, 60, c.spacer ? 1 : 0, 0),
-            QStringLiteral("top"),
+            Pictures::of("top", c.flipped),
             Pictures::pose('H', 0, 0, 0, 0, 0, 0),
         };
         EXPECT_EQ(pictures.calls, expected);

@@ -9,6 +9,7 @@
 #include "platform/FrameLoop.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/ClockCase.h"
+#include "view/effects/EngineSwitcherScript.h"
 #include "zev/ShimsController.h"
 
 namespace {
@@ -126,6 +127,22 @@ TEST_F(Shims, SceneStatesDecideWhetherLabelsShow) {
     EXPECT_FALSE(shims.shimsPanel());
     EXPECT_FALSE(shims.checkMark());
     EXPECT_FALSE(group.active());
+}
+
+TEST_F(Shims, RemeasureAndResetShowTheMachineOfTwoFootPairs) {
+    platform::Node root;
+    EngineSwitcherScript::Parts parts;
+    for (int i = 0; i < 4; ++i)
+        parts.Engines.emplace_back(root.addChild(QStringLiteral("Engine%1").arg(i)));
+    EngineSwitcherScript machines(std::move(parts));
+    ShimsController screen{&scene.model, nullptr, results, nullptr, &machines};
+    for (void (ShimsController::*press)() :
+         {&ShimsController::OnRemeasureButtonPressed, &ShimsController::ResetEngine}) {
+        machines.OnValueChanged(1);
+        (screen.*press)();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(machines.parts().Engines[size_t(i)]->active(), i == 3) << i;
+    }
 }
 
 TEST_F(Shims, ResetEngineGoesBackToTwoFootPairs) {

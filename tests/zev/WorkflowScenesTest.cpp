@@ -178,7 +178,7 @@ TEST_F(HorizontalScenes, MeasurementSceneListsEveryDistanceWithTheSpacerShaftRep
     EXPECT_EQ(scene.GetPerspectives().size(), 16);
     EXPECT_EQ(scene.GetPerspectiveAtIndex(6), scene.StationaryToMovable);
     EXPECT_EQ(scene.GetPerspectiveAtIndex(7), scene.CenterToMovable);
-    EXPECT_EQ(scene.GetTransitions().size(), 14u);
+    EXPECT_EQ(scene.GetTransitions().size(), 15u);
     // Moving on from C-M goes to M-F (the later places of C-M are never current).
     scene.SetCurrentPerspective(scene.CenterToMovable);
     EXPECT_EQ(scene.GetNextPerspective(), scene.MovableToFoot);
@@ -205,10 +205,10 @@ TEST_F(HorizontalScenes, MeasurementSceneRebuildsItsMovesForTheTurnedScreen) {
     platform::LogCapture log;
     MeasurementScene scene({}, {});
     EXPECT_TRUE(log.contains(QStringLiteral("Config_C2M is null")));
-    EXPECT_EQ(scene.GetTransitions().size(), 13u);
+    EXPECT_EQ(scene.GetTransitions().size(), 14u);
 
     scene.InitializeTransitions(QStringLiteral("Measurement_Flipped"));
-    ASSERT_EQ(scene.GetTransitions().size(), 14u);
+    ASSERT_EQ(scene.GetTransitions().size(), 15u);
     for (const TransitionPtr& t : scene.GetTransitions()) {
         bool underFlipped = false;
         for (platform::Node* n : SceneObjects::Find(u"Transitions/Measurement_Flipped")

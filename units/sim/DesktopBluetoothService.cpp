@@ -1,6 +1,7 @@
 #include "units/sim/DesktopBluetoothService.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
@@ -79,6 +80,8 @@ Reading detectorOf(const SimulatedSensor& unit) {
 QString field(const QString& number) {
     return number.rightJustified(10, u' ');
 }
+
+constexpr int kLinesPerBlock = 32;
 
 }  // namespace
 
@@ -330,6 +333,10 @@ std::optional<QString> DesktopBluetoothService::Answer(const QString& frame, int
         if (unit)
             address = unit->Address;
     }
+    if (const SimulatedSensor* addressed = SimulatedSensor::ByAddress(address)) {
+        if (const std::optional<QString> firmware = AnswerFirmware(command, *addressed))
+            return replyFrame(address, *firmware);
+    }
     QStringList keys;
     for (const QString& item : command.split(u';')) {
         const QString reg = registerOf(item);
@@ -362,7 +369,7 @@ QString DesktopBluetoothService::GetResponse(const QString& key, const QString& 
     if (key == QLatin1String("MetaTeds"))
         return QStringLiteral("Meta.Teds=") + unit->MetaTeds;
     if (key == QLatin1String("SwVer"))
-        return QStringLiteral("SwVer=") + unit->Version;
+        return QStringLiteral("SwVer=") + VersionOf(*unit);
     const bool m = unit->Type == SimulatedSensor::SimType::M;
     DataSimulator* data = runner_;
     const auto reading = [data](float (DataSimulator::*get)()) {
@@ -491,4 +498,65 @@ void DesktopBluetoothService::PostSweepResult(const SimulatedSensor& unit) {
     }
     PostReply(&unit, replyFrame(unitNumber(unit), QStringLiteral("YX.Sweep3P.Y= ") +
                                                       numbers.join(QStringLiteral(" / "))));
+}
+
+// -- Firmware ------------------------------------------------------------------------
+
+int DesktopBluetoothService::Firmware::held() const {
+    const int full = lines / kLinesPerBlock;
+    const bool shortLast = ended && lines % kLinesPerBlock != 0 && full + 1 == blocks;
+    return full + (shortLast ? 1 : 0);
+}
+
+QString DesktopBluetoothService::VersionOf(const SimulatedSensor& unit) const {
+    const QString installed = firmware_.value(unit.Name).installed;
+    return installed.isEmpty() ? unit.Version : installed;
+}
+
+std::optional<QString> DesktopBluetoothService::AnswerFirmware(const QString& command,
+                                                               const SimulatedSensor& unit) {
+    static const QString announce = QStringLiteral("S(Meta.FirmwareParam[");
+    static const QString line = QStringLiteral("S(Meta.Firmware2M[");
+    const auto bracketed = [&command](const QString& head) {
+        QString text = command.mid(head.size());
+        if (text.endsWith(QLatin1String("])")))
+            text.chop(2);
+        return text;
+    };
+    const bool query = command == QLatin1String("G(Meta.FirmwareParam)");
+    const bool install = command == QLatin1String("S(Meta.UpdateFW)");
+    if (!query && !install && !command.startsWith(announce) && !command.startsWith(line)) {
+        if (const auto other = firmware_.find(unit.Name); other != firmware_.end())
+            other->afterLine = false;
+        return std::nullopt;
+    }
+    Firmware& firmware = firmware_[unit.Name];
+    const bool afterLine = std::exchange(firmware.afterLine, false);
+    if (query) {
+        firmware.ended = firmware.ended || afterLine;
+        const QString version = firmware.announced.isEmpty() ? VersionOf(unit) : firmware.announced;
+        return QStringLiteral("FirmwareParam=[%1,%2,%3]")
+            .arg(version)
+            .arg(firmware.blocks, 3, 10, QLatin1Char('0'))
+            .arg(firmware.held(), 3, 10, QLatin1Char('0'));
+    }
+    if (command.startsWith(announce)) {
+        const QString text = bracketed(announce);
+        firmware.announced = text.section(u',', 0, 0);
+        firmware.blocks = text.section(u',', 1, 1).toInt();
+        return QStringLiteral("Ok");
+    }
+    if (command.startsWith(line)) {
+        firmware.afterLine = true;
+        firmware.ended = false;
+        if (bracketed(line) == QLatin1String("S0all"))
+            firmware.lines = 0;
+        else
+            ++firmware.lines;
+        return QStringLiteral("Ok");
+    }
+    // The install command.
+    if (!firmware.announced.isEmpty() && firmware.held() >= firmware.blocks)
+        firmware = Firmware{firmware.announced, {}, 0, 0, false, false};
+    return QStringLiteral("Ok");
 }

@@ -22,7 +22,9 @@
 //
 // It also answers the version read and the sweep commands, as units do: a sweep
 // turns both units on from where they are, and each unit then reports its three
-// points, its fit and its statistics.
+// points, its fit and its statistics. A unit takes a firmware upgrade: it reports the
+// blocks it was told to expect and those it holds, counts the lines it is sent, and
+// after the install command reports the new version.
 //
 // Like a mock link it has fault modes that tests and walks inject (nothing in the
 // app offers them): each is a small deterministic rule on the replies of one unit or
@@ -115,6 +117,8 @@ public:
     static bool queueIsRunning();
     // The built-in unit connected on the socket, or none.
     const SimulatedSensor* UnitOnSocket(int socket) const;
+    // The firmware version the unit reports: its own until an upgrade is installed.
+    QString VersionOf(const SimulatedSensor& unit) const;
 
     // The fault of the named unit, or of every unit when no name is given; that one
     // replaces every fault set before. None without a name clears every fault.
@@ -134,6 +138,8 @@ private:
     // The reply text to a sweep command; none when the command is no sweep command.
     std::optional<QString> AnswerSweep(const QString& command, int socket);
     void FinishSweeps();
+    // The reply text to a firmware command; none when the command is none.
+    std::optional<QString> AnswerFirmware(const QString& command, const SimulatedSensor& unit);
     void PostSweepResult(const SimulatedSensor& unit);
     // The unit's detector curve z = a + b cos + c sin, from its readings at -90, 0 and
     // 90 degrees.
@@ -153,4 +159,20 @@ private:
     QStringList reporting_;
     // By unit name; the empty name holds the fault of every unit.
     QMap<QString, Fault> faults_;
+    // A unit's firmware: the version installed by an upgrade, and the image it is being
+    // sent (version and blocks announced, lines received).
+    struct Firmware {
+        QString installed;
+        QString announced;
+        int blocks = 0;
+        int lines = 0;
+        // A query straight after the lines ends the image: a short last block is then
+        // complete. A unit cannot tell a short last block from one cut off, so any
+        // other command in between leaves it open.
+        bool afterLine = false;
+        bool ended = false;
+        // The blocks held: every full one, and a short last one once the image ended.
+        int held() const;
+    };
+    QMap<QString, Firmware> firmware_;
 };

@@ -80,7 +80,7 @@ Button {
             border.color: Theme.accent
             visible: root.guided
             SequentialAnimation on opacity {
-                running: root.guided && root.breathes
+                running: root.guided && root.breathes && root.visible
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.9; to: 0.15; duration: 700; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 0.15; to: 0.9; duration: 700; easing.type: Easing.InOutQuad }

@@ -21,8 +21,9 @@ Item {
 
             objectName: tag.name + "Label"
             visible: tag.shown
-            x: Math.round(tag.at.x - width / 2)
-            y: Math.round(tag.at.y - height / 2)
+            // The point is projected in the window's pixels.
+            x: Math.round(tag.at.x / Theme.scale - width / 2)
+            y: Math.round(tag.at.y / Theme.scale - height / 2)
             width: column.implicitWidth + Theme.spacing
             height: column.implicitHeight + Theme.spacing / 2
             scale: tag.marked ? 1.2 : 1.0

@@ -35,6 +35,13 @@ QtObject {
     readonly property var toleranceColors: [within, oneStepOut, beyond]
     readonly property var toleranceIcons: ["within", "oneStepOut", "beyond"]
 
+    // The size the screens are laid out for, and the scale from it to the window's pixels
+    // (set by the window; see Main.qml). Sizes below are in layout pixels; a point in the
+    // window's pixels (a projected 3D point) divided by the scale is one in layout pixels.
+    readonly property int layoutWidth: 1920
+    readonly property int layoutHeight: 1080
+    property real scale: 1
+
     // Sizes (px).
     readonly property int touch: 64
     readonly property int touchMin: 48

@@ -92,11 +92,11 @@ void MeasurementScene::InitializeTransitions(const QString& root) {
     ClearTransitions();
     const QString base = QStringLiteral("Transitions/") + root;
     for (const char* path :
-         {"/S2M_C2M", "/C2M_M2F", "/M2F_F2F", "/FS2FS_FS2F", "/MultipleFeet/MultipleFeet0ToFeet1",
-          "/MultipleFeet/MultipleFeet1ToFeet2", "/MultipleFeet/MultipleFeet2ToFeet3",
-          "/MultipleFeet/MultipleFeet3ToFeet4", "/MultipleFeet/MultipleFeet4ToFeet5",
-          "/MultipleFeet/MultipleFeet0ToFeet1B", "/MultipleFeet/MultipleFeet1ToFeet2B",
-          "/MultipleFeet/MultipleFeet2ToFeet3B"})
+         {"/S2M_C2M", "/C2M_M2F", "/M2F_F2F", "/FS2FS_FS2F", "/F2F_FS2FS",
+          "/MultipleFeet/MultipleFeet0ToFeet1", "/MultipleFeet/MultipleFeet1ToFeet2",
+          "/MultipleFeet/MultipleFeet2ToFeet3", "/MultipleFeet/MultipleFeet3ToFeet4",
+          "/MultipleFeet/MultipleFeet4ToFeet5", "/MultipleFeet/MultipleFeet0ToFeet1B",
+          "/MultipleFeet/MultipleFeet1ToFeet2B", "/MultipleFeet/MultipleFeet2ToFeet3B"})
         AddTransition(GetTransitionFromName(base + QLatin1String(path)));
     for (const char* name : {"Config_C2M", "Config_M2F"}) {
         TransitionPtr t = GetTransitionFromName(base + u'/' + QLatin1String(name));

@@ -111,7 +111,8 @@ void SettingsController::Start() {
     }
 
     connect(model_, &AppModel::OnActiveViewChanged, this, [this](AppModel::ViewId view) {
-        settingsButtonVisible_ = !ViewCollection::HideSettingsButton(view);
+        viewKeepsSettingsButton_ = !ViewCollection::HideSettingsButton(view);
+        settingsButtonVisible_ = viewKeepsSettingsButton_ && settingsButtonHiddenBy_.isEmpty();
         Q_EMIT changed();
         setSettingsButtonStatus();
     });
@@ -253,6 +254,14 @@ void SettingsController::TweenMask(double to) {
 
 void SettingsController::RefreshFromSelected(bool forceRedraw) {
     UpdateSensorList(SensorList::GetCurrentSelected(), forceRedraw);
+}
+
+void SettingsController::HideSettingsButton(const void* requester, bool hide) {
+    settingsButtonHiddenBy_.removeAll(requester);
+    if (hide)
+        settingsButtonHiddenBy_.append(requester);
+    settingsButtonVisible_ = viewKeepsSettingsButton_ && settingsButtonHiddenBy_.isEmpty();
+    Q_EMIT changed();
 }
 
 SensorPtrList SettingsController::Shown(const SensorPtrList& units) const {

@@ -15,6 +15,7 @@
 #include "view/components/Button.h"
 #include "view/components/TamrikRotator.h"
 #include "view/settings/DeviceList.h"
+#include "view/settings/SettingsButtonRequests.h"
 
 // The settings drawer of the top bar: the device list where the user searches for
 // units and picks the S and M unit, the unit system, the product's toggles, battery
@@ -22,7 +23,9 @@
 // the version. It changes nothing itself but the model: screens and units change
 // through the commands it dispatches. One per running scene; QML reaches it as the
 // singleton Settings.
-class SettingsController : public QObject, public QmlSingleton<SettingsController> {
+class SettingsController : public QObject,
+                           public SettingsButtonRequests,
+                           public QmlSingleton<SettingsController> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
@@ -141,6 +144,9 @@ public:
     // A tap on the row of the unit with this advertised name.
     Q_INVOKABLE void ListItemOnClick(const QString& name);
 
+    // The button shows on the views that keep it, while no screen asks it away.
+    void HideSettingsButton(const void* requester, bool hide) override;
+
     // The rows follow the registry's units (through the product's filters), in place. A
     // unit of these without a row, or forceRedraw, draws every row afresh; otherwise the
     // rows of these units are refreshed from their units' flags.
@@ -208,6 +214,8 @@ private:
     bool sensorIsGX8 = false;
 
     bool settingsButtonVisible_ = true;
+    bool viewKeepsSettingsButton_ = true;
+    QList<const void*> settingsButtonHiddenBy_;
     bool drawerOpen_ = false;
     bool darkMaskVisible_ = false;
     double darkMaskAlpha_ = 0;

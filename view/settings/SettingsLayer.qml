@@ -2,8 +2,8 @@ import QtQuick
 import ShaftAlign.View
 
 // The settings drawer over the 3D view: the guided settings button in the top bar, the
-// dimmer and the panel that slides in from the left. The panel is made the first time
-// it opens.
+// dimmer and the panel that slides in from the left; over them the firmware upgrade and
+// the system test that the drawer opens. Each panel is made the first time it shows.
 Item {
     id: root
     // A saved measurement's picture is being taken: the button is no part of it.
@@ -47,5 +47,19 @@ Item {
         visible: Settings.drawerPosition > 0
         needed: Settings.drawerOpen
         sourceComponent: Component { SettingsPanel {} }
+    }
+
+    FirstUseLoader {
+        anchors.fill: parent
+        z: 4
+        needed: SystemTestView.panelVisible
+        sourceComponent: Component { SystemTestPanel {} }
+    }
+
+    FirstUseLoader {
+        anchors.fill: parent
+        z: 5
+        needed: FirmwareUpgradeView.panelVisible
+        sourceComponent: Component { FirmwareUpgradePanel {} }
     }
 }

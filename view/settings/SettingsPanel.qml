@@ -242,6 +242,7 @@ Rectangle {
                             objectName: "FwUpgradeButtonM"
                             visible: Settings.fwUpgradeButtonMVisible
                             text: qsTr("Upgrade")
+                            onClicked: FirmwareUpgradeView.OnFwUpgradeButtonClicked(true)
                         }
                         Text {
                             objectName: "FwVerS"
@@ -253,6 +254,7 @@ Rectangle {
                             objectName: "FwUpgradeButtonS"
                             visible: Settings.fwUpgradeButtonSVisible
                             text: qsTr("Upgrade")
+                            onClicked: FirmwareUpgradeView.OnFwUpgradeButtonClicked(false)
                         }
                     }
                 }
@@ -317,6 +319,12 @@ Rectangle {
                     text: Settings.versionLabel
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
+                    // The hidden button of the system test: three taps within 2 s.
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -12
+                        onClicked: SystemTestView.SecretButtonOnClick()
+                    }
                 }
             }
         }

@@ -122,7 +122,14 @@ void MachineModel::ToggleCoupling() {
 }
 
 void MachineModel::HideGhostUnits() {
-    setActive(parts_.ghostUnits, false);
+    showGhosts(false);
+}
+
+void MachineModel::showGhosts(bool shown) {
+    if (!parts_.ghostUnits || parts_.ghostUnits->active() == shown)
+        return;
+    parts_.ghostUnits->setActive(shown);
+    Q_EMIT GhostUnitsShown(shown);
 }
 
 // ---- Motor pose ---------------------------------------------------------------------
@@ -287,8 +294,7 @@ void MachineModel::EvaluateGhostUnits(IScene* scene) {
     parts_.LiveStick.SetPosition(method && isMultipoint(method->Type));
 
     const bool ghostMethod = guides && !isMultipoint(method->Type);
-    setActive(parts_.ghostUnits,
-              sampling && ghostMethod && !model_->StopGXRotationFromInput && !sweepPanelUp());
+    showGhosts(sampling && ghostMethod && !model_->StopGXRotationFromInput && !sweepPanelUp());
     if (sampling && ghostMethod && !model_->StopGXRotationFromInput && model_->SamplesLeft() < 0)
         StartGhostRotation(isSweep(method->Type) ? -120 : int(MeasurementPoint::getNext()));
 }
@@ -324,10 +330,10 @@ platform::Routine MachineModel::rotateGhostToPosition(MachineModel* self, int ta
     if (model->UseInclinometer() &&
         (FirstMeasurementNotCorrect() || SecondMeasurementNotCorrect()) && target != -90 &&
         guides && isSweep(method->Type)) {
-        setActive(self->parts_.ghostUnits, false);
+        self->showGhosts(false);
         co_return;
     }
-    setActive(self->parts_.ghostUnits, !self->sweepPanelUp());
+    self->showGhosts(!self->sweepPanelUp());
     float goal = float(target);
     if (method && !method->UseInclinometersForCalculations && target != -90)
         goal = float(target) + Measurement::GetTakenAngle(0) + 90.0f;

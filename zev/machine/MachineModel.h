@@ -103,7 +103,12 @@ public:
     float currentVerticalOffset = 0;
     float currentHorizontalOffset = 0;
 
+Q_SIGNALS:
+    // The ghost units came into view or left it.
+    void GhostUnitsShown(bool shown);
+
 private:
+    void showGhosts(bool shown);
     enum class Plane { Horizontal, Vertical };
     void setMotorPosition(Plane plane, int a, int o, float anglePercent, float offsetPercent,
                           int a1, int a2);

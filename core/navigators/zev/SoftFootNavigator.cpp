@@ -1,5 +1,6 @@
 #include "core/navigators/zev/SoftFootNavigator.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/dispatch/CommandData.h"
@@ -69,6 +70,7 @@ ActionResult SoftFootNavigator::SoftFootStart(const QVariant&) {
     if (!isSoftfootActive(model, softfoot))
         Navigation::GoToScene(softfoot);
     model.RevisitingFoot = false;
+    model.SetSoftFootDone(false);
     model.SetActiveFoot(1);
     ClearFootData(1);
     Navigation::ChangeView(Feet[1]);
@@ -108,6 +110,7 @@ ActionResult SoftFootNavigator::SoftFootRevisit(const QVariant& data) {
 }
 
 ActionResult SoftFootNavigator::SoftFootRemeasure(const QVariant&) {
+    Navigation::Model().SetSoftFootDone(false);
     SoftFootValueReset();
     Navigation::ChangeView(Feet[0]);
     return ActionResult::VOID;
@@ -119,6 +122,12 @@ ActionResult SoftFootNavigator::SoftFootAbort(const QVariant& data) {
 }
 
 ActionResult SoftFootNavigator::SoftFootExit(const QVariant&) {
+    // Before the review views show: their badge says whether the check is complete.
+    AppModel& model = Navigation::Model();
+    bool all = true;
+    for (int foot = 1; foot <= 4; ++foot)
+        all = all && !std::isnan(model.SoftFootValue(foot));
+    model.SetSoftFootDone(all);
     Navigation::DoAction(ID::restoreReturnView);
     Navigation::GoToScene(Navigation::SceneOf(Scene::Review));
     return ActionResult::VOID;
