@@ -232,6 +232,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
+    screens_->alignment.SetCameraPaths(
+        ZEV::AlignmentController::CameraPaths::FromScene(&sceneRoot));
     QObject::connect(
         &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
         [this, &mirror](platform::Node* camera) {
