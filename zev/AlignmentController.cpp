@@ -555,10 +555,55 @@ void AlignmentController::placeTweenCamera(bool toSide, bool flipped, float f, b
     if (flipped && ended)
         camera->setEulerAngles(toSide ? paths_.SideCameraRotGoalFlipped
                                       : paths_.TopDownCameraRotGoalFlipped);
-    placeLight(toSide, f);
+    placeLight(toSide, f, flipped ? 1.0f : 0.0f);
 }
 
-void AlignmentController::placeLight(bool side, float f) {
+void AlignmentController::placeFlipCamera(bool side, bool flipped, float percent) {
+    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
+    if (side) {
+        // Around the train, looking at the coupling, upright.
+        camera->setPosition(
+            paths_.AlignementFlipTransitionSpline.positionAt(paths_.curve(percent)));
+        const QVector3D d = paths_.TweenLookTarget - camera->position();
+        camera->setEulerAngles(
+            QVector3D(0.0f, qRadiansToDegrees(std::atan2(-d.x(), -d.z())), 0.0f));
+    } else {
+        // From the top the picture turns about the coupling.
+        const float c =
+            std::clamp(float(paths_.curve(flipped ? percent : 1.0f - percent)), 0.0f, 1.0f);
+        const QVector3D& goal = paths_.TopDownCameraRotGoal;
+        const QVector3D& turned = paths_.TopDownCameraRotGoalFlipped;
+        camera->setEulerAngles(flipped ? goal + (turned - goal) * c : turned + (goal - turned) * c);
+    }
+    placeLight(side, 1.0f, float(paths_.curve(percent)));
+}
+
+void AlignmentController::FlippedTransitionByPercent(float percent) {
+    if (!cameras_ || !cameras_->AlignmentTweenCameraPerspective)
+        return;
+    placeFlipCamera(tweenSideTarget_, model_->ScreenFlipped, percent);
+}
+
+void AlignmentController::TriggerAlignementCameraFlippedTransition() {
+    if (tweenInProgress_)
+        return;
+    flippedTransitionProgress_ = 0;
+    flippedTransitionTriggered_ = true;
+    cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
+}
+
+void AlignmentController::TriggerAlignementCameraFlippedTransitionSpecialStart() {
+    // One camera routine at a time: a side/top move running keeps the camera.
+    if (flippedTransitionTriggered_ || tweenInProgress_)
+        return;
+    const float fraction = model_->specialFlipScreenStartTime;
+    flippedTransitionTriggered_ = true;
+    flippedTransitionProgress_ =
+        (model_->ScreenFlipped ? fraction : 1.0f - fraction) * flippedTransitionDuration_;
+    cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
+}
+
+void AlignmentController::placeLight(bool side, float f, float turn) {
     platform::Node* light = cameras_->AlignmentTweenCameraLight;
     if (!light)
         return;
@@ -568,9 +613,8 @@ void AlignmentController::placeLight(bool side, float f) {
     const float pitch = side ? kTopLightPitch - pitchStep * f : kSideLightPitch + pitchStep * f;
     if (platform::Light* l = light->light())
         l->brightness = brightness;
-    // The light turns with a turned screen so that the side seen stays lit.
-    light->setLocalEulerAngles(
-        QVector3D(pitch, model_->ScreenFlipped ? kLightYaw + 180.0f : kLightYaw, kLightRoll));
+    // The light turns with the screen so that the side seen stays lit.
+    light->setLocalEulerAngles(QVector3D(pitch, kLightYaw + 180.0f * turn, kLightRoll));
 }
 
 void AlignmentController::TriggerAlignementCameraTween() {
@@ -605,6 +649,39 @@ platform::Routine AlignmentController::tweenAlignmentCamera(AlignmentController*
             if (self->cameras_ && self->cameras_->AlignmentTweenCameraPerspective)
                 self->placeTweenCamera(toSide, flipped, f, ended);
             co_await platform::nextFixedStep();
+        }
+    } else if (self->flippedTransitionTriggered_) {
+        const float duration = self->flippedTransitionDuration_;
+        const bool side = self->tweenSideTarget_;
+        const auto place = [self, side, flipped](float p) {
+            if (self->cameras_ && self->cameras_->AlignmentTweenCameraPerspective)
+                self->placeFlipCamera(side, flipped, flipped ? p : 1.0f - p);
+        };
+        const auto end = [self, duration] {
+            self->flippedTransitionProgress_ = duration;
+            self->flippedTransitionTriggered_ = false;
+            self->HandleViewRotation();
+        };
+        if (self->flippedTransitionProgress_ >= duration - kProgressTolerance) {
+            end();
+            co_await platform::nextFixedStep();
+            place(1.0f);
+        } else {
+            float counter = 0;
+            for (;;) {
+                self->flippedTransitionProgress_ += step;
+                if (counter >= duration - kProgressTolerance ||
+                    self->flippedTransitionProgress_ >= duration - kProgressTolerance) {
+                    end();
+                    co_await platform::nextFixedStep();
+                    place(1.0f);
+                    co_await platform::nextFixedStep();
+                    break;
+                }
+                place(self->flippedTransitionProgress_ / duration);
+                co_await platform::nextFixedStep();
+                counter += step;
+            }
         }
     }
     self->tweenInProgress_ = false;
@@ -646,8 +723,16 @@ void AlignmentController::ScreenFlip() {
     if (!isAlignment())
         return;
     UpdateGui(true, true);
-    SetAlignmentCameraStartPos();
-    HandleViewRotation();
+    const bool w = positionFollowing() ? Alignment::isHorizontalLeaning(live_.Rotation())
+                                       : !model_->isVertical;
+    if (w == tweenSideTarget_)
+        TriggerAlignementCameraTween();
+    if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
+        TriggerAlignementCameraFlippedTransition();
+    else
+        TriggerAlignementCameraFlippedTransitionSpecialStart();
+    setTwoAxisWarning(model_->ScreenFlipped);
+    // The turned screen's boxes take the values at once, to show when the camera rests.
     EvalErrorBoxes();
 }
 

@@ -163,9 +163,14 @@ public:
     void HandleViewRotation();
     void SetAlignmentCameraStartPos();
     Q_INVOKABLE void ScreenFlip();
-    // A swipe on the live screen holds its cameras at this share of the flip (0 the normal
-    // side, 1 the turned one); the cameras do not follow a swipe yet.
-    void FlippedTransitionByPercent(float) {}
+    // A swipe on the live screen holds its camera at this share of the flip (0 the normal
+    // side, 1 the turned one).
+    void FlippedTransitionByPercent(float percent);
+    // The camera turns with the screen (2 s; dropped while the camera moves); the special
+    // start goes on from where a swipe left it.
+    void TriggerAlignementCameraFlippedTransition();
+    void TriggerAlignementCameraFlippedTransitionSpecialStart();
+    float flippedTransitionProgress() const { return flippedTransitionProgress_; }
     bool firstPointNotAt9() const;
     // The dual view itself is not offered (its button stays hidden), but the two-axis
     // warning asks the same question.
@@ -244,7 +249,11 @@ private:
     void placeTweenCamera(bool toSide, bool flipped, float f, bool ended);
     // The camera looking at the look target from where it stands, keeping only its pitch.
     void lookKeepingPitch(bool flipped);
-    void placeLight(bool side, float f);
+    // The light of the view reached by share f, turned by share turn with the screen.
+    void placeLight(bool side, float f, float turn);
+    // The camera at share percent of the way round (side) or of the turn (top) between the
+    // normal and the turned screen.
+    void placeFlipCamera(bool side, bool flipped, float percent);
     bool isAlignment() const { return model_->activeView() == AppModel::ViewId::ALIGNMENT; }
     bool guidedByInclinometer() const;
     bool positionFollowing() const;

@@ -648,3 +648,75 @@ TEST_F(LiveCamera, TheTurnedScreenRestsOnItsOwnOrientations) {
     // Looking along +z at the coupling.
     EXPECT_GT(camera().forward().z(), 0.99f);
 }
+
+TEST_F(LiveCamera, AFlipTakesTheCameraRoundTheTrainInTwoSeconds) {
+    enter();
+    live.OnFlipViewButtonPressed();  // the side view
+    step(25);
+    ASSERT_FALSE(live.TweenInProgress());
+
+    // As the flip-screen button does: the model turns, then the screen.
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    EXPECT_FALSE(live.isShown(QStringLiteral("FlipScreenButton")));
+    EXPECT_FALSE(shown("VerticalAngle"));
+    EXPECT_FALSE(shown("VerticalAngleFlipped"));
+    step(49);  // 1 s of 2: beside the train, looking across it
+    EXPECT_NEAR(live.flippedTransitionProgress(), 1.0f, 1e-4f);
+    EXPECT_TRUE(near(camera().position(),
+                     paths.AlignementFlipTransitionSpline.positionAt(paths.curve(0.5))));
+    EXPECT_NEAR(camera().forward().x(), -1.0f, 1e-3f);
+    step(49);
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(live.TweenInProgress());
+    step(2);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+    EXPECT_GT(camera().forward().z(), 0.99f);
+    // The light came round with it, to light the side now seen.
+    EXPECT_TRUE(sameTurn(light().localRotation(), {136.542f, 154.177f + 180.0f, 256.737f}));
+    EXPECT_TRUE(shown("VerticalAngleFlipped"));
+    EXPECT_FALSE(shown("VerticalAngle"));
+    EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
+
+    // From the top the picture turns about the coupling instead.
+    live.OnFlipViewButtonPressed();
+    step(26);
+    model().ScreenFlipped = false;
+    live.ScreenFlip();
+    step(49);
+    const QVector3D& goal = paths.TopDownCameraRotGoal;
+    const QVector3D& turned = paths.TopDownCameraRotGoalFlipped;
+    EXPECT_TRUE(sameTurn(camera().rotation(), turned + (goal - turned) * float(paths.curve(0.5))));
+    step(52);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(sameTurn(camera().rotation(), goal));
+    EXPECT_TRUE(shown("HorizontalAngle"));
+}
+
+TEST_F(LiveCamera, ASwipeHoldsTheCameraAndTheFlipGoesOnFromThere) {
+    enter();
+    live.OnFlipViewButtonPressed();
+    step(25);
+    const platform::Spline& round = paths.AlignementFlipTransitionSpline;
+    // Dragged three tenths of the way, as the swipe hands it on.
+    model().specialFlipScreenStartTime = 0.3f;
+    live.FlippedTransitionByPercent(0.3f);
+    EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.3))));
+    EXPECT_FALSE(live.TweenInProgress());
+    // Let go past the middle: the screen turns and the move starts at 0.3 x 2 s.
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_NEAR(live.flippedTransitionProgress(), 0.62f, 1e-4f);
+    EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.31))));
+    step(68);
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step(2);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+}
