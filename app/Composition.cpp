@@ -148,3 +148,7 @@ PdfReportController::Parts Composition::ReportParts() {
     report.thermalCamera = &thermalCamera();
     return report;
 }
+
+Communication::DataSampler& Composition::dataSampler() {
+    return units_->sampler;
+}

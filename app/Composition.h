@@ -32,6 +32,9 @@ class GuideOverlays;
 class SimulatorPanels;
 class connectionLog;
 class UnitCommunication;
+namespace Communication {
+class DataSampler;
+}
 class NeoCam;
 class NeoCamInput;
 class ShadowManagerScript;
@@ -96,6 +99,8 @@ protected:
     // first when it goes, while the screens the window shows still stand.
     void CloseWindow();
     ViewComposition& view() { return view_; }
+    // The sampling loop, whose sweep reports the sampling screen judges.
+    Communication::DataSampler& dataSampler();
     Overlay& overlay() { return *overlay_; }
     LiveWidgets& liveWidgets() { return *liveWidgets_; }
     SettingsController& settings() { return *settings_; }

@@ -91,6 +91,19 @@ Popups::SweepGuidePopup::Parts SweepGuideParts(platform::Node& root) {
     return parts;
 }
 
+// The multipoint guides in the 3-D view, as the scene data names them.
+void MultiPointGuides(platform::Node& root, SampleViewController::Machine& machine) {
+    platform::Node* guides = root.find(u"MachineParts/MultiPointGuides");
+    if (!guides)
+        return;
+    machine.GuidePieMultiPoint = guides->find(u"GuidePieMultiPoint");
+    machine.ThreeAClockGuideMultiPoint = guides->find(u"ThreeAClockGuideMultiPoint");
+    if (platform::Node* pies = guides->find(u"GuidePiesMultiPoint")) {
+        for (platform::Node* pie : pies->childNodes())
+            machine.GuidePiesMultiPoint.append(pie);
+    }
+}
+
 }  // namespace
 
 ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
@@ -161,6 +174,19 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     // The camera rig and the orchestrator before the screens, whose flip buttons turn the
     // screen through it.
     ComposeView(machine_->machineModel());
+    const Popups::SweepGuidePopup::Parts sweepParts = SweepGuideParts(sceneRoot);
+    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(), sweepParts);
+    // How the guide goes round, as its panel's set-up says.
+    if (platform::Node* setUp = sweepParts.sweepPopup) {
+        const QVariantMap v = setUp->properties();
+        sweepGuide_->loopLength = v.value(QStringLiteral("loopLength"), 270).toFloat();
+        sweepGuide_->speed = v.value(QStringLiteral("speed"), 1).toFloat();
+        sweepGuide_->startDelay = v.value(QStringLiteral("startDelay"), 0).toInt();
+        sweepGuide_->endDelay = v.value(QStringLiteral("endDelay"), 0).toInt();
+        sweepGuide_->repeat = v.value(QStringLiteral("repeat"), true).toBool();
+    }
+    if (view().cameras())
+        mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(), sweepGuide_->imageSize());
     gui_ = std::make_unique<ViewControllers::ZEV::GUIController>();
     scene().context.SetGUIController(gui_.get());
     scene().context.SetGUIScenes(gui_.get());
@@ -169,10 +195,15 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.dimensions = &dimensions;
     if (const ZEV::MachineModel* machine = machine_->machineModel()) {
         const ZEV::MachineModel::Parts& p = machine->parts();
-        parts.machine = {Stick(p.LiveStick.node()),    p.RotationHintArrow,
-                         p.RotationHintArrowBackwards, p.NineOClockArrow,
-                         p.TwelveOClockArrow,          p.ThreeOClockArrow};
+        parts.machine.LiveStick = Stick(p.LiveStick.node());
+        parts.machine.RotationHintArrow = p.RotationHintArrow;
+        parts.machine.RotationHintArrowBackwards = p.RotationHintArrowBackwards;
+        parts.machine.NineOClockArrow = p.NineOClockArrow;
+        parts.machine.TwelveOClockArrow = p.TwelveOClockArrow;
+        parts.machine.ThreeOClockArrow = p.ThreeOClockArrow;
     }
+    MultiPointGuides(sceneRoot, parts.machine);
+    parts.sweep = {sweepGuide_.get(), machine_->machineModel(), &dataSampler()};
     parts.valueSigns = liveWidgets().valueSigns();
     parts.stopSigns = liveWidgets().stopSigns();
     parts.keyboard = overlay().keyboard();
@@ -217,11 +248,14 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     list.review = &reviewRefresh_;
     list.settings = &settings();
     machineList_ = std::make_unique<MachineListController>(list);
-    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment, *machineList_);
+    workflowScreens_ =
+        std::make_unique<ZevWorkflowScreens>(screens_->sample, screens_->alignment, *machineList_);
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
+    screens_->alignment.SetCameraPaths(
+        ZEV::AlignmentController::CameraPaths::FromScene(&sceneRoot));
     QObject::connect(
         &screens_->alignment, &ZEV::AlignmentController::ViewCameraChanged, &screens_->alignment,
         [this, &mirror](platform::Node* camera) {
@@ -249,19 +283,6 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
             clock.StationaryShaft, clock.MovableShaft});
     overlay().popups()->Add(guideTwelve_.get(),
                             QmlFile(kZevModule, QStringLiteral("GuideTwelveCard.qml")));
-    const Popups::SweepGuidePopup::Parts sweepParts = SweepGuideParts(sceneRoot);
-    sweepGuide_ = std::make_unique<Popups::SweepGuidePopup>(&model(), view().cameras(), sweepParts);
-    // How the guide goes round, as its panel's set-up says.
-    if (platform::Node* setUp = sweepParts.sweepPopup) {
-        const QVariantMap v = setUp->properties();
-        sweepGuide_->loopLength = v.value(QStringLiteral("loopLength"), 270).toFloat();
-        sweepGuide_->speed = v.value(QStringLiteral("speed"), 1).toFloat();
-        sweepGuide_->startDelay = v.value(QStringLiteral("startDelay"), 0).toInt();
-        sweepGuide_->endDelay = v.value(QStringLiteral("endDelay"), 0).toInt();
-        sweepGuide_->repeat = v.value(QStringLiteral("repeat"), true).toBool();
-    }
-    if (view().cameras())
-        mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(), sweepGuide_->imageSize());
     GuideOverlays::instance()->Set(looseness_.get(), sweepGuide_.get());
     {
         ViewControllers::ZEV::GUIController* gui = gui_.get();

@@ -1,5 +1,7 @@
 #include "zev/AlignmentController.h"
 
+#include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +16,7 @@
 #include "core/live/ScreenFilter.h"
 #include "platform/FrameLoop.h"
 #include "view/Cameras.h"
+#include "view/SceneObjects.h"
 #include "view/ScreenGeometry.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "view/settings/SettingsController.h"
@@ -30,8 +33,12 @@ using PopupState = AppModel::PopupState;
 using Method = MeasurementMethod::MethodType;
 
 const QString kFlipped = QStringLiteral("Flipped");
-// Where the alignment camera looks: the coupling between the machines.
-const QVector3D lookTarget(0.5f, 7.0f, 0.0f);
+// The alignment light's intensity and pitch in the side and in the top view.
+constexpr float kSideLight = 1.1f, kTopLight = 0.8f;
+constexpr float kSideLightPitch = 136.542f, kTopLightPitch = 170.0f;
+constexpr float kLightYaw = 154.177f, kLightRoll = 256.737f;
+// Progress is summed in fixed steps of 0.02 s, which floats do not hold exactly.
+constexpr float kProgressTolerance = 1e-4f;
 
 bool isMultipoint(const AppModel& model) {
     const MethodPtr method = model.MeasurementMethod();
@@ -80,6 +87,42 @@ public:
 };
 
 }  // namespace
+
+AlignmentController::CameraPaths AlignmentController::CameraPaths::FromScene(
+    const platform::Node* root) {
+    CameraPaths paths;
+    const platform::Node* tween = root ? root->find(u"AlignmentCameras/Tween") : nullptr;
+    if (!tween)
+        return paths;
+    const QVariantMap& p = tween->properties();
+    const auto spline = [&](const char* key, platform::Spline& out) {
+        if (std::optional<platform::Spline> s =
+                SceneObjects::SplineFrom(root, p.value(QLatin1String(key))))
+            out = *s;
+    };
+    spline("AlignementSideToTopTransitionSpline", paths.AlignementSideToTopTransitionSpline);
+    spline("AlignementTopToSideTransitionSpline", paths.AlignementTopToSideTransitionSpline);
+    spline("AlignementSideToTopTransitionSplineFlip",
+           paths.AlignementSideToTopTransitionSplineFlip);
+    spline("AlignementTopToSideTransitionSplineFlip",
+           paths.AlignementTopToSideTransitionSplineFlip);
+    spline("AlignementFlipTransitionSpline", paths.AlignementFlipTransitionSpline);
+    const auto vector = [&](const char* key, QVector3D& out) {
+        out = SceneObjects::VectorFrom(p.value(QLatin1String(key)), out);
+    };
+    vector("TweenLookTarget", paths.TweenLookTarget);
+    vector("TopDownCameraRotGoal", paths.TopDownCameraRotGoal);
+    vector("TopDownCameraRotGoalFlipped", paths.TopDownCameraRotGoalFlipped);
+    vector("SideCameraRotGoalFlipped", paths.SideCameraRotGoalFlipped);
+    paths.AlignmentTweenCameraCurve =
+        SceneObjects::CurveFrom(p.value(QStringLiteral("AlignmentTweenCameraCurve")));
+    return paths;
+}
+
+double AlignmentController::CameraPaths::curve(double fraction) const {
+    return AlignmentTweenCameraCurve.isEmpty() ? fraction
+                                               : AlignmentTweenCameraCurve.evaluate(fraction);
+}
 
 const AlignmentController::Live& AlignmentController::Live::Calculated() {
     static const CalculatedLive calculated;
@@ -149,6 +192,7 @@ AlignmentController::AlignmentController(
 
 AlignmentController::~AlignmentController() {
     imagesRoutine_.stop();
+    cameraRoutine_.stop();
 }
 
 void AlignmentController::Start() {
@@ -259,8 +303,9 @@ void AlignmentController::EvalErrorBoxes() {
 
     show(QStringLiteral("RemeasureButton"), !ok);
     show(QStringLiteral("RemeasureButtonGuided"), ok);
-    show(QStringLiteral("AlignmentFinishedCheckmark"), ok);
-    show(QStringLiteral("AlignmentFinishedCheckmarkFlipped"), ok);
+    // The values wait for the camera to come to rest.
+    show(QStringLiteral("AlignmentFinishedCheckmark"), ok && !tweenInProgress_);
+    show(QStringLiteral("AlignmentFinishedCheckmarkFlipped"), ok && !tweenInProgress_);
     show(QStringLiteral("AlignmentFinishedCheckmark_DualView"), false);
     const bool wo = model_->CurrentWorkOrderId >= 0;
     show(QStringLiteral("WoSymbol"), wo);
@@ -306,6 +351,8 @@ void AlignmentController::EvalErrorBoxes() {
         angleBox(QStringLiteral("VerticalAngle2SS"), a2.y, a2Level.y);
     }
     renderArrows(horizontal, live.frontArrow, live.rearArrow);
+    if (tweenInProgress_)
+        hideArrows();
     // The motor is posed by the values: the texts stay under its feet.
     placeFeet();
     Q_EMIT changed();
@@ -440,7 +487,8 @@ void AlignmentController::updateFlipScreenButton() {
     const bool idle = s == AppModel::CommState::NONE ||
                       s == AppModel::CommState::DISCOVERY_CANCELLING ||
                       s == AppModel::CommState::SAMPLE_READY;
-    show(QStringLiteral("FlipScreenButton"), idle && !isPopupActive_ && !isSettingsDrawerActive_);
+    show(QStringLiteral("FlipScreenButton"),
+         idle && !isPopupActive_ && !isSettingsDrawerActive_ && !tweenInProgress_);
 }
 
 void AlignmentController::HandleViewRotation() {
@@ -463,16 +511,16 @@ void AlignmentController::HandleViewRotation() {
     if (model_->AngleClockGuidePopup() != PopupState::DISMISSED)
         model_->SetAngleClockGuidePopup(guide ? PopupState::ACTIVE : PopupState::INACTIVE);
     changeFeetInfoPosition(model_->ScreenFlipped);
-    applyBoxVisibility(b, true);
+    // The boxes stay hidden while the camera moves; its end decides them again.
+    if (!tweenInProgress_)
+        applyBoxVisibility(b, true);
     setTwoAxisWarning(model_->ScreenFlipped);
     if (isHorizontalPerspective_ == model_->isVertical)
         tweenSideTarget_ = w;
     isHorizontalPerspective_ = w;
-    // The camera shows the other view than the wanted one: it jumps there.
-    if (w == tweenSideTarget_) {
-        tweenSideTarget_ = !tweenSideTarget_;
-        SetAlignmentCameraStartPos();
-    }
+    // The camera shows the other view than the wanted one.
+    if (w == tweenSideTarget_)
+        TriggerAlignementCameraTween();
     applyFlipViewRule();
     show(QStringLiteral("dualViewButton"), false);
     Q_EMIT changed();
@@ -483,31 +531,208 @@ void AlignmentController::SetAlignmentCameraStartPos() {
         return;
     const bool side = tweenSideTarget_;
     const bool flipped = model_->ScreenFlipped;
-    platform::Node* eye =
-        side ? (flipped ? cameras_->AlignmentTweenCameraFlippedPerspectiveDestPos
-                        : cameras_->AlignmentTweenCameraPerspectiveDestPos)
-             : (flipped ? cameras_->AlignmentTweenCameraTopDownFlippedPerspectiveDestPos
-                        : cameras_->AlignmentTweenCameraTopDownPerspectiveDestPos);
-    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
-    if (eye)
-        camera->setPosition(eye->position());
-    // The camera looks at the coupling; from the top the train lies across the picture
-    // (turned with the screen), from the side the floor stays down. The light turns with
-    // a turned screen so that the side seen stays lit.
-    const QVector3D up = side ? QVector3D(0, 1, 0) : QVector3D(0, 0, flipped ? 1.0f : -1.0f);
-    camera->setRotation(platform::lookRotation(lookTarget - camera->position(), up));
-    if (platform::Node* light = cameras_->AlignmentTweenCameraLight)
-        light->setLocalEulerAngles(
-            QVector3D(side ? 136.542f : 170.0f, flipped ? 154.177f + 180.0f : 154.177f, 256.737f));
+    placeTweenCamera(side, flipped, 1.0f, !tweenTriggered_);
     placeFeet();
+}
+
+void AlignmentController::lookKeepingPitch(bool flipped) {
+    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
+    const QVector3D d = paths_.TweenLookTarget - camera->position();
+    const float pitch = qRadiansToDegrees(std::atan2(d.y(), std::hypot(d.x(), d.z())));
+    camera->setEulerAngles(QVector3D(pitch, flipped ? 180.0f : 0.0f, 0.0f));
+}
+
+void AlignmentController::placeTweenCamera(bool toSide, bool flipped, float f, bool ended) {
+    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
+    const platform::Spline& path = toSide
+                                       ? (flipped ? paths_.AlignementTopToSideTransitionSplineFlip
+                                                  : paths_.AlignementTopToSideTransitionSpline)
+                                       : (flipped ? paths_.AlignementSideToTopTransitionSplineFlip
+                                                  : paths_.AlignementSideToTopTransitionSpline);
+    camera->setPosition(path.positionAt(paths_.curve(f)));
+    lookKeepingPitch(flipped);
+    // At rest on the turned screen the camera takes the orientation made for it.
+    if (flipped && ended)
+        camera->setEulerAngles(toSide ? paths_.SideCameraRotGoalFlipped
+                                      : paths_.TopDownCameraRotGoalFlipped);
+    placeLight(toSide, f, flipped ? 1.0f : 0.0f);
+}
+
+void AlignmentController::placeFlipCamera(bool side, bool flipped, float percent) {
+    platform::Node* camera = cameras_->AlignmentTweenCameraPerspective;
+    if (side) {
+        // Around the train, looking at the coupling, upright.
+        camera->setPosition(
+            paths_.AlignementFlipTransitionSpline.positionAt(paths_.curve(percent)));
+        const QVector3D d = paths_.TweenLookTarget - camera->position();
+        camera->setEulerAngles(
+            QVector3D(0.0f, qRadiansToDegrees(std::atan2(-d.x(), -d.z())), 0.0f));
+    } else {
+        // From the top the picture turns about the coupling.
+        const float c =
+            std::clamp(float(paths_.curve(flipped ? percent : 1.0f - percent)), 0.0f, 1.0f);
+        const QVector3D& goal = paths_.TopDownCameraRotGoal;
+        const QVector3D& turned = paths_.TopDownCameraRotGoalFlipped;
+        camera->setEulerAngles(flipped ? goal + (turned - goal) * c : turned + (goal - turned) * c);
+    }
+    placeLight(side, 1.0f, float(paths_.curve(percent)));
+}
+
+void AlignmentController::FlippedTransitionByPercent(float percent) {
+    if (!cameras_ || !cameras_->AlignmentTweenCameraPerspective)
+        return;
+    placeFlipCamera(tweenSideTarget_, model_->ScreenFlipped, percent);
+}
+
+void AlignmentController::TriggerAlignementCameraFlippedTransition() {
+    if (tweenInProgress_)
+        return;
+    flippedTransitionProgress_ = 0;
+    flippedTransitionTriggered_ = true;
+    cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
+}
+
+void AlignmentController::TriggerAlignementCameraFlippedTransitionSpecialStart() {
+    // One camera routine at a time: a side/top move running keeps the camera.
+    if (flippedTransitionTriggered_ || tweenInProgress_)
+        return;
+    const float fraction = model_->specialFlipScreenStartTime;
+    flippedTransitionTriggered_ = true;
+    flippedTransitionProgress_ =
+        (model_->ScreenFlipped ? fraction : 1.0f - fraction) * flippedTransitionDuration_;
+    cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
+}
+
+void AlignmentController::placeLight(bool side, float f, float turn) {
+    platform::Node* light = cameras_->AlignmentTweenCameraLight;
+    if (!light)
+        return;
+    const float pitchStep = kTopLightPitch - kSideLightPitch;
+    const float brightness =
+        side ? kTopLight + (kSideLight - kTopLight) * f : kSideLight - (kSideLight - kTopLight) * f;
+    const float pitch = side ? kTopLightPitch - pitchStep * f : kSideLightPitch + pitchStep * f;
+    if (platform::Light* l = light->light())
+        l->brightness = brightness;
+    // The light turns with the screen so that the side seen stays lit.
+    light->setLocalEulerAngles(QVector3D(pitch, kLightYaw + 180.0f * turn, kLightRoll));
+}
+
+void AlignmentController::TriggerAlignementCameraTween() {
+    if (tweenInProgress_)
+        return;
+    tweenTriggered_ = true;
+    tweenSideTarget_ = !tweenSideTarget_;
+    AlignmentTweenProgress_ = 0;
+    cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
+}
+
+platform::Routine AlignmentController::tweenAlignmentCamera(AlignmentController* self) {
+    const bool flipped = self->model_->ScreenFlipped;
+    // A change of plane during the move waits for its end: the move keeps its target.
+    const bool toSide = self->tweenSideTarget_;
+    const float step = float(platform::FrameLoop::kFixedDeltaTime);
+    self->tweenInProgress_ = true;
+    self->setVisibilityOfVisualsDuringTween(false);
+    if (self->tweenTriggered_) {
+        const float duration = self->AlignmentTweenDuration_;
+        while (self->AlignmentTweenProgress_ < duration) {
+            self->AlignmentTweenProgress_ += step;
+            const bool ended = self->AlignmentTweenProgress_ >= duration - kProgressTolerance;
+            if (ended) {
+                self->tweenTriggered_ = false;
+                self->AlignmentTweenProgress_ = duration;
+                self->changeFeetInfoPosition(flipped);
+                self->HandleViewRotation();
+            }
+            const float progress = self->AlignmentTweenProgress_;
+            const float f = std::clamp(progress / duration, 0.0f, 1.0f);
+            if (self->cameras_ && self->cameras_->AlignmentTweenCameraPerspective)
+                self->placeTweenCamera(toSide, flipped, f, ended);
+            co_await platform::nextFixedStep();
+        }
+    } else if (self->flippedTransitionTriggered_) {
+        const float duration = self->flippedTransitionDuration_;
+        const bool side = self->tweenSideTarget_;
+        const auto place = [self, side, flipped](float p) {
+            if (self->cameras_ && self->cameras_->AlignmentTweenCameraPerspective)
+                self->placeFlipCamera(side, flipped, flipped ? p : 1.0f - p);
+        };
+        const auto end = [self, duration] {
+            self->flippedTransitionProgress_ = duration;
+            self->flippedTransitionTriggered_ = false;
+            self->HandleViewRotation();
+        };
+        if (self->flippedTransitionProgress_ >= duration - kProgressTolerance) {
+            end();
+            co_await platform::nextFixedStep();
+            place(1.0f);
+        } else {
+            float counter = 0;
+            for (;;) {
+                self->flippedTransitionProgress_ += step;
+                if (counter >= duration - kProgressTolerance ||
+                    self->flippedTransitionProgress_ >= duration - kProgressTolerance) {
+                    end();
+                    co_await platform::nextFixedStep();
+                    place(1.0f);
+                    co_await platform::nextFixedStep();
+                    break;
+                }
+                place(self->flippedTransitionProgress_ / duration);
+                co_await platform::nextFixedStep();
+                counter += step;
+            }
+        }
+    }
+    self->tweenInProgress_ = false;
+    self->setVisibilityOfButtonsDuringTween(true);
+    self->HandleViewRotation();
+    if (!self->model_->UseTwoAxisCalculations() && !self->multiFeet_.ShowingMultipleFeetResult() &&
+        self->motorAnimation_)
+        self->motorAnimation_->MotorTiltNoCountDown(false, false, false);
+    self->placeFeet();
+    Q_EMIT self->changed();
+}
+
+void AlignmentController::setVisibilityOfVisualsDuringTween(bool active) {
+    if (!active)
+        hideArrows();
+    for (const char* name :
+         {"HorizontalAngle", "HorizontalOffset", "VerticalAngle", "VerticalOffset"}) {
+        boxes_.value(QLatin1String(name))->SetShown(active);
+        boxes_.value(QLatin1String(name) + kFlipped)->SetShown(active);
+    }
+    for (const char* name :
+         {"FeetInfoHolder_Horizontal", "FeetInfoHolder_HorizontalFlipped",
+          "FeetInfoHolder_Vertical", "FeetInfoHolder_VerticalFlipped", "AlignmentFinishedCheckmark",
+          "AlignmentFinishedCheckmarkFlipped", "AlignmentFinishedCheckmark_DualView"})
+        show(QLatin1String(name), active);
+    setVisibilityOfButtonsDuringTween(active);
+}
+
+void AlignmentController::setVisibilityOfButtonsDuringTween(bool) {
+    // The dual view is not offered yet: its button stays hidden.
+    show(QStringLiteral("dualViewButton"), false);
+    applyFlipViewRule();
+    updateFlipScreenButton();
+    setTwoAxisWarning(model_->ScreenFlipped);
+    Q_EMIT changed();
 }
 
 void AlignmentController::ScreenFlip() {
     if (!isAlignment())
         return;
     UpdateGui(true, true);
-    SetAlignmentCameraStartPos();
-    HandleViewRotation();
+    const bool w = positionFollowing() ? Alignment::isHorizontalLeaning(live_.Rotation())
+                                       : !model_->isVertical;
+    if (w == tweenSideTarget_)
+        TriggerAlignementCameraTween();
+    if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
+        TriggerAlignementCameraFlippedTransition();
+    else
+        TriggerAlignementCameraFlippedTransitionSpecialStart();
+    setTwoAxisWarning(model_->ScreenFlipped);
+    // The turned screen's boxes take the values at once, to show when the camera rests.
     EvalErrorBoxes();
 }
 

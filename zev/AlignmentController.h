@@ -12,7 +12,9 @@
 
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
+#include "platform/AnimationCurve.h"
 #include "platform/Routine.h"
+#include "platform/Spline.h"
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
@@ -96,6 +98,26 @@ public:
         virtual std::optional<Places> Under() const = 0;
     };
 
+    // How the alignment camera moves, from the scene data: its paths between the side and
+    // the top view (normal and on the turned screen) and around the train for a flip, the
+    // point it looks at while moving, its orientations at rest and the easing of every move.
+    struct CameraPaths {
+        platform::Spline AlignementSideToTopTransitionSpline, AlignementTopToSideTransitionSpline;
+        platform::Spline AlignementSideToTopTransitionSplineFlip;
+        platform::Spline AlignementTopToSideTransitionSplineFlip;
+        platform::Spline AlignementFlipTransitionSpline;
+        QVector3D TweenLookTarget{0.5f, 7.0f, 0.0f};
+        // Euler angles, degrees.
+        QVector3D TopDownCameraRotGoal{-90, 0, 0}, TopDownCameraRotGoalFlipped{-90, 180, 0};
+        QVector3D SideCameraRotGoalFlipped{0, 180, 0};
+        // Time fraction to path fraction; empty: straight.
+        platform::AnimationCurve AlignmentTweenCameraCurve;
+
+        // The scene's "AlignmentCameras/Tween" object; the defaults where it is missing.
+        static CameraPaths FromScene(const platform::Node* root);
+        double curve(double fraction) const;
+    };
+
     static inline const QString dashes = QStringLiteral("-----");
 
     // The tolerance boxes and foot texts, as the QML children's objectNames.
@@ -120,6 +142,7 @@ public:
     // The camera rig, once the view exists (none: the camera stays where it is); it
     // must outlive this.
     void SetCameras(Cameras* cameras) { cameras_ = cameras; }
+    void SetCameraPaths(CameraPaths paths) { paths_ = std::move(paths); }
     // The first frame: the subscriptions.
     void Start();
 
@@ -143,16 +166,30 @@ public:
     void HandleViewRotation();
     void SetAlignmentCameraStartPos();
     Q_INVOKABLE void ScreenFlip();
-    // A swipe on the live screen holds its cameras at this share of the flip (0 the normal
-    // side, 1 the turned one); the cameras do not follow a swipe yet.
-    void FlippedTransitionByPercent(float) {}
+    // A swipe on the live screen holds its camera at this share of the flip (0 the normal
+    // side, 1 the turned one).
+    void FlippedTransitionByPercent(float percent);
+    // The camera turns with the screen (2 s; dropped while the camera moves); the special
+    // start goes on from where a swipe left it.
+    void TriggerAlignementCameraFlippedTransition();
+    void TriggerAlignementCameraFlippedTransitionSpecialStart();
+    float flippedTransitionProgress() const { return flippedTransitionProgress_; }
     bool firstPointNotAt9() const;
-    // No camera move ever runs here; the dual view itself is not offered (its button
-    // stays hidden), but the two-axis warning asks the same question.
+    // The dual view itself is not offered (its button stays hidden), but the two-axis
+    // warning asks the same question.
     bool IsDualViewButtonAllowed() const {
-        return dualViewCompatible_ && isAlignment() && model_->TwoAxisAllowed() &&
-               model_->UseTwoAxisCalculations();
+        return dualViewCompatible_ && isAlignment() && !flippedTransitionTriggered_ &&
+               !tweenTriggered_ && model_->TwoAxisAllowed() && model_->UseTwoAxisCalculations();
     }
+    // Starts the camera's move to the other view; dropped while the camera moves.
+    void TriggerAlignementCameraTween();
+    void setVisibilityOfVisualsDuringTween(bool active);
+    void setVisibilityOfButtonsDuringTween(bool active);
+    // A camera move runs; of it a side/top move, a flip.
+    bool TweenInProgress() const { return tweenInProgress_; }
+    bool TweenTriggered() const { return tweenTriggered_; }
+    bool FlippedTransitionTriggered() const { return flippedTransitionTriggered_; }
+    float AlignmentTweenProgress() const { return AlignmentTweenProgress_; }
 
     // --- Entry and buttons ---
     void EvalActiveView(AppModel::ViewId activeView);
@@ -210,6 +247,16 @@ Q_SIGNALS:
 
 private:
     static platform::Routine MotorImagesRoutine(AlignmentController* self);
+    static platform::Routine tweenAlignmentCamera(AlignmentController* self);
+    // The camera on its way between side and top: f the time fraction of the move.
+    void placeTweenCamera(bool toSide, bool flipped, float f, bool ended);
+    // The camera looking at the look target from where it stands, keeping only its pitch.
+    void lookKeepingPitch(bool flipped);
+    // The light of the view reached by share f, turned by share turn with the screen.
+    void placeLight(bool side, float f, float turn);
+    // The camera at share percent of the way round (side) or of the turn (top) between the
+    // normal and the turned screen.
+    void placeFlipCamera(bool side, bool flipped, float percent);
     bool isAlignment() const { return model_->activeView() == AppModel::ViewId::ALIGNMENT; }
     bool guidedByInclinometer() const;
     bool positionFollowing() const;
@@ -237,6 +284,8 @@ private:
     QPointF frontPlace_;
     QPointF rearPlace_;
     platform::RoutineHandle imagesRoutine_;
+    platform::RoutineHandle cameraRoutine_;
+    CameraPaths paths_;
 
     bool panel_ = false;
     bool dualViewCompatible_ = false;
@@ -246,6 +295,13 @@ private:
     bool wasDualViewActiveBeforeMultipleFeetView_ = false;
     bool isHorizontalPerspective_ = true;
     bool tweenSideTarget_ = false;
+    bool tweenInProgress_ = false;
+    bool tweenTriggered_ = false;
+    float AlignmentTweenProgress_ = 0;
+    float AlignmentTweenDuration_ = 0.5f;
+    bool flippedTransitionTriggered_ = false;
+    float flippedTransitionProgress_ = 0;
+    float flippedTransitionDuration_ = 2.0f;
     AppModel::PopupState twoAxWarningPopup_ = AppModel::PopupState::INACTIVE;
 };
 

@@ -68,12 +68,43 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         }
         Label {
+            objectName: "MultiPointXpressArrows"
+            visible: SampleScreen.multiPointXpressArrows
+            anchors.centerIn: parent
+            text: "\u21BB"
+            color: Theme.within
+            font.pixelSize: 120
+        }
+        Label {
             objectName: "XpressArrows"
             visible: SampleScreen.xpressArrows
             anchors.centerIn: parent
             text: "\u21BB"
             color: Theme.accent
             font.pixelSize: 120
+        }
+    }
+
+    // The way to turn for the sweep: both before the turn, then the one it goes; above
+    // the coupling, clear of the sweep guide that covers the guide circle meanwhile.
+    Row {
+        objectName: "sweepArrows"
+        visible: SampleScreen.sweep.sweepArrowClockwise || SampleScreen.sweep.sweepArrowCounterClockwise
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
+        spacing: Theme.spacing
+        Label {
+            objectName: "sweepArrowClockwise"
+            visible: SampleScreen.sweep.sweepArrowClockwise
+            text: "\u21BB"
+            color: Theme.accent
+            font.pixelSize: 110
+        }
+        Label {
+            objectName: "sweepArrowCounterClockwise"
+            visible: SampleScreen.sweep.sweepArrowCounterClockwise
+            text: "\u21BA"
+            color: Theme.accent
+            font.pixelSize: 110
         }
     }
 
@@ -116,6 +147,40 @@ Item {
             guidedState: SampleScreen.sampleButton3
             position: qsTr("3 o'clock")
             sprite: MethodNames.label(SampleScreen.sampleButtonIcons[2])
+        }
+        SampleButton {
+            anchors.right: parent.right
+            objectName: "MultiPointMeasurementButton"
+            visible: SampleScreen.multiPointMeasurementButtonShown
+            guidedState: SampleScreen.multiPointMeasurementButton
+            position: qsTr("Take point %1").arg(SampleScreen.multiPointIndex + 1)
+            sprite: MethodNames.label(SampleScreen.sampleButtonIcons[0])
+        }
+        Label {
+            objectName: "MultiPointXPressSampleButton"
+            visible: SampleScreen.multiPointXPressSampleButton
+            anchors.right: parent.right
+            text: qsTr("Hold still to take a point")
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+        }
+        AppButton {
+            objectName: "confirmMultiPointButton"
+            visible: SampleScreen.confirmMultiPointButton
+            anchors.right: parent.right
+            accent: true
+            text: qsTr("Confirm %1 points").arg(SampleScreen.multiPointIndex)
+            iconName: "check"
+            onClicked: SampleScreen.OnConfirmMultiPointButton()
+        }
+        AppButton {
+            objectName: "confirmSweepButton"
+            visible: SampleScreen.sweep.confirmSweepButton
+            anchors.right: parent.right
+            accent: true
+            text: qsTr("Sweep done")
+            iconName: "check"
+            onClicked: SampleScreen.sweep.SweepConfirmOnClick()
         }
         AppButton {
             objectName: "SampleRemeasureButton"

@@ -4,6 +4,7 @@
 
 #include "calc/Measurement.h"
 #include "calc/MeasurementPoint.h"
+#include "calc/MultiPointCalculations.h"
 #include "core/dispatch/Context.h"
 #include "core/model/AppModel.h"
 #include "core/model/SensorData.h"
@@ -27,16 +28,22 @@ bool pointNotCorrect() {
 }
 }  // namespace
 
-SampleViewController::SampleViewController(AppModel* model, Machine machine, QObject* parent)
+SampleViewController::SampleViewController(AppModel* model, Machine machine,
+                                           SweepSampling::Parts sweepParts, QObject* parent)
     : QObject(parent),
       model_(model),
       machine_(std::move(machine)),
       rules_(model),
       activitySpinner_(model),
-      MethodSelector(model) {
+      MethodSelector(model),
+      sweep_(model, activitySpinner_, sweepParts) {
+    connect(&sweep_, &SweepSampling::refreshRequested, this, [this] { UpdateUI(); });
+    connect(&sweep_, &SweepSampling::changed, this, [this] { WhileSampling(); });
     for (Tamrik::Component::Button* button : {&SampleButton9, &SampleButton12, &SampleButton3})
         connect(button, &Tamrik::Component::Button::onClick, this,
                 &SampleViewController::MeasureButtonOnClick);
+    connect(&MultiPointMeasurementButton, &Tamrik::Component::Button::onClick, this,
+            &SampleViewController::OnMultipointMeasureButtonClicked);
 }
 
 SampleViewController::~SampleViewController() = default;
@@ -102,6 +109,8 @@ void SampleViewController::EvalActiveView(V view) {
     samplePanel_ = dial;
     express_.Reset();
     guideCircleTripoint_ = dial && calculating() && !isSweep();
+    if (!dial)
+        sweep_.Leave();
     if (dial) {
         guideCircleClock_ = !calculating() && !isSweep();
         Q_EMIT changed();
@@ -112,7 +121,9 @@ void SampleViewController::EvalActiveView(V view) {
     cake9_ = cake12_ = cake3_ = false;
     hint_ = false;
     setActive(machine_.RotationHintArrow, false);
+    DisableMultipointObjects();
     xpressArrows_ = false;
+    multiPointXpressArrows_ = false;
     activitySpinner_.SetShown(false);
     MethodSelector.SetVisible(false);
     Q_EMIT changed();
@@ -121,27 +132,39 @@ void SampleViewController::EvalActiveView(V view) {
 void SampleViewController::WhileSampling() {
     if (!ViewCollection::isSampleView(model_->activeView()))
         return;
+    HandleMultiPointGuide();
     const float angle = SampleButtons::Angle();
 
     // A point whose samples come in while the unit jumps, the laser is lost or a popup
-    // covers the screen is taken again.
+    // covers the screen is taken again. A multipoint point is dropped untaken: the index
+    // stays where it is, and the flag, set first, keeps the end of the count from taking it.
     if (activitySpinner_.activitySpinner() && !std::isnan(_previousMr) && !_SamplingDiscarded &&
         calculating()) {
         if (model_->PopupsActive() || std::abs(angle - _previousMr) > 3.0f || !model_->laserHit()) {
-            Context::DoAction(Actions::ID::DiscardSamples,
-                              model_->CurrentMeasurementPointIndex() - 1);
             _SamplingDiscarded = true;
+            const int index = model_->CurrentMeasurementPointIndex();
+            Context::DoAction(Actions::ID::DiscardSamples, isMultiPoint() ? index : index - 1);
             return;
         }
         _previousMr = angle;
     }
 
     const bool xpress = isType(T::XPRESS);
-    shown9_ = rules_.ShowSampleButton(P::First);
+    // A running sweep has no sample button to press again.
+    shown9_ = rules_.ShowSampleButton(P::First) && !sweep_.unitsRunning() &&
+              !sweep_.waitingForDirection();
     shown12_ = rules_.ShowSampleButton(P::Second) && !xpress;
     shown3_ = rules_.ShowSampleButton(P::Third) && !xpress;
 
-    if (!isMultiPoint()) {
+    if (isMultiPoint()) {
+        setMultiPointButtons(angle);
+        if (!ViewCollection::isSampleView(model_->activeView()))
+            return;
+    } else {
+        confirmMultiPoint_ = false;
+        multiPointXpressArrows_ = false;
+        multiPointButtonShown_ = false;
+        multiPointXPressSign_ = false;
         const bool interactable = rules_.MeasureButtonInteractable(angle);
         const bool guided =
             rules_.MeasureButtonGuided(angle) && !(tripointOrXpress() && stick_ == Mark::SemiOk);
@@ -151,13 +174,13 @@ void SampleViewController::WhileSampling() {
             button->SetGuided(guided);
         }
         xpressArrows_ = model_->CurrentMeasurementPointIndex() < 0 &&
-                        model_->multiPointIndex == 0 && !model_->StopGXRotationFromInput &&
-                        !activitySpinner_.activitySpinner();
+                        model_->multiPointIndex == 0 && !sweep_.guideShown() &&
+                        !model_->StopGXRotationFromInput && !activitySpinner_.activitySpinner();
     }
 
     // The method can be changed only before the first point.
     MethodSelector.SetVisible((isMultiPoint() || shown9_) && model_->multiPointIndex == 0 &&
-                              model_->UseInclinometer());
+                              model_->UseInclinometer() && !sweep_.guideShown());
     const bool clockIncl = guideCircleClock_ && isType(T::CLOCK_INCL);
     cake9_ = clockIncl && shown9_;
     cake12_ = clockIncl && shown12_;
@@ -194,8 +217,10 @@ void SampleViewController::SetStickStatus(float angle) {
         setStick(Mark::Ok);
         return;
     }
-    if (isMultiPoint())
+    if (isMultiPoint()) {
+        SetMultiPointStickStatus(angle);
         return;
+    }
     const int index = model_->CurrentMeasurementPointIndex();
     const bool pending = model_->SamplesLeft() >= 0;
     bool wanted = false;
@@ -249,6 +274,9 @@ void SampleViewController::SamplesLeftChanged(int samplesLeft) {
         _previousMr = SampleButtons::Angle();
     if (samplesLeft == -1) {
         _previousMr = NaN;
+        if (isMultiPoint() && !_SamplingDiscarded &&
+            ViewCollection::isSampleView(model_->activeView()))
+            TakeMultiPointMeasurement();
         WhileSampling();
         Q_EMIT changed();
         return;
@@ -287,7 +315,7 @@ void SampleViewController::OnMeasurementMethodChanged(const MethodPtr& method) {
         icons_ = {sprites.value(0), sprite(1), sprite(2)};
     }
     EvalActiveView(model_->activeView());
-    model_->multiPointIndex = 0;
+    ClearMultiPointMeasurements();
 }
 
 void SampleViewController::ExpressModeHandler() {
@@ -297,8 +325,11 @@ void SampleViewController::ExpressModeHandler() {
     const float angle = SampleButtons::Angle();
     const bool press =
         express_.OnRotation(angle, now(), model_->SamplesLeft() != -1, [&](bool dip) {
-            if (!isType(T::XPRESS))
-                return false;
+            if (isType(T::MULTIPOINTXPRESS)) {
+                if (!model_->laserHit() || model_->PopupsActive())
+                    return false;
+                return multiPointMeasurements_.isEmpty() ? dip : farFromMultiPoints(angle, 10.0f);
+            }
             const bool first = rules_.ShowSampleButton(P::First) && model_->laserHit() &&
                                !model_->PopupsActive() && dip;
             const bool next =
@@ -306,16 +337,171 @@ void SampleViewController::ExpressModeHandler() {
                 rules_.MeasureButtonInteractable(angle);
             return first || next;
         });
-    if (press)
+    if (!press)
+        return;
+    if (isType(T::MULTIPOINTXPRESS)) {
+        OnMultipointMeasureButtonClicked();
+        express_.Reset();
+    } else {
         MeasureButtonOnClick();
+    }
 }
 
 void SampleViewController::MeasureButtonOnClick() {
-    if (isMultiPoint() || isSweep())
+    if (isMultiPoint()) {
+        if (model_->multiPointIndex >= multiPointMinSamples)
+            OnConfirmMultiPointButton();
         return;
+    }
+    if (isSweep()) {
+        sweep_.MeasureButtonOnClick();
+        WhileSampling();
+        return;
+    }
     Context::DoAction(Actions::ID::TryNextMeasurement, QString());
 }
 
 void SampleViewController::RemeasureButtonOnClick() {
     Context::DoAction(Actions::ID::Resample, QString());
+}
+
+// -- Multipoint ---------------------------------------------------------------------
+
+int SampleViewController::multiPointIndex() const {
+    return model_->multiPointIndex;
+}
+
+void SampleViewController::ClearMultiPointMeasurements() {
+    multiPointMeasurements_.clear();
+    model_->multiPointIndex = 0;
+}
+
+bool SampleViewController::farFromMultiPoints(float angle, float limit) const {
+    for (const MeasurementPtr& point : multiPointMeasurements_) {
+        if (!(std::abs(angle - point->MRG) > limit))
+            return false;
+    }
+    return true;
+}
+
+void SampleViewController::OnMultipointMeasureButtonClicked() {
+    model_->SetSamplesLeft(model_->NumberOfSamplesPerMeasurement());
+}
+
+void SampleViewController::TakeMultiPointMeasurement() {
+    const int n = model_->NumberOfSamplesPerMeasurement();
+    auto point = std::make_shared<Measurement>();
+    point->SetMYValues(model_->myQueue.mid(0, n));
+    point->SetSYValues(model_->syQueue.mid(0, n));
+    point->SetMXValues(model_->mxQueue.mid(0, n));
+    point->SetSXValues(model_->sxQueue.mid(0, n));
+    point->SetMRValues(model_->mrQueue.mid(0, n));
+    point->SetSRValues(model_->srQueue.mid(0, n));
+    point->SetMRGuideValues(model_->mrQueue.mid(0, n));
+    point->SetSRGuideValues(model_->srQueue.mid(0, n));
+    multiPointMeasurements_.append(point);
+    model_->multiPointIndex = int(multiPointMeasurements_.size());
+    if (multiPointMeasurements_.size() != 1)
+        return;
+    MeasurementPointList points = model_->MeasurementPoints();
+    if (points.isEmpty())
+        points.append(point);
+    else
+        points[0] = point;
+    model_->SetMeasurementPoints(points);
+    model_->SensorDataS()->SetOffsetR(std::isnan(point->SRG) ? 0.0f : point->SRG);
+    model_->SensorDataM()->SetOffsetR(std::isnan(point->MRG) ? 0.0f : point->MRG);
+}
+
+void SampleViewController::TransferMultiPointMeasurements() {
+    if (multiPointMeasurements_.isEmpty())
+        return;
+    model_->SetMeasurementPoints(
+        MultiPointCalculations::MultiPointsToThreePoints(multiPointMeasurements_));
+    const MeasurementPtr& last = multiPointMeasurements_.last();
+    model_->SensorDataS()->SetOffsetR(last->SR);
+    model_->SensorDataM()->SetOffsetR(last->MR);
+    model_->SetCurrentMeasurementPointIndex(2);
+}
+
+void SampleViewController::OnConfirmMultiPointButton() {
+    TransferMultiPointMeasurements();
+    Context::DoAction(Actions::ID::NextView, QVariant());
+}
+
+void SampleViewController::setMultiPointButtons(float angle) {
+    const int taken = model_->multiPointIndex;
+    confirmMultiPoint_ = taken >= multiPointMinSamples;
+    const bool interactable = model_->laserHit() && farFromMultiPoints(angle, 10.0f);
+    MultiPointMeasurementButton.SetInteractable(interactable);
+    MultiPointMeasurementButton.SetGuided(interactable && model_->laserHit());
+    if (taken > 8 && model_->SamplesLeft() == -1) {
+        OnConfirmMultiPointButton();
+        return;
+    }
+    multiPointXpressArrows_ = taken == 0;
+    xpressArrows_ = false;
+    multiPointButtonShown_ = isType(T::MULTIPOINT);
+    multiPointXPressSign_ = isType(T::MULTIPOINTXPRESS) && taken == 0;
+}
+
+void SampleViewController::SetMultiPointStickStatus(float angle) {
+    const bool near = !farFromMultiPoints(angle, 10.0f);
+    setStick(near ? Mark::Nok : Mark::Ok);
+    const bool takes =
+        (isType(T::MULTIPOINT) && multiPointButtonShown_) || isType(T::MULTIPOINTXPRESS);
+    if (model_->multiPointIndex <= 0 || !takes)
+        return;
+    if (near) {
+        if (angle < 94.0f) {
+            hint_ = true;
+            hintBackwards_ = false;
+            setActive(machine_.RotationHintArrowBackwards, false);
+        } else {
+            hint_ = false;
+        }
+    } else {
+        hint_ = false;
+        if (angle < 94.0f) {
+            hintBackwards_ = false;
+            setActive(machine_.RotationHintArrowBackwards, false);
+        }
+    }
+    setActive(machine_.RotationHintArrow, hint_);
+}
+
+void SampleViewController::HandleMultiPointGuide() {
+    const qsizetype taken = multiPointMeasurements_.size();
+    if (!isMultiPoint()) {
+        guidePie_ = threeAClock_ = false;
+    } else {
+        guidePie_ = model_->multiPointIndex > 0 && model_->SamplesLeft() == -1;
+        bool nearThree = false;
+        for (const MeasurementPtr& point : multiPointMeasurements_)
+            nearThree = nearThree || std::abs(point->MRG - 90.0f) <= 15.0f;
+        threeAClock_ = taken > 2 && !nearThree;
+    }
+    setActive(machine_.GuidePieMultiPoint, guidePie_);
+    setActive(machine_.ThreeAClockGuideMultiPoint, threeAClock_);
+    if (!guidePie_ || !ViewCollection::isSampleView(model_->activeView()))
+        return;
+    const float last = multiPointMeasurements_.last()->MRG;
+    if (machine_.GuidePieMultiPoint)
+        machine_.GuidePieMultiPoint->setLocalEulerAngles({last - 90.0f, 0, 0});
+    for (qsizetype i = 0; i < machine_.GuidePiesMultiPoint.size(); ++i) {
+        platform::Node* pie = machine_.GuidePiesMultiPoint[i];
+        if (!pie)
+            continue;
+        if (i < taken)
+            pie->setLocalEulerAngles({multiPointMeasurements_[i]->MRG - 90.0f, 0, 0});
+        pie->setActive(i < taken);
+    }
+}
+
+void SampleViewController::DisableMultipointObjects() {
+    guidePie_ = threeAClock_ = false;
+    setActive(machine_.GuidePieMultiPoint, false);
+    setActive(machine_.ThreeAClockGuideMultiPoint, false);
+    for (platform::Node* pie : machine_.GuidePiesMultiPoint)
+        setActive(pie, false);
 }

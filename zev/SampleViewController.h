@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <limits>
 
+#include "calc/Measurement.h"
 #include "core/live/ExpressTrigger.h"
 #include "core/live/SampleButtons.h"
 #include "view/QmlSingleton.h"
@@ -15,6 +16,7 @@
 #include "view/scenes/SampleScene.h"
 #include "zev/ActivitySpinner.h"
 #include "zev/Selector.h"
+#include "zev/SweepSampling.h"
 #include "zev/machine/Stick.h"
 
 class AppModel;
@@ -27,13 +29,18 @@ struct SampleMachine {
     QPointer<platform::Node> NineOClockArrow;
     QPointer<platform::Node> TwelveOClockArrow;
     QPointer<platform::Node> ThreeOClockArrow;
+    // The multipoint guides: the pie of the last point, one pie per point taken (at
+    // least nine), and the guide towards 3 o'clock.
+    QPointer<platform::Node> GuidePieMultiPoint;
+    QList<QPointer<platform::Node>> GuidePiesMultiPoint;
+    QPointer<platform::Node> ThreeAClockGuideMultiPoint;
 };
 
-// The measuring views DIALS9_OCLOCK, DIALS12_OCLOCK and DIALS3_OCLOCK of the clock,
-// tri-point and express methods: which sample button shows and whether it can be
-// pressed, the discard of a point spoiled while its samples come in, the rotation
-// offsets, the guides, the live stick and the express trigger. QML reaches it as the
-// singleton SampleScreen.
+// The measuring views DIALS9_OCLOCK, DIALS12_OCLOCK and DIALS3_OCLOCK: which sample
+// button shows and whether it can be pressed, the discard of a point spoiled while its
+// samples come in, the rotation offsets, the guides, the live stick and the express
+// trigger; the multipoint methods' free points, reduced to three on confirm. QML
+// reaches it as the singleton SampleScreen.
 class SampleViewController : public QObject,
                              public SceneOwner<::SampleScene>,
                              public QmlSingleton<SampleViewController> {
@@ -52,12 +59,22 @@ class SampleViewController : public QObject,
     Q_PROPERTY(bool sampleRemeasureButton READ sampleRemeasureButton NOTIFY changed)
     Q_PROPERTY(Widgets::ActivitySpinner* spinner READ spinner CONSTANT)
     Q_PROPERTY(Selector* methodSelector READ methodSelector CONSTANT)
+    Q_PROPERTY(SweepSampling* sweep READ sweep CONSTANT)
     Q_PROPERTY(bool guideCircleTripoint READ guideCircleTripoint NOTIFY changed)
     Q_PROPERTY(bool guideCircleClock READ guideCircleClock NOTIFY changed)
     Q_PROPERTY(bool greenCake9oClock READ greenCake9oClock NOTIFY changed)
     Q_PROPERTY(bool greenCake12oClock READ greenCake12oClock NOTIFY changed)
     Q_PROPERTY(bool greenCake3oClock READ greenCake3oClock NOTIFY changed)
     Q_PROPERTY(bool xpressArrows READ xpressArrows NOTIFY changed)
+    Q_PROPERTY(Tamrik::Component::Button* multiPointMeasurementButton READ
+                   multiPointMeasurementButton CONSTANT)
+    Q_PROPERTY(
+        bool multiPointMeasurementButtonShown READ multiPointMeasurementButtonShown NOTIFY changed)
+    Q_PROPERTY(bool multiPointXPressSampleButton READ multiPointXPressSampleButton NOTIFY changed)
+    Q_PROPERTY(bool confirmMultiPointButton READ confirmMultiPointButton NOTIFY changed)
+    Q_PROPERTY(bool multiPointXpressArrows READ multiPointXpressArrows NOTIFY changed)
+    // Points taken, as the take button counts them.
+    Q_PROPERTY(int multiPointIndex READ multiPointIndex NOTIFY changed)
 
 public:
     // The live stick's marks.
@@ -67,7 +84,8 @@ public:
     using Machine = SampleMachine;
 
     // model must outlive this.
-    explicit SampleViewController(AppModel* model, Machine machine = {}, QObject* parent = nullptr);
+    explicit SampleViewController(AppModel* model, Machine machine = {},
+                                  SweepSampling::Parts sweepParts = {}, QObject* parent = nullptr);
     ~SampleViewController() override;
 
     // The first frame: the subscriptions, in their order.
@@ -83,6 +101,19 @@ public:
     Q_INVOKABLE void MeasureButtonOnClick();
     Q_INVOKABLE void RemeasureButtonOnClick();
 
+    // Multipoint: a press takes a point at the present rotation; the confirm reduces
+    // the points to three and goes on to the result.
+    Q_INVOKABLE void OnMultipointMeasureButtonClicked();
+    Q_INVOKABLE void OnConfirmMultiPointButton();
+    void TakeMultiPointMeasurement();
+    void TransferMultiPointMeasurements();
+    void HandleMultiPointGuide();
+    void DisableMultipointObjects();
+    // Forgets the points taken.
+    void ClearMultiPointMeasurements();
+    const MeasurementPointList& multiPointMeasurements() const { return multiPointMeasurements_; }
+    static constexpr int multiPointMinSamples = 6;
+
     bool ShouldRotateBackwards(float angle) const;
     static float GetOffsetValue(int currentPoint, const QList<float>& values);
 
@@ -94,15 +125,27 @@ public:
     bool sampleButton12Shown() const { return shown12_; }
     bool sampleButton3Shown() const { return shown3_; }
     QStringList sampleButtonIcons() const { return icons_; }
-    bool sampleRemeasureButton() const { return remeasure_; }
+    bool sampleRemeasureButton() const { return remeasure_ && !sweep_.hidesRemeasure(); }
     Widgets::ActivitySpinner* spinner() { return &activitySpinner_; }
     Selector* methodSelector() { return &MethodSelector; }
+    SweepSampling* sweep() { return &sweep_; }
     bool guideCircleTripoint() const { return guideCircleTripoint_; }
     bool guideCircleClock() const { return guideCircleClock_; }
     bool greenCake9oClock() const { return cake9_; }
     bool greenCake12oClock() const { return cake12_; }
     bool greenCake3oClock() const { return cake3_; }
     bool xpressArrows() const { return xpressArrows_; }
+    Tamrik::Component::Button* multiPointMeasurementButton() {
+        return &MultiPointMeasurementButton;
+    }
+    bool multiPointMeasurementButtonShown() const { return multiPointButtonShown_; }
+    bool multiPointXPressSampleButton() const { return multiPointXPressSign_; }
+    bool confirmMultiPointButton() const { return confirmMultiPoint_; }
+    bool multiPointXpressArrows() const { return multiPointXpressArrows_; }
+    int multiPointIndex() const;
+    // The multipoint guides in the 3-D view, as last set.
+    bool guidePieMultiPoint() const { return guidePie_; }
+    bool threeAClockGuideMultiPoint() const { return threeAClock_; }
 
     // What the 3-D model shows, as last set.
     Mark stickMark() const { return stick_; }
@@ -132,6 +175,11 @@ private:
     bool isType(MeasurementMethod::MethodType type) const;
     bool isSweep() const;
     bool isMultiPoint() const;
+    // The rotation lies more than `limit` degrees from the guide rotation of every
+    // multipoint point taken (a plain difference, no wrap).
+    bool farFromMultiPoints(float angle, float limit) const;
+    void setMultiPointButtons(float angle);
+    void SetMultiPointStickStatus(float angle);
     static double now();
 
     AppModel* model_;
@@ -142,6 +190,9 @@ private:
     Tamrik::Component::Button SampleButton3;
     Widgets::ActivitySpinner activitySpinner_;
     Selector MethodSelector;
+    Tamrik::Component::Button MultiPointMeasurementButton;
+    SweepSampling sweep_;
+    MeasurementPointList multiPointMeasurements_;
 
     float _previousMr = NaN;
     bool _SamplingDiscarded = false;
@@ -159,6 +210,12 @@ private:
     bool cake12_ = false;
     bool cake3_ = false;
     bool xpressArrows_ = false;
+    bool multiPointButtonShown_ = false;
+    bool multiPointXPressSign_ = false;
+    bool confirmMultiPoint_ = false;
+    bool multiPointXpressArrows_ = false;
+    bool guidePie_ = false;
+    bool threeAClock_ = false;
     Mark stick_ = Mark::Nok;
     bool hint_ = false;
     bool hintBackwards_ = false;

@@ -29,6 +29,7 @@ struct ZevScreens {
         AppModel* model = nullptr;
         ZevMachineDimensionsModel* dimensions = nullptr;
         SampleViewController::Machine machine;
+        SweepSampling::Parts sweep;
         const ViewControllers::Widgets::ValueSigns* valueSigns = nullptr;
         const ViewControllers::Widgets::StopSigns* stopSigns = nullptr;
         const ReviewController::Jobs* jobs = nullptr;
@@ -62,7 +63,7 @@ struct ZevScreens {
                  parts.reviewLines, parts.labels, parts.autoConnect),
           softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
                    parts.machine.LiveStick.node()),
-          sample(parts.model, parts.machine),
+          sample(parts.model, parts.machine, parts.sweep),
           feetLockAlignment(parts.model, FeetLockAlignmentController::Live::Calculated(),
                             &motorAnimation, &alignment),
           result(parts.model, parts.saver, ResultViewController::Results::Calculated(),

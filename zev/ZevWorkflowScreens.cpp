@@ -3,9 +3,11 @@
 #include "storage/MachineListController.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
+#include "zev/SampleViewController.h"
 
-// The sampling screen's multipoint list will answer this.
-void ZevWorkflowScreens::ClearMultiPointMeasurements() {}
+void ZevWorkflowScreens::ClearMultiPointMeasurements() {
+    sample_.ClearMultiPointMeasurements();
+}
 
 void ZevWorkflowScreens::OpenMultipleFeetResult() {
     alignment_.multiFeetHandler().OpenMultipleFeetResult();

@@ -2,6 +2,7 @@
 
 #include "core/ports/IWorkflowScreens.h"
 
+class SampleViewController;
 class MachineListController;
 namespace ZEV {
 class AlignmentController;
@@ -11,9 +12,10 @@ class AlignmentController;
 // screen that answers it; a call whose screen has not come yet does nothing.
 class ZevWorkflowScreens : public IWorkflowScreens {
 public:
-    // alignment and machineList must outlive this.
-    ZevWorkflowScreens(ZEV::AlignmentController& alignment, MachineListController& machineList)
-        : alignment_(alignment), machineList_(machineList) {}
+    // sample, alignment and machineList must outlive this.
+    ZevWorkflowScreens(SampleViewController& sample, ZEV::AlignmentController& alignment,
+                       MachineListController& machineList)
+        : sample_(sample), alignment_(alignment), machineList_(machineList) {}
 
     void ClearMultiPointMeasurements() override;
     void OpenMultipleFeetResult() override;
@@ -22,6 +24,7 @@ public:
     void SetMachineListReturnScene(ScenePtr scene) override;
 
 private:
+    SampleViewController& sample_;
     ZEV::AlignmentController& alignment_;
     MachineListController& machineList_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <cmath>
 
 #include "calc/Measurement.h"
 #include "calc/zev/ZevMachineDimensionsModel.h"
@@ -68,6 +69,20 @@ struct Sampling : ::testing::Test {
         }
     }
     AppModel& model() { return scene.model; }
+    // A multipoint point taken at the angle: pressed, then the count ends with the raw
+    // queues holding readings of a mildly misaligned train at that angle.
+    void take(float degrees) {
+        turn(degrees);
+        sample->OnMultipointMeasureButtonClicked();
+        const float t = degrees * float(M_PI) / 180.0f;
+        model().mrQueue = QList<float>(8, degrees);
+        model().srQueue = QList<float>(8, degrees + 1.0f);
+        model().myQueue = QList<float>(8, 0.1f + 0.05f * std::cos(t) + 0.02f * std::sin(t));
+        model().syQueue = QList<float>(8, -0.1f + 0.03f * std::cos(t));
+        model().mxQueue = QList<float>(8, 0.0f);
+        model().sxQueue = QList<float>(8, 0.0f);
+        model().SetSamplesLeft(-1);
+    }
 
     std::vector<MethodPtr> methods;
     ZevMachineDimensionsModel dims;
@@ -199,6 +214,106 @@ TEST_F(Sampling, TheSelectorShowsBeforeTheFirstPointOnlyAndTheIconsFollowTheMeth
     model().SetCurrentMeasurementPointIndex(0);
     turn(0);
     EXPECT_FALSE(sample->methodSelector()->visible());
+}
+
+TEST_F(Sampling, MultipointConfirmsFromTheSixthPointAndEndsAtTheNinth) {
+    use(T::MULTIPOINT);
+    for (int i = 0; i < 5; ++i)
+        take(-120.0f + 25.0f * float(i));
+    EXPECT_EQ(model().multiPointIndex, 5);
+    EXPECT_FALSE(sample->confirmMultiPointButton());
+    sample->MeasureButtonOnClick();
+    EXPECT_EQ(model().activeView(), V::DIALS9_OCLOCK);
+    EXPECT_EQ(model().SamplesLeft(), -1);
+    take(5);
+    EXPECT_TRUE(sample->confirmMultiPointButton());
+    EXPECT_TRUE(sample->multiPointMeasurementButtonShown());
+    EXPECT_EQ(model().CurrentMeasurementPointIndex(), -1);
+    take(30);
+    take(55);
+    EXPECT_EQ(model().activeView(), V::DIALS9_OCLOCK);
+    take(80);
+    EXPECT_EQ(model().activeView(), V::RESULT);
+    EXPECT_EQ(model().CurrentMeasurementPointIndex(), 2);
+    EXPECT_FALSE(sample->guidePieMultiPoint() || sample->threeAClockGuideMultiPoint());
+}
+
+TEST_F(Sampling, MultipointLocksTenDegreesAroundEveryPointTaken) {
+    use(T::MULTIPOINT);
+    take(40);
+    const struct {
+        float angle;
+        bool free;
+    } cases[] = {{29.5f, true}, {30, false}, {40, false}, {50, false}, {50.5f, true}};
+    for (const auto& c : cases) {
+        turn(c.angle);
+        EXPECT_EQ(sample->multiPointMeasurementButton()->isInteractable(), c.free) << c.angle;
+        EXPECT_EQ(sample->multiPointMeasurementButton()->Guided(), c.free) << c.angle;
+        EXPECT_EQ(sample->stickMark(), c.free ? Mark::Ok : Mark::Nok) << c.angle;
+    }
+    model().SetLaserHit(false);
+    EXPECT_FALSE(sample->multiPointMeasurementButton()->isInteractable());
+}
+
+TEST_F(Sampling, MultipointGuidesTowardsThreeOClockUntilAPointNearIt) {
+    platform::Node root;
+    SampleViewController::Machine machine;
+    machine.GuidePieMultiPoint = root.addChild(QStringLiteral("GuidePieMultiPoint"));
+    machine.ThreeAClockGuideMultiPoint = root.addChild(QStringLiteral("ThreeAClock"));
+    for (int i = 0; i < 9; ++i)
+        machine.GuidePiesMultiPoint << root.addChild(QStringLiteral("Pie"));
+    sample = std::make_unique<SampleViewController>(&model(), machine);
+    sample->InitializeScene();
+    sample->Start();
+    use(T::MULTIPOINT);
+    take(-100);
+    take(-20);
+    EXPECT_FALSE(machine.ThreeAClockGuideMultiPoint->active());
+    take(60);
+    EXPECT_TRUE(machine.ThreeAClockGuideMultiPoint->active());
+    EXPECT_TRUE(machine.GuidePieMultiPoint->active());
+    EXPECT_NEAR(machine.GuidePieMultiPoint->localEulerAngles().x(), -30.0f, 1e-3f);
+    EXPECT_TRUE(machine.GuidePiesMultiPoint[2]->active());
+    EXPECT_FALSE(machine.GuidePiesMultiPoint[3]->active());
+    take(80);
+    EXPECT_FALSE(machine.ThreeAClockGuideMultiPoint->active());
+    EXPECT_TRUE(machine.GuidePiesMultiPoint[3]->active());
+    model().SetActiveView(V::REVIEW);
+    EXPECT_FALSE(machine.GuidePieMultiPoint->active() || machine.GuidePiesMultiPoint[0]->active());
+}
+
+TEST_F(Sampling, MultipointOffsetsComeFromTheFirstPointThenTheLast) {
+    use(T::MULTIPOINT);
+    take(-90);
+    EXPECT_FLOAT_EQ(model().SensorDataM()->OffsetR(), -90.0f);
+    EXPECT_FLOAT_EQ(model().SensorDataS()->OffsetR(), -89.0f);
+    EXPECT_EQ(model().MeasurementPoints()[0], sample->multiPointMeasurements()[0]);
+    for (float angle : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f})
+        take(angle);
+    EXPECT_FLOAT_EQ(model().SensorDataM()->OffsetR(), -90.0f);
+    sample->OnConfirmMultiPointButton();
+    EXPECT_FLOAT_EQ(model().SensorDataM()->OffsetR(), 60.0f);
+    EXPECT_FLOAT_EQ(model().SensorDataS()->OffsetR(), 61.0f);
+    EXPECT_EQ(model().activeView(), V::RESULT);
+    EXPECT_EQ(model().MeasurementPoints().size(), 3);
+}
+
+TEST_F(Sampling, AMultipointPointSpoiledWhileItsSamplesComeInIsDroppedUntaken) {
+    use(T::MULTIPOINT);
+    take(-90);
+    turn(-40);
+    sample->OnMultipointMeasureButtonClicked();
+    turn(-39);
+    ASSERT_EQ(model().SamplesLeft(), 4);
+    model().SetLaserHit(false);
+    EXPECT_EQ(model().SamplesLeft(), -1);
+    EXPECT_EQ(model().CurrentMeasurementPointIndex(), -1);
+    EXPECT_EQ(model().multiPointIndex, 1);
+    EXPECT_EQ(sample->multiPointMeasurements().size(), 1);
+    // The next press counts afresh and takes its point.
+    model().SetLaserHit(true);
+    take(-40);
+    EXPECT_EQ(model().multiPointIndex, 2);
 }
 
 }  // namespace
