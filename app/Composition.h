@@ -9,6 +9,7 @@
 #include "platform/ScreenshotToolkit.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
+#include "view/popups/ConfirmResetPopup.h"
 #include "view/widgets/LiveWidgets.h"
 
 class DataSimulator;
@@ -81,9 +82,11 @@ protected:
     void ComposeUnits(std::unique_ptr<DataSimulator> simulator);
     // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
     // own, the settings drawer with the firmware upgrade and the system test over the 3D
-    // view; the generation looks of the units on the shafts.
+    // view; the generation looks of the units on the shafts. configuration (may be null)
+    // answers the reset popup and must outlive the overlay.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
-                        LiveWidgets::Parts widgets);
+                        LiveWidgets::Parts widgets,
+                        Popups::ConfirmResetPopup::IConfiguration* configuration = nullptr);
     // The camera rig and, in the horizontal workflow, the orchestrator.
     // machineModel: the horizontal machine model, which the rig's pictures tell.
     void ComposeView(Cameras::MachineModel* machineModel = nullptr);

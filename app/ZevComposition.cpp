@@ -119,7 +119,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     widgets.scenes = &widgetScenes_;
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()),
-                   std::move(widgets));
+                   std::move(widgets), &configurationReset_);
     sensorHit_ = std::make_unique<ZEV::SensorHitDisplayController>(&model());
     // Before the screens: the result screen saves through it.
     SaveManager::Parts save;
@@ -184,6 +184,8 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.autoConnect = &autoConnect_;
     parts.engineSwitcher = engineSwitcher_.get();
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
+    parts.configurationArrows = ConfigurationController::Arrows::FromScene(sceneRoot);
+    parts.distLines = PerDistanceController::Lines::FromScene(sceneRoot);
     parts.labels = view().labels();
     parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
@@ -195,7 +197,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     list.review = &reviewRefresh_;
     list.settings = &settings();
     machineList_ = std::make_unique<MachineListController>(list);
-    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment, *machineList_);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment,
+                                                            screens_->configuration, *machineList_);
+    configurationReset_.configuration = &screens_->configuration;
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
@@ -313,6 +317,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
 
 bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
     return MachineListController::HasLocalWorkOrderFolders();
+}
+
+void ZevComposition::ConfigurationReset::ResetAll() {
+    if (configuration)
+        configuration->ResetAll();
 }
 
 void ZevComposition::ReviewRefresh::UpdateUI() {

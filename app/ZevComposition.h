@@ -70,6 +70,12 @@ protected:
     std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() override;
 
 private:
+    // The reset popup, made with the overlay before the screens, resets the configuration.
+    struct ConfigurationReset : Popups::ConfirmResetPopup::IConfiguration {
+        ConfigurationController* configuration = nullptr;
+        void ResetAll() override;
+    };
+    ConfigurationReset configurationReset_;
     Coupling coupling_;
     Feet feet_;
     SpacerShaft spacerShaft_;

@@ -2,6 +2,7 @@
 
 #include "core/ports/IWorkflowScreens.h"
 
+class ConfigurationController;
 class MachineListController;
 namespace ZEV {
 class AlignmentController;
@@ -11,9 +12,10 @@ class AlignmentController;
 // screen that answers it; a call whose screen has not come yet does nothing.
 class ZevWorkflowScreens : public IWorkflowScreens {
 public:
-    // alignment and machineList must outlive this.
-    ZevWorkflowScreens(ZEV::AlignmentController& alignment, MachineListController& machineList)
-        : alignment_(alignment), machineList_(machineList) {}
+    // alignment, configuration and machineList must outlive this.
+    ZevWorkflowScreens(ZEV::AlignmentController& alignment, ConfigurationController& configuration,
+                       MachineListController& machineList)
+        : alignment_(alignment), configuration_(configuration), machineList_(machineList) {}
 
     void ClearMultiPointMeasurements() override;
     void OpenMultipleFeetResult() override;
@@ -23,5 +25,6 @@ public:
 
 private:
     ZEV::AlignmentController& alignment_;
+    ConfigurationController& configuration_;
     MachineListController& machineList_;
 };

@@ -18,6 +18,7 @@
 #include "view/ScreenGeometry.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
+#include "zev/ConfigurationController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/ShimsController.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -496,7 +497,8 @@ TEST_F(Live, TheLiveScreenLooksThroughATransparentFloorAndTheMachineModelIsShown
     screen.UpdateGui(false, true);
     EXPECT_FLOAT_EQ(machines.floorOpacity(), 1.0f);
     MachineListController machineList(MachineListController::Parts{&scene.model, &dims});
-    ZevWorkflowScreens handlers(screen, machineList);
+    ConfigurationController configuration(&scene.model, &dims);
+    ZevWorkflowScreens handlers(screen, configuration, machineList);
     handlers.ShowMachineModel(5);
     EXPECT_TRUE(machines.shown(5));
     EXPECT_FALSE(machines.shown(3));
