@@ -129,11 +129,16 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.toolkit = &screenshotToolkit();
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
+    save.machineLook = &machineLooks_;
     saveManager_ = std::make_unique<SaveManager>(save);
 
-    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    machineSelector_ =
+        std::make_unique<MachineSelector>(MachineSelector::Parts::FromScene(sceneRoot));
+    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot, machineSelector_.get());
     engineSwitcher_ =
         std::make_unique<EngineSwitcherScript>(EngineSwitcherScript::Parts::FromScene(sceneRoot));
+    machineLooks_.selector = machineSelector_.get();
+    machineLooks_.switcher = engineSwitcher_.get();
     faders_ = std::make_unique<Faders>(sceneRoot);
     if (ZEV::MachineModel* machine = machine_->machineModel()) {
         // The ghost units pulse while they show.
@@ -186,6 +191,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
     parts.configurationArrows = ConfigurationController::Arrows::FromScene(sceneRoot);
     parts.distLines = PerDistanceController::Lines::FromScene(sceneRoot);
+    parts.machineSelector = machineSelector_.get();
     parts.labels = view().labels();
     parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
@@ -196,6 +202,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     list.toolkit = &screenshotToolkit();
     list.review = &reviewRefresh_;
     list.settings = &settings();
+    list.machineLook = &machineLooks_;
     machineList_ = std::make_unique<MachineListController>(list);
     workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->alignment,
                                                             screens_->configuration, *machineList_);
@@ -319,6 +326,24 @@ bool ZevComposition::ReviewJobs::HasLocalWorkOrderFolders() const {
     return MachineListController::HasLocalWorkOrderFolders();
 }
 
+int ZevComposition::MachineLooks::StationaryMachineType() const {
+    return selector ? selector->CurrentMachine() : 0;
+}
+
+int ZevComposition::MachineLooks::MotorColor() const {
+    return switcher ? switcher->currentColorIndex() : 0;
+}
+
+void ZevComposition::MachineLooks::SelectMachine(int type) {
+    if (selector)
+        selector->SelectMachine(type);
+}
+
+void ZevComposition::MachineLooks::setColor(int index) {
+    if (switcher)
+        switcher->setColor(index);
+}
+
 void ZevComposition::ConfigurationReset::ResetAll() {
     if (configuration)
         configuration->ResetAll();
@@ -391,6 +416,7 @@ void ZevComposition::StartWorkflow() {
     feetLockShims_.Start();
     // After the sample queues, so the raw queues hold the newest reading first.
     softFoot_.Start();
+    machineSelector_->Start();
     machine_->Start();
     sweepGuide_->Start();
     autoConnect_.Start();

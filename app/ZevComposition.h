@@ -27,6 +27,7 @@
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
+#include "zev/machine/MachineSelector.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 #include "zev/widgets/ZevWidgetScenes.h"
 
@@ -110,6 +111,18 @@ private:
     // The machine models, their floors and colours; the faders the scene attaches; the
     // automatic connection's busy sign. Before the screens, which use them.
     std::unique_ptr<EngineSwitcherScript> engineSwitcher_;
+    std::unique_ptr<MachineSelector> machineSelector_;
+    // The stationary machine type and the motor colour, as the records keep them and a
+    // confirmed machine of the list brings them back.
+    struct MachineLooks : SaveManager::MachineLook, MachineListController::MachineLook {
+        MachineSelector* selector = nullptr;
+        EngineSwitcherScript* switcher = nullptr;
+        int StationaryMachineType() const override;
+        int MotorColor() const override;
+        void SelectMachine(int type) override;
+        void setColor(int index) override;
+    };
+    MachineLooks machineLooks_;
     std::unique_ptr<Faders> faders_;
     Widgets::AutoConnectBT autoConnect_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;

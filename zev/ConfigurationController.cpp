@@ -19,6 +19,7 @@
 #include "view/scenes/WorkflowScenes.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/TolerancePanel.h"
+#include "zev/machine/MachineSelector.h"
 #include "zev/scenes/ShimsScene.h"
 
 namespace {
@@ -318,8 +319,8 @@ void ConfigurationController::ResetAll() {
     if (const ScenePtr review = sceneOf(IGUIScenes::Scene::Review))
         Context::DoAction(ID::GoToScene, CommandData::FromScene(review));
     model_->ConfigurationGoingOn = false;
-    if (parts_.machineType)
-        parts_.machineType->SelectMachine(0);
+    if (MachineSelector* selector = parts_.machineSelector)
+        selector->SelectMachine(0);
     if (EngineSwitcherScript* switcher = parts_.engineSwitcher) {
         switcher->currentColor = 0;
         switcher->setColor(0);

@@ -17,6 +17,7 @@
 #include "zev/scenes/ZevScenes.h"
 
 class EngineSwitcherScript;
+class MachineSelector;
 class MotorAnimationHandlerScript;
 class TolerancePanel;
 class ZevMachineDimensionsModel;
@@ -76,13 +77,6 @@ public:
         static Arrows FromScene(platform::Node& root);
     };
 
-    // The stationary machine type selector, which the reset puts back to type 0.
-    class MachineType {
-    public:
-        virtual ~MachineType() = default;
-        virtual void SelectMachine(int index) = 0;
-    };
-
     struct Parts {
         AppModel* model = nullptr;
         ZevMachineDimensionsModel* dimensions = nullptr;
@@ -91,7 +85,7 @@ public:
         Arrows arrows;
         EngineSwitcherScript* engineSwitcher = nullptr;
         MotorAnimationHandlerScript* motorAnimation = nullptr;
-        MachineType* machineType = nullptr;
+        MachineSelector* machineSelector = nullptr;
         // The tolerance table, whose scene the tolerance button goes to.
         const TolerancePanel* tolerance = nullptr;
     };

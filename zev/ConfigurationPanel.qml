@@ -103,224 +103,261 @@ Item {
         height: content.implicitHeight + 2 * Theme.margin
         radius: Theme.radius * 1.6
         color: "#e6232a32"
-        Column {
+        Row {
             id: content
             anchors.centerIn: parent
-            spacing: Theme.spacing
-
-            Row {
+            spacing: Theme.margin
+            layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+            Column {
                 spacing: Theme.spacing
-                layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
-                Label {
-                    objectName: "WorkOrderSymbol"
-                    visible: ConfigurationScreen.workOrderSymbol
-                    text: qsTr("Work order")
-                    color: Theme.accent
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                }
-                Label {
-                    objectName: "MachineNameLabel"
-                    visible: ConfigurationScreen.machineNameShown
-                    text: ConfigurationScreen.machineName
-                    color: Theme.text
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                }
-                Label {
-                    objectName: "WorkOrderTitleLabel"
-                    visible: ConfigurationScreen.workOrderTitleShown
-                    text: ConfigurationScreen.workOrderTitle
-                    color: Theme.text
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                }
-            }
 
-            Label {
-                text: qsTr("Distances")
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontSmall
-            }
-            Grid {
-                columns: 4
-                spacing: Theme.spacing / 2
-                layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
-                Entry {
-                    objectName: "S2MLabel"
-                    caption: qsTr("S - M")
-                    value: ConfigurationScreen.distances[0]
-                    onClicked: ConfigurationScreen.OnS2MDimensionsButtonPressed()
-                }
-                Entry {
-                    objectName: "C2MLabel"
-                    visible: !ConfigurationScreen.spacerShaft
-                    caption: qsTr("C - M")
-                    value: ConfigurationScreen.distances[1]
-                    onClicked: ConfigurationScreen.OnC2MDimensionsButtonPressed()
-                }
-                Entry {
-                    objectName: "SSLabel"
-                    visible: ConfigurationScreen.spacerShaft
-                    caption: qsTr("Spacer")
-                    value: ConfigurationScreen.distances[6]
-                    onClicked: ConfigurationScreen.OnSSButtonPressed()
-                }
-                Entry {
-                    objectName: "SS2MLabel"
-                    visible: ConfigurationScreen.spacerShaft
-                    caption: qsTr("Spacer - M")
-                    value: ConfigurationScreen.distances[7]
-                    onClicked: ConfigurationScreen.OnSS2MButtonPressed()
-                }
-                Entry {
-                    objectName: "M2FLabel"
-                    caption: qsTr("M - F1")
-                    value: ConfigurationScreen.distances[2]
-                    onClicked: ConfigurationScreen.OnM2FDimensionsButtonPressed()
-                }
-                Entry {
-                    objectName: "F2FLabel"
-                    caption: qsTr("F1 - F2")
-                    value: ConfigurationScreen.distances[3]
-                    onClicked: ConfigurationScreen.OnF2FDimensionsButtonPressed()
-                }
-            }
-            // The stationary machine's feet: their values once FS2-FS is known, else the
-            // buttons that ask for them.
-            Row {
-                objectName: "StationaryDimensionsButtons"
-                spacing: Theme.spacing / 2
-                layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
-                Entry {
-                    objectName: "Fs2FsLabel"
-                    caption: qsTr("FS2 - FS1")
-                    value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[4] : "+"
-                    onClicked: ConfigurationScreen.OnFs2FsDimensionsButtonPressed()
-                }
-                Entry {
-                    objectName: "Fs2FLabel"
-                    caption: qsTr("FS1 - F1")
-                    value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[5] : "+"
-                    onClicked: ConfigurationScreen.OnFs2FDimensionsButtonPressed()
-                }
-                Entry {
-                    objectName: "CouplingDiameterLabel"
-                    visible: ConfigurationScreen.customCouplingDiameter
-                    caption: qsTr("Coupling \u2300")
-                    value: ConfigurationScreen.couplingDiameter
-                    onClicked: PerDistance.PerDistanceButtonOnClick()
-                }
-            }
-
-            Label {
-                text: qsTr("Tolerance")
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontSmall
-            }
-            Row {
-                spacing: Theme.spacing / 2
-                layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
-                Entry {
-                    objectName: "RpmLabel"
-                    caption: qsTr("rpm")
-                    value: ConfigurationScreen.rpm
-                    onClicked: ConfigurationScreen.OnToleranceButtonPressed()
-                }
-                Entry {
-                    objectName: "AngleToleranceLabel"
-                    caption: qsTr("Angle")
-                    value: ConfigurationScreen.angleTolerance
-                    onClicked: ConfigurationScreen.OnToleranceButtonPressed()
-                }
-                Entry {
-                    objectName: "OffsetToleranceLabel"
-                    caption: qsTr("Offset")
-                    value: ConfigurationScreen.offsetTolerance
-                    enabled: ConfigurationScreen.offsetToleranceEnabled
-                    opacity: enabled ? 1 : 0.4
-                    onClicked: ConfigurationScreen.OnToleranceButtonPressed()
-                }
-            }
-
-            Grid {
-                objectName: "TargetValuesCoupling"
-                visible: ConfigurationScreen.targetValuesCoupling
-                columns: 2
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: [["ToVaPic", qsTr("V angle")], ["ToVoPic", qsTr("V offset")],
-                        ["ToHaPic", qsTr("H angle")], ["ToHoPic", qsTr("H offset")]]
-                    TargetSign {
-                        required property var modelData
-                        required property int index
-                        objectName: modelData[0]
-                        caption: modelData[1]
-                        value: ConfigurationScreen.couplingTargets[index] ?? ""
-                        turned: ConfigurationScreen.couplingTargetsTurned[index] ?? false
+                Row {
+                    spacing: Theme.spacing
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+                    Label {
+                        objectName: "WorkOrderSymbol"
+                        visible: ConfigurationScreen.workOrderSymbol
+                        text: qsTr("Work order")
+                        color: Theme.accent
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    Label {
+                        objectName: "MachineNameLabel"
+                        visible: ConfigurationScreen.machineNameShown
+                        text: ConfigurationScreen.machineName
+                        color: Theme.text
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                    }
+                    Label {
+                        objectName: "WorkOrderTitleLabel"
+                        visible: ConfigurationScreen.workOrderTitleShown
+                        text: ConfigurationScreen.workOrderTitle
+                        color: Theme.text
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
                     }
                 }
-            }
-            Grid {
-                objectName: "TargetValuesFeet"
-                visible: ConfigurationScreen.targetValuesFeet
-                columns: 4
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: ["ToFs2V", "ToFs1V", "ToF1V", "ToF2V", "ToFs2H", "ToFs1H", "ToF1H", "ToF2H"]
+
+                Label {
+                    text: qsTr("Distances")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                Grid {
+                    columns: 4
+                    spacing: Theme.spacing / 2
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
                     Entry {
-                        required property string modelData
-                        required property int index
-                        objectName: modelData
-                        caption: modelData.substring(2)
-                        value: ConfigurationScreen.feetTargets[index] ?? ""
-                        tappable: false
+                        objectName: "S2MLabel"
+                        caption: qsTr("S - M")
+                        value: ConfigurationScreen.distances[0]
+                        onClicked: ConfigurationScreen.OnS2MDimensionsButtonPressed()
+                    }
+                    Entry {
+                        objectName: "C2MLabel"
+                        visible: !ConfigurationScreen.spacerShaft
+                        caption: qsTr("C - M")
+                        value: ConfigurationScreen.distances[1]
+                        onClicked: ConfigurationScreen.OnC2MDimensionsButtonPressed()
+                    }
+                    Entry {
+                        objectName: "SSLabel"
+                        visible: ConfigurationScreen.spacerShaft
+                        caption: qsTr("Spacer")
+                        value: ConfigurationScreen.distances[6]
+                        onClicked: ConfigurationScreen.OnSSButtonPressed()
+                    }
+                    Entry {
+                        objectName: "SS2MLabel"
+                        visible: ConfigurationScreen.spacerShaft
+                        caption: qsTr("Spacer - M")
+                        value: ConfigurationScreen.distances[7]
+                        onClicked: ConfigurationScreen.OnSS2MButtonPressed()
+                    }
+                    Entry {
+                        objectName: "M2FLabel"
+                        caption: qsTr("M - F1")
+                        value: ConfigurationScreen.distances[2]
+                        onClicked: ConfigurationScreen.OnM2FDimensionsButtonPressed()
+                    }
+                    Entry {
+                        objectName: "F2FLabel"
+                        caption: qsTr("F1 - F2")
+                        value: ConfigurationScreen.distances[3]
+                        onClicked: ConfigurationScreen.OnF2FDimensionsButtonPressed()
                     }
                 }
-            }
+                // The stationary machine's feet: their values once FS2-FS is known, else the
+                // buttons that ask for them.
+                Row {
+                    objectName: "StationaryDimensionsButtons"
+                    spacing: Theme.spacing / 2
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+                    Entry {
+                        objectName: "Fs2FsLabel"
+                        caption: qsTr("FS2 - FS1")
+                        value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[4] : "+"
+                        onClicked: ConfigurationScreen.OnFs2FsDimensionsButtonPressed()
+                    }
+                    Entry {
+                        objectName: "Fs2FLabel"
+                        caption: qsTr("FS1 - F1")
+                        value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[5] : "+"
+                        onClicked: ConfigurationScreen.OnFs2FDimensionsButtonPressed()
+                    }
+                    Entry {
+                        objectName: "CouplingDiameterLabel"
+                        visible: ConfigurationScreen.customCouplingDiameter
+                        caption: qsTr("Coupling \u2300")
+                        value: ConfigurationScreen.couplingDiameter
+                        onClicked: PerDistance.PerDistanceButtonOnClick()
+                    }
+                }
 
-            Label {
-                objectName: "ConfigurationMessage"
-                visible: text.length > 0
-                text: ConfigurationScreen.message
-                color: Theme.caution
-                font.pixelSize: Theme.fontBody
-                wrapMode: Text.Wrap
-                width: 600
-            }
+                Label {
+                    text: qsTr("Tolerance")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                Row {
+                    spacing: Theme.spacing / 2
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+                    Entry {
+                        objectName: "RpmLabel"
+                        caption: qsTr("rpm")
+                        value: ConfigurationScreen.rpm
+                        onClicked: ConfigurationScreen.OnToleranceButtonPressed()
+                    }
+                    Entry {
+                        objectName: "AngleToleranceLabel"
+                        caption: qsTr("Angle")
+                        value: ConfigurationScreen.angleTolerance
+                        onClicked: ConfigurationScreen.OnToleranceButtonPressed()
+                    }
+                    Entry {
+                        objectName: "OffsetToleranceLabel"
+                        caption: qsTr("Offset")
+                        value: ConfigurationScreen.offsetTolerance
+                        enabled: ConfigurationScreen.offsetToleranceEnabled
+                        opacity: enabled ? 1 : 0.4
+                        onClicked: ConfigurationScreen.OnToleranceButtonPressed()
+                    }
+                }
 
-            Flow {
-                width: 800
-                spacing: Theme.spacing / 2
-                visible: ConfigurationScreen.buttonsShown
-                layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
-                AppButton {
-                    objectName: "resetButton"
-                    visible: ConfigurationScreen.resetButton
-                    text: qsTr("Reset")
-                    onClicked: ConfigurationScreen.OnRestartButtonPressed()
+            }
+            Column {
+                spacing: Theme.spacing
+                Label {
+                    text: qsTr("Stationary machine: %1").arg(MachineSelector.currentMachineName)
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
                 }
-                AppButton {
-                    objectName: "couplingButton"
-                    text: qsTr("Coupling")
-                    onClicked: ConfigurationScreen.OnCouplingClicked()
+                // One button per stationary machine type, the chosen one highlighted, and the
+                // button that goes on to the next type.
+                Flow {
+                    width: 640
+                    spacing: Theme.spacing / 2
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+                    Repeater {
+                        model: MachineSelector.machineNames
+                        AppButton {
+                            required property string modelData
+                            required property int index
+                            objectName: "EngineButton" + modelData
+                            text: modelData
+                            font.pixelSize: Theme.fontSmall
+                            accent: index === MachineSelector.chosenButton
+                            onClicked: MachineSelector.SelectMachine(index)
+                        }
+                    }
+                    AppButton {
+                        objectName: "SmachineSelectButton"
+                        text: qsTr("Next type")
+                        onClicked: MachineSelector.SelectButtonOnClick()
+                    }
                 }
-                AppButton {
-                    objectName: "targetValuesButton"
-                    text: qsTr("Target values")
-                    onClicked: ConfigurationScreen.OnTargetValuesButtonPressed()
+
+                Grid {
+                    objectName: "TargetValuesCoupling"
+                    visible: ConfigurationScreen.targetValuesCoupling
+                    columns: 2
+                    spacing: Theme.spacing / 2
+                    Repeater {
+                        model: [["ToVaPic", qsTr("V angle")], ["ToVoPic", qsTr("V offset")],
+                            ["ToHaPic", qsTr("H angle")], ["ToHoPic", qsTr("H offset")]]
+                        TargetSign {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData[0]
+                            caption: modelData[1]
+                            value: ConfigurationScreen.couplingTargets[index] ?? ""
+                            turned: ConfigurationScreen.couplingTargetsTurned[index] ?? false
+                        }
+                    }
                 }
-                AppButton {
-                    objectName: "MotorSelectButton"
-                    text: qsTr("Colour")
-                    onClicked: panel.turned ? EngineSwitcher.ColorPickerButtonFlipped()
-                                            : EngineSwitcher.ColorPickerButton()
+                Grid {
+                    objectName: "TargetValuesFeet"
+                    visible: ConfigurationScreen.targetValuesFeet
+                    columns: 4
+                    spacing: Theme.spacing / 2
+                    Repeater {
+                        model: ["ToFs2V", "ToFs1V", "ToF1V", "ToF2V", "ToFs2H", "ToFs1H", "ToF1H", "ToF2H"]
+                        Entry {
+                            required property string modelData
+                            required property int index
+                            objectName: modelData
+                            caption: modelData.substring(2)
+                            value: ConfigurationScreen.feetTargets[index] ?? ""
+                            tappable: false
+                        }
+                    }
                 }
-                AppButton {
-                    objectName: "ConfirmConfigurationButton"
-                    accent: true
-                    text: qsTr("Confirm")
-                    onClicked: ConfigurationScreen.OnConfirmButtonPressed()
+
+                Label {
+                    objectName: "ConfigurationMessage"
+                    visible: text.length > 0
+                    text: ConfigurationScreen.message
+                    color: Theme.caution
+                    font.pixelSize: Theme.fontBody
+                    wrapMode: Text.Wrap
+                    width: 640
+                }
+
+                Flow {
+                    width: 640
+                    spacing: Theme.spacing / 2
+                    visible: ConfigurationScreen.buttonsShown
+                    layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
+                    AppButton {
+                        objectName: "resetButton"
+                        visible: ConfigurationScreen.resetButton
+                        text: qsTr("Reset")
+                        onClicked: ConfigurationScreen.OnRestartButtonPressed()
+                    }
+                    AppButton {
+                        objectName: "couplingButton"
+                        text: qsTr("Coupling")
+                        onClicked: ConfigurationScreen.OnCouplingClicked()
+                    }
+                    AppButton {
+                        objectName: "targetValuesButton"
+                        text: qsTr("Target values")
+                        onClicked: ConfigurationScreen.OnTargetValuesButtonPressed()
+                    }
+                    AppButton {
+                        objectName: "MotorSelectButton"
+                        text: qsTr("Colour")
+                        onClicked: panel.turned ? EngineSwitcher.ColorPickerButtonFlipped()
+                                                : EngineSwitcher.ColorPickerButton()
+                    }
+                    AppButton {
+                        objectName: "ConfirmConfigurationButton"
+                        accent: true
+                        text: qsTr("Confirm")
+                        onClicked: ConfigurationScreen.OnConfirmButtonPressed()
+                    }
                 }
             }
         }
@@ -329,18 +366,18 @@ Item {
     Panel {
         objectName: "ConfigPanel"
         visible: ConfigurationScreen.configurationPanel
-        anchors { right: parent.right; rightMargin: 200; top: parent.top; topMargin: 110 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 }
     }
     Panel {
         objectName: "ConfigPanelFlipped"
         turned: true
         visible: ConfigurationScreen.configurationPanelFlipped
-        anchors { left: parent.left; leftMargin: 200; top: parent.top; topMargin: 110 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 }
     }
 
     // The controller's own buttons, the same on either orientation.
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
         visible: ConfigurationScreen.buttonsShown
         AppButton {

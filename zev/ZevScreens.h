@@ -58,6 +58,7 @@ struct ZevScreens {
         // The configuration screen's dimension arrows in the 3D view.
         ConfigurationController::Arrows configurationArrows;
         PerDistanceController::Lines distLines;
+        MachineSelector* machineSelector = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -79,7 +80,7 @@ struct ZevScreens {
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           configuration({parts.model, parts.dimensions, parts.configurationArrows,
-                         parts.engineSwitcher, &motorAnimation, nullptr, &tolerance}),
+                         parts.engineSwitcher, &motorAnimation, parts.machineSelector, &tolerance}),
           perDistance(parts.model, parts.keyboard, parts.distLines),
           tolerance(parts.model, parts.keyboard),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}

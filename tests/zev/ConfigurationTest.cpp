@@ -18,6 +18,7 @@
 #include "view/scenes/SampleScene.h"
 #include "zev/ConfigurationController.h"
 #include "zev/PerDistanceController.h"
+#include "zev/machine/MachineSelector.h"
 #include "zev/scenes/ShimsScene.h"
 
 namespace {
@@ -33,11 +34,6 @@ ScenePtr makeScene() {
     else
         return std::make_shared<S>(platform::AnimationCurve{}, [] {});
 }
-
-struct Selector : ConfigurationController::MachineType {
-    QList<int> selected;
-    void SelectMachine(int index) override { selected.append(index); }
-};
 
 struct Configuration : ::testing::Test {
     Configuration() {
@@ -69,7 +65,7 @@ struct Configuration : ::testing::Test {
     std::vector<std::unique_ptr<platform::Node>> engines;
     EngineSwitcherScript::Parts switcherParts;
     std::unique_ptr<EngineSwitcherScript> switcher;
-    Selector selector;
+    MachineSelector selector{{}};
     std::unique_ptr<ConfigurationController> configuration;
     TamrikKeyboardController keypad;
     PerDistanceController perDistance{&scene.model, &keypad};
@@ -146,6 +142,7 @@ TEST_F(Configuration, ResetAllStartsAFreshJobInImperialUnits) {
     model().Saved = true;
     model().SetCurrentMeasurementPointIndex(2);
     switcher->setColor(3);
+    selector.SelectMachine(7);
     configuration->saveFolderPathHolder = QStringLiteral("/x");
 
     configuration->ResetAll();
@@ -164,7 +161,7 @@ TEST_F(Configuration, ResetAllStartsAFreshJobInImperialUnits) {
     EXPECT_FALSE(model().Saved);
     EXPECT_EQ(model().CurrentMeasurementPointIndex(), -1);
     EXPECT_EQ(model().MultiFeetAmount, 2);
-    EXPECT_EQ(selector.selected, QList<int>{0});
+    EXPECT_EQ(selector.currentMachine(), 0);
     EXPECT_EQ(switcher->currentColorIndex(), 0);
     // The standard machine model shows, and only it.
     for (size_t i = 0; i < engines.size(); ++i)
