@@ -1,6 +1,7 @@
 #include "app/ZevComposition.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
@@ -169,6 +170,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     softFootFiles_.save = saveManager_.get();
     parts.nativeKeyboard = overlay().nativeKeyboard();
     parts.softFootSaver = &softFootFiles_;
+    machineFiles_.composition = this;
+    machineFiles_.toolkit = &screenshotToolkit();
+    parts.machineSaver = &machineFiles_;
     // The scene's key light stands for the regular set-up; the overview has its own.
     parts.softFootLights = {sceneRoot.find(u"KeyLight"), sceneRoot.find(u"SoftfootOverviewLight")};
     parts.machineModel = machine_->machineModel();
@@ -399,6 +403,44 @@ bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
                                                 QString* error) {
     return storage::WriteLines(platform::Paths::dataFile(relativePath + QStringLiteral(".txt")),
                                MeasurementRecord::SoftFootRecord(values), error);
+}
+
+bool ZevComposition::MachineFiles::WriteMachineRecord(const QString& folder,
+                                                      const QStringList& record, QString* error) {
+    return storage::WriteLinesInNewFolder(folder, QStringLiteral("machine.data"), record, error);
+}
+
+void ZevComposition::MachineFiles::SaveMachinePicture(const QString& path, const QRect& rect,
+                                                      std::function<void(bool saved)> done) {
+    const QString temp = platform::Paths::dataFile(ConfigurationController::tempfilename) + u'_';
+    // The toolkit tells of every picture; this one is the one under the temporary name.
+    const auto finish = [this, temp, path, done](const QString& written, bool ok) {
+        if (!written.startsWith(temp))
+            return;
+        QObject::disconnect(saved);
+        QObject::disconnect(notSaved);
+        if (ok) {
+            QFile::remove(path);
+            ok = QFile::rename(written, path);
+            if (!ok)
+                QFile::remove(written);
+        }
+        if (done)
+            done(ok);
+    };
+    QObject::disconnect(saved);
+    QObject::disconnect(notSaved);
+    saved = QObject::connect(toolkit, &platform::ScreenshotToolkit::ScreenshotSaved, toolkit,
+                             [finish](const QString& written) { finish(written, true); });
+    notSaved = QObject::connect(toolkit, &platform::ScreenshotToolkit::ScreenshotNotSaved, toolkit,
+                                [finish](const QString& written) { finish(written, false); });
+    toolkit->SaveScreenshot(ConfigurationController::tempfilename, QString(), QStringLiteral("png"),
+                            rect);
+}
+
+QSize ZevComposition::MachineFiles::ScreenSize() const {
+    const QQuickWindow* window = composition ? composition->window() : nullptr;
+    return window ? window->size() * window->devicePixelRatio() : QSize();
 }
 
 ZevComposition::~ZevComposition() {

@@ -19,6 +19,7 @@
 #include "view/effects/Faders.h"
 #include "zev/FlipScreenButtonController.h"
 #include "zev/GUIController.h"
+#include "zev/IMachineSaver.h"
 #include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
@@ -107,6 +108,18 @@ private:
                          QString* error) override;
     };
     SoftFootFiles softFootFiles_;
+    // A new machine's record and picture, from the configuration screen.
+    struct MachineFiles : IMachineSaver {
+        const Composition* composition = nullptr;
+        platform::ScreenshotToolkit* toolkit = nullptr;
+        QMetaObject::Connection saved, notSaved;
+        bool WriteMachineRecord(const QString& folder, const QStringList& record,
+                                QString* error) override;
+        void SaveMachinePicture(const QString& path, const QRect& rect,
+                                std::function<void(bool saved)> done) override;
+        QSize ScreenSize() const override;
+    };
+    MachineFiles machineFiles_;
     std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
     // The machine models, their floors and colours; the faders the scene attaches; the
     // automatic connection's busy sign. Before the screens, which use them.

@@ -1,5 +1,6 @@
 #include "zev/ConfigurationController.h"
 
+#include <QDir>
 #include <cmath>
 
 #include "calc/Measurement.h"
@@ -12,11 +13,16 @@
 #include "core/formats/ValueFormats.h"
 #include "core/model/AppModel.h"
 #include "core/ports/IGUIScenes.h"
+#include "platform/Log.h"
 #include "storage/CloudHelpers.h"
+#include "storage/MeasurementRecord.h"
+#include "storage/RecordSettings.h"
 #include "view/ValueLabel.h"
 #include "view/effects/EngineSwitcherScript.h"
+#include "view/entry/NativeKeyboardController.h"
 #include "view/scenes/ReviewScene.h"
 #include "view/scenes/WorkflowScenes.h"
+#include "zev/IMachineSaver.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/TolerancePanel.h"
 #include "zev/machine/MachineSelector.h"
@@ -71,10 +77,13 @@ ConfigurationController::ConfigurationController(Parts parts, QObject* parent)
 ConfigurationController::ConfigurationController(AppModel* model,
                                                  ZevMachineDimensionsModel* dimensions,
                                                  QObject* parent)
-    : ConfigurationController(Parts{model, dimensions, {}, nullptr, nullptr, nullptr, nullptr},
-                              parent) {}
+    : ConfigurationController(
+          Parts{model, dimensions, {}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+          parent) {}
 
-ConfigurationController::~ConfigurationController() = default;
+ConfigurationController::~ConfigurationController() {
+    disconnect(keyboardAnswer_);
+}
 
 void ConfigurationController::Start() {
     model_->CurrentSaveFolder = CloudHelpers::DefaultSavePath();
@@ -390,4 +399,118 @@ void ConfigurationController::OnToleranceButtonPressed() {
     Context::DoAction(ID::changeView, CommandData::FromView(V::TOLERANCE));
     if (parts_.tolerance && parts_.tolerance->GetScene())
         Context::DoAction(ID::GoToScene, CommandData::FromScene(parts_.tolerance->GetScene()));
+}
+
+// --- A new machine ---------------------------------------------------------------------
+
+void ConfigurationController::OnNewMachineButtonPressed() {
+    NativeKeyboardController* keyboard = parts_.keyboard;
+    if (storing_ || !keyboard || keyboard->IsEnabled())
+        return;
+    storing_ = true;
+    keyboard->DefaultText = defaultMachineName;
+    keyboardAnswer_ = connect(keyboard, &NativeKeyboardController::OnFinished, this,
+                              &ConfigurationController::machineNameFinished);
+    keyboard->SetEnabled(true);
+    Q_EMIT changed();
+}
+
+QString ConfigurationController::addNumberToMachineNameIfExists(const QString& name) {
+    const QString path = CloudHelpers::LocalMachineSavePath(name);
+    if (!QDir(path).exists())
+        return name;
+    for (int n = 1;; ++n) {
+        const QString numbered = QStringLiteral("%1(%2)").arg(name).arg(n);
+        if (!QDir(path + QStringLiteral("(%1)").arg(n)).exists())
+            return numbered;
+    }
+}
+
+QRect ConfigurationController::PictureRect(const QSize& screen) {
+    const double w = screen.width();
+    const double h = screen.height();
+    const double x = (w - 1.3 * h) / 2;
+    return QRect(int(x), int(0.2 * h), int(w - 2 * x), int(0.8 * h));
+}
+
+void ConfigurationController::machineNameFinished(const std::optional<QString>& name) {
+    disconnect(keyboardAnswer_);
+    const auto end = [this] {
+        storing_ = false;
+        Q_EMIT changed();
+    };
+    if (!name)
+        return end();
+    // A name always names one folder directly inside the local machines' folder.
+    if (CloudHelpers::LocalMachineSavePath(*name).isEmpty()) {
+        end();
+        return Refuse(name->isEmpty() ? tr("A machine needs a name.")
+                                      : tr("\"%1\" cannot be a machine name.").arg(*name));
+    }
+    const QString numbered = addNumberToMachineNameIfExists(*name);
+    const QString folder = CloudHelpers::LocalMachineSavePath(numbered);
+    if (!saveMachineTextFile(folder, numbered))
+        return end();
+    imagepath = QDir(folder).filePath(QStringLiteral("machine.image"));
+    model_->CurrentWorkOrderId = -1;
+    model_->CurrentMachineName = numbered;
+    model_->CurrentWoTitle.clear();
+    model_->CurrentSaveFolder = folder;
+    message_.clear();
+    RefreshNames();
+    Q_EMIT changed();
+    // The picture comes later, at the end of a frame; until then this machine is being
+    // stored.
+    QPointer<ConfigurationController> self(this);
+    parts_.saver->SaveMachinePicture(
+        imagepath, PictureRect(parts_.saver->ScreenSize()), [self](bool saved) {
+            if (!self)
+                return;
+            if (!saved)
+                platform::Log::info(
+                    lcZev(), QStringLiteral("Machine picture not saved: %1").arg(self->imagepath));
+            self->storing_ = false;
+            Q_EMIT self->changed();
+        });
+}
+
+bool ConfigurationController::saveMachineTextFile(const QString& folder, const QString& name) {
+    if (!parts_.saver)
+        return false;
+    MeasurementRecord::Values v = CurrentRecordSettings();
+    v.machineName = name;
+    if (parts_.machineSelector)
+        v.stationaryMachineType = parts_.machineSelector->CurrentMachine();
+    if (parts_.engineSwitcher)
+        v.motorColor = parts_.engineSwitcher->currentColorIndex();
+    const ZevMachineDimensionsModel& d = *parts_.dimensions;
+    v.f2f = d.F2F();
+    v.fs2fs = d.Fs2Fs();
+    v.fs2f = d.Fs2F();
+    v.targetValues = model_->TargetValues;
+    if (const Models::TargetValuesFeet* f = model_->targetValuesFeet) {
+        v.tovfm1 = f->VerticalFootM1();
+        v.tovfm2 = f->VerticalFootM2();
+        v.tohfm1 = f->HorizontalFootM1();
+        v.tohfm2 = f->HorizontalFootM2();
+        v.tovfs1 = f->VerticalFootS1();
+        v.tovfs2 = f->VerticalFootS2();
+        v.tohfs1 = f->HorizontalFootS1();
+        v.tohfs2 = f->HorizontalFootS2();
+    }
+    if (const Models::TargetValuesCoupling* c = model_->targetValuesCoupling) {
+        v.tova = c->VerticalAngle();
+        v.tovo = c->VerticalOffset();
+        v.toha = c->HorizontalAngle();
+        v.toho = c->HorizontalOffset();
+    }
+    QString error;
+    if (parts_.saver->WriteMachineRecord(
+            folder,
+            MeasurementRecord::MachineRecord(v, parts_.machineSelector, parts_.engineSwitcher),
+            &error))
+        return true;
+    platform::Log::info(lcZev(), QStringLiteral("Save text file failed ") + error);
+    Refuse(tr("The machine could not be stored: %1").arg(error));
+    return false;
 }

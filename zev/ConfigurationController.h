@@ -5,8 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/dispatch/IScene.h"
 #include "core/model/AppModel.h"
@@ -17,7 +19,9 @@
 #include "zev/scenes/ZevScenes.h"
 
 class EngineSwitcherScript;
+class IMachineSaver;
 class MachineSelector;
+class NativeKeyboardController;
 class MotorAnimationHandlerScript;
 class TolerancePanel;
 class ZevMachineDimensionsModel;
@@ -64,6 +68,7 @@ class ConfigurationController : public QObject,
     Q_PROPERTY(bool workOrderSymbol READ workOrderSymbol NOTIFY changed)
     // What the user must know of the last entry that was refused; empty otherwise.
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(bool storingMachine READ storingMachine NOTIFY changed)
 
 public:
     // The dimension arrows of the 3D view while the screen shows, normal and for the
@@ -88,13 +93,21 @@ public:
         MachineSelector* machineSelector = nullptr;
         // The tolerance table, whose scene the tolerance button goes to.
         const TolerancePanel* tolerance = nullptr;
+        // The name prompt and where a new machine is kept (none: nothing is stored).
+        NativeKeyboardController* keyboard = nullptr;
+        IMachineSaver* saver = nullptr;
     };
 
     // The machine model the reset shows: the standard motor.
     static constexpr int standardMachineModel = 3;
+    // The name prompt's start text.
+    static inline const QString defaultMachineName = QStringLiteral("New Machine");
+    // The name the window picture is first saved under.
+    static inline const QString tempfilename = QStringLiteral("tempImage93624");
 
     // model and dimensions must outlive this.
     explicit ConfigurationController(Parts parts, QObject* parent = nullptr);
+
     // Without any of the optional parts.
     ConfigurationController(AppModel* model, ZevMachineDimensionsModel* dimensions,
                             QObject* parent = nullptr);
@@ -130,6 +143,16 @@ public:
     Q_INVOKABLE void OnFs2FsDimensionsButtonPressed();
     Q_INVOKABLE void OnFs2FDimensionsButtonPressed();
     Q_INVOKABLE void OnToleranceButtonPressed();
+    // Asks for a name and stores the set-up as a new local machine, which becomes the
+    // current one; ignored while a machine is being stored.
+    Q_INVOKABLE void OnNewMachineButtonPressed();
+    // The prompt's answer: none is a cancel.
+    void machineNameFinished(const std::optional<QString>& name);
+    // name, or name(1), name(2) ... while a local machine folder of that name is there.
+    static QString addNumberToMachineNameIfExists(const QString& name);
+    // The part of the window the machine's picture shows.
+    static QRect PictureRect(const QSize& screen);
+    bool storingMachine() const { return storing_; }
 
     // Tells the user why an entry was refused, until the screen next changes.
     void Refuse(const QString& text);
@@ -172,6 +195,8 @@ private:
     void toMeasurement(AppModel::ViewId view);
     // The job's name labels from the model.
     void RefreshNames();
+    // Writes "machine.data" in folder; false (told on screen) when it cannot be written.
+    bool saveMachineTextFile(const QString& folder, const QString& name);
 
     Parts parts_;
     AppModel* model_;
@@ -196,4 +221,7 @@ private:
     bool workOrderTitleShown_ = false;
     bool workOrderSymbol_ = false;
     QString message_;
+    QMetaObject::Connection keyboardAnswer_;
+    bool storing_ = false;
+    QString imagepath;
 };

@@ -385,6 +385,12 @@ Item {
             text: qsTr("Machines")
             onClicked: ConfigurationScreen.OnMachineListButtonPressed()
         }
+        AppButton {
+            objectName: "SaveMachineButton"
+            text: qsTr("Store machine")
+            enabled: !ConfigurationScreen.storingMachine
+            onClicked: ConfigurationScreen.OnNewMachineButtonPressed()
+        }
     }
 
     // The motor colour picker, sliding in where the switcher places it.

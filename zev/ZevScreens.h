@@ -59,6 +59,7 @@ struct ZevScreens {
         ConfigurationController::Arrows configurationArrows;
         PerDistanceController::Lines distLines;
         MachineSelector* machineSelector = nullptr;
+        IMachineSaver* machineSaver = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -80,7 +81,8 @@ struct ZevScreens {
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
           configuration({parts.model, parts.dimensions, parts.configurationArrows,
-                         parts.engineSwitcher, &motorAnimation, parts.machineSelector, &tolerance}),
+                         parts.engineSwitcher, &motorAnimation, parts.machineSelector, &tolerance,
+                         parts.nativeKeyboard, parts.machineSaver}),
           perDistance(parts.model, parts.keyboard, parts.distLines),
           tolerance(parts.model, parts.keyboard),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}

@@ -2,6 +2,8 @@
 // the texts of its panel, and the angle reference distance it shows and takes.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
@@ -10,13 +12,19 @@
 #include "core/dispatch/AppScene.h"
 #include "core/formats/ValueFormats.h"
 #include "platform/Assets.h"
+#include "platform/FrameLoop.h"
+#include "storage/CloudHelpers.h"
+#include "storage/TextFiles.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/QtPrinters.h"
 #include "view/effects/EngineSwitcherScript.h"
+#include "view/entry/InAppTextKeyboard.h"
+#include "view/entry/NativeKeyboardController.h"
 #include "view/entry/TamrikKeyboardController.h"
 #include "view/scenes/ReviewScene.h"
 #include "view/scenes/SampleScene.h"
 #include "zev/ConfigurationController.h"
+#include "zev/IMachineSaver.h"
 #include "zev/PerDistanceController.h"
 #include "zev/machine/MachineSelector.h"
 #include "zev/scenes/ShimsScene.h"
@@ -35,6 +43,28 @@ ScenePtr makeScene() {
         return std::make_shared<S>(platform::AnimationCurve{}, [] {});
 }
 
+// Keeps the record as the app does; the picture comes when the test says so.
+struct Files : IMachineSaver {
+    bool failWrite = false;
+    std::function<void(bool)> picture;
+    QRect asked;
+    bool WriteMachineRecord(const QString& folder, const QStringList& record,
+                            QString* error) override {
+        if (failWrite) {
+            *error = QStringLiteral("disk full");
+            return false;
+        }
+        return storage::WriteLinesInNewFolder(folder, QStringLiteral("machine.data"), record,
+                                              error);
+    }
+    void SaveMachinePicture(const QString&, const QRect& rect,
+                            std::function<void(bool)> saved) override {
+        asked = rect;
+        picture = std::move(saved);
+    }
+    QSize ScreenSize() const override { return {1920, 1080}; }
+};
+
 struct Configuration : ::testing::Test {
     Configuration() {
         platform::Paths::setDataDir(data.path());
@@ -45,8 +75,16 @@ struct Configuration : ::testing::Test {
             switcherParts.Engines.push_back(engines.back().get());
         }
         switcher = std::make_unique<EngineSwitcherScript>(std::move(switcherParts));
-        configuration = std::make_unique<ConfigurationController>(ConfigurationController::Parts{
-            &scene.model, &dims, {}, switcher.get(), nullptr, &selector, nullptr});
+        configuration =
+            std::make_unique<ConfigurationController>(ConfigurationController::Parts{&scene.model,
+                                                                                     &dims,
+                                                                                     {},
+                                                                                     switcher.get(),
+                                                                                     nullptr,
+                                                                                     &selector,
+                                                                                     nullptr,
+                                                                                     &keyboard,
+                                                                                     &files});
         configuration->InitializeScene();
         configuration->Start();
         perDistance.Start();
@@ -68,6 +106,9 @@ struct Configuration : ::testing::Test {
     MachineSelector selector{{}};
     std::unique_ptr<ConfigurationController> configuration;
     TamrikKeyboardController keypad;
+    InAppTextKeyboard field;
+    NativeKeyboardController keyboard{nullptr, &field};
+    Files files;
     PerDistanceController perDistance{&scene.model, &keypad};
 };
 
@@ -276,6 +317,99 @@ TEST_F(Configuration, KeypadStartsOnTheShownDistance) {
     keypad.ConfirmButtonOnClick();
     EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 60.0f);
     EXPECT_EQ(configuration->couplingDiameter(), "60");
+}
+
+struct NewMachine : Configuration {
+    // The store button pressed and the prompt answered (none: cancelled).
+    void store(const std::optional<QString>& name) {
+        configuration->OnNewMachineButtonPressed();
+        platform::FrameLoop::instance().tick(1.0 / 60);
+        ASSERT_TRUE(field.isOpen());
+        if (name) {
+            field.SetText(*name);
+            field.Done();
+        } else {
+            field.Cancel();
+        }
+        platform::FrameLoop::instance().tick(1.0 / 60);
+    }
+    QStringList machineFolders() const {
+        return QDir(data.filePath(QStringLiteral("LocalMachines")))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QStringList record(const QString& machine) const {
+        QFile f(CloudHelpers::LocalMachineSavePath(machine) + QStringLiteral("/machine.data"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(NewMachine, ANameThatIsTakenIsNumberedAndTheMachineBecomesCurrent) {
+    for (const char* taken : {"Pump", "Pump(1)"})
+        QDir().mkpath(CloudHelpers::LocalMachineSavePath(QString::fromLatin1(taken)));
+    dims.SetF2F(400);
+    selector.SelectMachine(7);
+    model().CurrentWorkOrderId = 3;
+    store(QStringLiteral("Pump"));
+
+    EXPECT_EQ(machineFolders(), (QStringList{"Mdir_Pump", "Mdir_Pump(1)", "Mdir_Pump(2)"}));
+    const QStringList lines = record(QStringLiteral("Pump(2)"));
+    EXPECT_TRUE(lines.contains("Machine name:\tPump(2)"));
+    EXPECT_TRUE(lines.contains("Stationary machine type\t7"));
+    EXPECT_TRUE(lines.contains("Dist F-F\t400"));
+    EXPECT_EQ(model().CurrentMachineName, "Pump(2)");
+    EXPECT_EQ(model().CurrentSaveFolder, CloudHelpers::LocalMachineSavePath("Pump(2)"));
+    EXPECT_EQ(model().CurrentWorkOrderId, -1);
+    EXPECT_EQ(configuration->machineName(), "Pump(2)");
+    EXPECT_TRUE(configuration->machineNameShown());
+    // The middle of the window, 1.3 times as wide as high.
+    EXPECT_EQ(files.asked, QRect(258, 216, 1404, 864));
+
+    // A second tap while the picture is on its way asks nothing.
+    configuration->OnNewMachineButtonPressed();
+    platform::FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_FALSE(field.isOpen());
+    files.picture(true);
+    EXPECT_FALSE(configuration->storingMachine());
+    configuration->OnNewMachineButtonPressed();
+    platform::FrameLoop::instance().tick(1.0 / 60);
+    EXPECT_TRUE(field.isOpen());
+}
+
+TEST_F(NewMachine, ACancelOrARefusedNameWritesNothing) {
+    model().CurrentMachineName = QStringLiteral("Before");
+    const QString folder = model().CurrentSaveFolder;
+    struct Case {
+        std::optional<QString> name;
+        bool told;
+    };
+    const Case cases[] = {
+        {std::nullopt, false},         {QString(), true},
+        {QStringLiteral("a/b"), true}, {QStringLiteral("../x"), true},
+        {QStringLiteral(".."), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.value_or("cancelled").toStdString());
+        configuration->Refuse({});
+        store(c.name);
+        EXPECT_TRUE(machineFolders().isEmpty());
+        EXPECT_EQ(model().CurrentMachineName, "Before");
+        EXPECT_EQ(model().CurrentSaveFolder, folder);
+        EXPECT_EQ(configuration->message().isEmpty(), !c.told);
+        EXPECT_FALSE(configuration->storingMachine());
+    }
+}
+
+TEST_F(NewMachine, AFailedRecordIsToldAndTheMachineDoesNotBecomeCurrent) {
+    files.failWrite = true;
+    store(QStringLiteral("Fan"));
+    EXPECT_TRUE(machineFolders().isEmpty());
+    EXPECT_TRUE(model().CurrentMachineName.isEmpty());
+    EXPECT_NE(model().CurrentSaveFolder, CloudHelpers::LocalMachineSavePath("Fan"));
+    EXPECT_TRUE(configuration->message().contains("disk full"));
+    EXPECT_FALSE(configuration->storingMachine());
+    EXPECT_FALSE(files.picture);
 }
 
 }  // namespace
