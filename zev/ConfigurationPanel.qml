@@ -11,9 +11,12 @@ Item {
     objectName: "ConfigurationPanel"
     visible: ConfigurationScreen.panelNeeded
 
-    // One value the user can tap to change: a caption over the value.
+    // One value the user can tap to change: a caption over the value, which carries the
+    // entry's name (the box is name + "Button").
     component Entry: Rectangle {
         id: entry
+        property string name
+        objectName: name + "Button"
         property string caption
         property string value
         property bool tappable: true
@@ -33,7 +36,7 @@ Item {
                 font.pixelSize: Theme.fontSmall
             }
             Label {
-                objectName: entry.objectName + "Value"
+                objectName: entry.name
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: entry.value
@@ -150,40 +153,40 @@ Item {
                     spacing: Theme.spacing / 2
                     layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
                     Entry {
-                        objectName: "S2MLabel"
+                        name: "S2MLabel"
                         caption: qsTr("S - M")
                         value: ConfigurationScreen.distances[0]
                         onClicked: ConfigurationScreen.OnS2MDimensionsButtonPressed()
                     }
                     Entry {
-                        objectName: "C2MLabel"
+                        name: "C2MLabel"
                         visible: !ConfigurationScreen.spacerShaft
                         caption: qsTr("C - M")
                         value: ConfigurationScreen.distances[1]
                         onClicked: ConfigurationScreen.OnC2MDimensionsButtonPressed()
                     }
                     Entry {
-                        objectName: "SSLabel"
+                        name: "SSLabel"
                         visible: ConfigurationScreen.spacerShaft
                         caption: qsTr("Spacer")
                         value: ConfigurationScreen.distances[6]
                         onClicked: ConfigurationScreen.OnSSButtonPressed()
                     }
                     Entry {
-                        objectName: "SS2MLabel"
+                        name: "SS2MLabel"
                         visible: ConfigurationScreen.spacerShaft
                         caption: qsTr("Spacer - M")
                         value: ConfigurationScreen.distances[7]
                         onClicked: ConfigurationScreen.OnSS2MButtonPressed()
                     }
                     Entry {
-                        objectName: "M2FLabel"
+                        name: "M2FLabel"
                         caption: qsTr("M - F1")
                         value: ConfigurationScreen.distances[2]
                         onClicked: ConfigurationScreen.OnM2FDimensionsButtonPressed()
                     }
                     Entry {
-                        objectName: "F2FLabel"
+                        name: "F2FLabel"
                         caption: qsTr("F1 - F2")
                         value: ConfigurationScreen.distances[3]
                         onClicked: ConfigurationScreen.OnF2FDimensionsButtonPressed()
@@ -196,20 +199,22 @@ Item {
                     spacing: Theme.spacing / 2
                     layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
                     Entry {
-                        objectName: "Fs2FsLabel"
+                        name: "Fs2FsLabel"
                         caption: qsTr("FS2 - FS1")
                         value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[4] : "+"
                         onClicked: ConfigurationScreen.OnFs2FsDimensionsButtonPressed()
                     }
                     Entry {
-                        objectName: "Fs2FLabel"
+                        name: "Fs2FLabel"
                         caption: qsTr("FS1 - F1")
                         value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[5] : "+"
                         onClicked: ConfigurationScreen.OnFs2FDimensionsButtonPressed()
                     }
                     Entry {
-                        objectName: "CouplingDiameterLabel"
-                        visible: ConfigurationScreen.customCouplingDiameter
+                        name: "CouplingDiameterLabel"
+                        // Entered only for a coupling diameter of its own.
+                        tappable: ConfigurationScreen.customCouplingDiameter
+                        opacity: tappable ? 1 : 0.6
                         caption: qsTr("Coupling \u2300")
                         value: ConfigurationScreen.couplingDiameter
                         onClicked: PerDistance.PerDistanceButtonOnClick()
@@ -225,19 +230,19 @@ Item {
                     spacing: Theme.spacing / 2
                     layoutDirection: panel.turned ? Qt.RightToLeft : Qt.LeftToRight
                     Entry {
-                        objectName: "RpmLabel"
+                        name: "RpmLabel"
                         caption: qsTr("rpm")
                         value: ConfigurationScreen.rpm
                         onClicked: ConfigurationScreen.OnToleranceButtonPressed()
                     }
                     Entry {
-                        objectName: "AngleToleranceLabel"
+                        name: "AngleToleranceLabel"
                         caption: qsTr("Angle")
                         value: ConfigurationScreen.angleTolerance
                         onClicked: ConfigurationScreen.OnToleranceButtonPressed()
                     }
                     Entry {
-                        objectName: "OffsetToleranceLabel"
+                        name: "OffsetToleranceLabel"
                         caption: qsTr("Offset")
                         value: ConfigurationScreen.offsetTolerance
                         enabled: ConfigurationScreen.offsetToleranceEnabled
@@ -307,7 +312,7 @@ Item {
                         Entry {
                             required property string modelData
                             required property int index
-                            objectName: modelData
+                            name: modelData
                             caption: modelData.substring(2)
                             value: ConfigurationScreen.feetTargets[index] ?? ""
                             tappable: false

@@ -72,6 +72,10 @@ void PerDistanceController::InputFinishedCallback(const QString& text) {
 }
 
 void PerDistanceController::ShowDistLine() {
+    // Without a line to draw the machine stays as it is.
+    if (!lines_.DistLine && !lines_.DistLineFlipped && !lines_.DistLineSS &&
+        !lines_.DistLineSSFlipped)
+        return;
     const bool ss = model_->SpacerShaft();
     const bool flipped = model_->ScreenFlipped;
     show(lines_.StationaryMachine, ss);
