@@ -20,7 +20,7 @@ PerDistanceController::Lines PerDistanceController::Lines::FromScene(platform::N
     l.DistLineFlipped = root.find(u"DistLines/DistLineFlipped");
     l.DistLineSS = root.find(u"DistLines/DistLineSS");
     l.DistLineSSFlipped = root.find(u"DistLines/DistLineSSFlipped");
-    l.StationaryMachine = root.find(u"Pump");
+    l.StationaryMachine = root.find(u"Pump/Machines");
     return l;
 }
 

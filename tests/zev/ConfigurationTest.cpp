@@ -319,6 +319,41 @@ TEST_F(Configuration, KeypadStartsOnTheShownDistance) {
     EXPECT_EQ(configuration->couplingDiameter(), "60");
 }
 
+TEST_F(Configuration, TheDiameterLineShowsOnTheCouplingWhileTheDistanceIsTyped) {
+    std::vector<std::unique_ptr<platform::Node>> nodes;
+    const auto node = [&nodes] {
+        nodes.push_back(std::make_unique<platform::Node>(QStringLiteral("n")));
+        return nodes.back().get();
+    };
+    PerDistanceController::Lines lines{node(), node(), node(), node(), node()};
+    PerDistanceController entry(&scene.model, &keypad, lines);
+    for (platform::Node* line :
+         {lines.DistLine, lines.DistLineFlipped, lines.DistLineSS, lines.DistLineSSFlipped})
+        line->setActive(false);
+    struct Case {
+        bool flipped, spacerShaft;
+        platform::Node* line;
+    };
+    const Case cases[] = {{false, false, lines.DistLine},
+                          {true, false, lines.DistLineFlipped},
+                          {false, true, lines.DistLineSS},
+                          {true, true, lines.DistLineSSFlipped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.flipped) * 2 + int(c.spacerShaft));
+        model().ScreenFlipped = c.flipped;
+        model().SetSpacerShaft(c.spacerShaft);
+        entry.PerDistanceButtonOnClick();
+        for (platform::Node* line :
+             {lines.DistLine, lines.DistLineFlipped, lines.DistLineSS, lines.DistLineSSFlipped})
+            EXPECT_EQ(line->active(), line == c.line);
+        // The stationary machine stands behind a spacer shaft's line only.
+        EXPECT_EQ(lines.StationaryMachine->active(), c.spacerShaft);
+        keypad.ConfirmButtonOnClick();
+        EXPECT_FALSE(c.line->active());
+        EXPECT_TRUE(lines.StationaryMachine->active());
+    }
+}
+
 struct NewMachine : Configuration {
     // The store button pressed and the prompt answered (none: cancelled).
     void store(const std::optional<QString>& name) {
