@@ -236,8 +236,14 @@ void ConfigurationController::Refuse(const QString& text) {
 }
 
 void ConfigurationController::OnConfirmButtonPressed() {
-    if (parts_.engineSwitcher)
-        parts_.engineSwitcher->HideColorPicker();
+    // Only a picker that is out slides away: hiding a hidden one would slide it out of
+    // sight as shown, and the next tap on the colour button would then only hide it.
+    if (EngineSwitcherScript* switcher = parts_.engineSwitcher) {
+        if (switcher->colorPickerShown())
+            switcher->HideColorPicker();
+        else if (switcher->colorPickerFlippedShown())
+            switcher->HideColorPickerFlipped();
+    }
     show(parts_.arrows.ConfigDistArrows, false);
     show(parts_.arrows.ConfigDistArrowsFlipped, false);
     model_->ConfigurationGoingOn = false;

@@ -165,6 +165,30 @@ TEST_F(Configuration, ConfirmGoesBackToWhereItWasOpenedFrom) {
     }
 }
 
+TEST_F(Configuration, TheColourPickerOpensAgainAfterAConfirm) {
+    const auto settle = [] {
+        for (int i = 0; i < 60; ++i)
+            platform::FrameLoop::instance().tick(1.0 / 60);
+    };
+    configuration->SetReturnScene(makeScene<ReviewScene>());
+    for (bool openFirst : {false, true}) {
+        SCOPED_TRACE(openFirst);
+        if (openFirst) {
+            switcher->ColorPickerButton();
+            settle();
+            ASSERT_TRUE(switcher->colorPickerShown());
+        }
+        configuration->OnConfirmButtonPressed();
+        settle();
+        EXPECT_FALSE(switcher->colorPickerShown());
+        switcher->ColorPickerButton();
+        settle();
+        EXPECT_TRUE(switcher->colorPickerShown());
+        switcher->ColorPickerButton();
+        settle();
+    }
+}
+
 TEST_F(Configuration, ResetAllStartsAFreshJobInImperialUnits) {
     model().SetUnitSystem(UnitSystem::IMPERIAL);
     model().SetCustomCouplingDiameter(true);
