@@ -71,8 +71,9 @@ void Composition::ComposeUnits(std::unique_ptr<DataSimulator> simulator) {
 
 void Composition::ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
                                  LiveWidgets::Parts widgets,
-                                 SettingsController::CloudSession* cloud) {
-    overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad));
+                                 SettingsController::CloudSession* cloud,
+                                 Popups::ConfirmResetPopup::IConfiguration* configuration) {
+    overlay_ = std::make_unique<Overlay>(&scene_.model, std::move(numpad), configuration);
     liveWidgets_ = std::make_unique<LiveWidgets>(&scene_.model, std::move(widgets));
     settings_ = std::make_unique<SettingsController>(&scene_.model, cloud, &thermalCamera_);
     firmwareUpgrade_ = std::make_unique<FirmwareUpgrade>(units_->receiver, units_->sampler);

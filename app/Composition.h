@@ -11,6 +11,7 @@
 #include "report/FlirIrCamera.h"
 #include "units/SceneServices.h"
 #include "view/ViewComposition.h"
+#include "view/popups/ConfirmResetPopup.h"
 #include "view/settings/SettingsController.h"
 #include "view/widgets/LiveWidgets.h"
 
@@ -87,10 +88,12 @@ protected:
     // Popups, keypad (numpad may be null), keyboards, the live widgets with the workflow's
     // own, the settings drawer with the firmware upgrade and the system test over the 3D
     // view; the generation looks of the units on the shafts.
-    // cloud: the drawer's logged-in user (null: none).
+    // cloud: the drawer's logged-in user (null: none). configuration (may be null)
+    // answers the reset popup and must outlive the overlay.
     void ComposeOverlay(std::unique_ptr<ViewControllers::NumpadController> numpad,
                         LiveWidgets::Parts widgets,
-                        SettingsController::CloudSession* cloud = nullptr);
+                        SettingsController::CloudSession* cloud = nullptr,
+                        Popups::ConfirmResetPopup::IConfiguration* configuration = nullptr);
     // The camera rig and, in the horizontal workflow, the orchestrator.
     // machineModel: the horizontal machine model, which the rig's pictures tell.
     void ComposeView(Cameras::MachineModel* machineModel = nullptr);

@@ -1,6 +1,7 @@
 #include "app/ZevComposition.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
@@ -136,7 +137,7 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     widgets.scenes = &widgetScenes_;
     ComposeOverlay(std::make_unique<ViewControllers::ZEV::NumpadController>(&model(), &dimensions,
                                                                             numpadScenes_.get()),
-                   std::move(widgets), &drawerCloud_);
+                   std::move(widgets), &drawerCloud_, &configurationReset_);
     cloudLogin_ = std::make_unique<Popups::CloudLogin>(&model(), overlay().dimmer(), web_.get());
     drawerCloud_.login = cloudLogin_.get();
     noInternet_ = std::make_unique<Popups::NoInternetPopup>(&model(), overlay().dimmer());
@@ -159,11 +160,16 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     save.toolkit = &screenshotToolkit();
     save.mirror = &mirror;
     save.sceneRoot = &sceneRoot;
+    save.machineLook = &machineLooks_;
     saveManager_ = std::make_unique<SaveManager>(save);
 
-    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot);
+    machineSelector_ =
+        std::make_unique<MachineSelector>(MachineSelector::Parts::FromScene(sceneRoot));
+    machine_ = std::make_unique<MachinePresentation>(&model(), &sceneRoot, machineSelector_.get());
     engineSwitcher_ =
         std::make_unique<EngineSwitcherScript>(EngineSwitcherScript::Parts::FromScene(sceneRoot));
+    machineLooks_.selector = machineSelector_.get();
+    machineLooks_.switcher = engineSwitcher_.get();
     faders_ = std::make_unique<Faders>(sceneRoot);
     if (ZEV::MachineModel* machine = machine_->machineModel()) {
         // The ghost units pulse while they show.
@@ -212,6 +218,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     softFootFiles_.save = saveManager_.get();
     parts.nativeKeyboard = overlay().nativeKeyboard();
     parts.softFootSaver = &softFootFiles_;
+    machineFiles_.composition = this;
+    machineFiles_.toolkit = &screenshotToolkit();
+    parts.machineSaver = &machineFiles_;
     // The scene's key light stands for the regular set-up; the overview has its own.
     parts.softFootLights = {sceneRoot.find(u"KeyLight"), sceneRoot.find(u"SoftfootOverviewLight")};
     parts.machineModel = machine_->machineModel();
@@ -232,6 +241,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.autoConnect = &autoConnect_;
     parts.engineSwitcher = engineSwitcher_.get();
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
+    parts.configurationArrows = ConfigurationController::Arrows::FromScene(sceneRoot);
+    parts.distLines = PerDistanceController::Lines::FromScene(sceneRoot);
+    parts.machineSelector = machineSelector_.get();
     parts.labels = view().labels();
     parts.jobs = &reviewJobs_;
     screens_ = std::make_unique<ZevScreens>(parts);
@@ -247,9 +259,11 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     list.web = web_.get();
     list.review = &reviewRefresh_;
     list.settings = &settings();
+    list.machineLook = &machineLooks_;
     machineList_ = std::make_unique<MachineListController>(list);
-    workflowScreens_ =
-        std::make_unique<ZevWorkflowScreens>(screens_->sample, screens_->alignment, *machineList_);
+    workflowScreens_ = std::make_unique<ZevWorkflowScreens>(screens_->sample, screens_->alignment,
+                                                            screens_->configuration, *machineList_);
+    configurationReset_.configuration = &screens_->configuration;
     scene().context.SetWorkflowScreens(workflowScreens_.get());
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
@@ -376,6 +390,29 @@ void ZevComposition::DrawerCloud::UpdateLoginTexts() {
         login->UpdateTexts();
 }
 
+int ZevComposition::MachineLooks::StationaryMachineType() const {
+    return selector ? selector->CurrentMachine() : 0;
+}
+
+int ZevComposition::MachineLooks::MotorColor() const {
+    return switcher ? switcher->currentColorIndex() : 0;
+}
+
+void ZevComposition::MachineLooks::SelectMachine(int type) {
+    if (selector)
+        selector->SelectMachine(type);
+}
+
+void ZevComposition::MachineLooks::setColor(int index) {
+    if (switcher)
+        switcher->setColor(index);
+}
+
+void ZevComposition::ConfigurationReset::ResetAll() {
+    if (configuration)
+        configuration->ResetAll();
+}
+
 void ZevComposition::ReviewRefresh::UpdateUI() {
     if (review)
         review->UpdateUI();
@@ -428,6 +465,44 @@ bool ZevComposition::SoftFootFiles::WriteRecord(const QString& relativePath,
                                MeasurementRecord::SoftFootRecord(values), error);
 }
 
+bool ZevComposition::MachineFiles::WriteMachineRecord(const QString& folder,
+                                                      const QStringList& record, QString* error) {
+    return storage::WriteLinesInNewFolder(folder, QStringLiteral("machine.data"), record, error);
+}
+
+void ZevComposition::MachineFiles::SaveMachinePicture(const QString& path, const QRect& rect,
+                                                      std::function<void(bool saved)> done) {
+    const QString temp = platform::Paths::dataFile(ConfigurationController::tempfilename) + u'_';
+    // The toolkit tells of every picture; this one is the one under the temporary name.
+    const auto finish = [this, temp, path, done](const QString& written, bool ok) {
+        if (!written.startsWith(temp))
+            return;
+        QObject::disconnect(saved);
+        QObject::disconnect(notSaved);
+        if (ok) {
+            QFile::remove(path);
+            ok = QFile::rename(written, path);
+            if (!ok)
+                QFile::remove(written);
+        }
+        if (done)
+            done(ok);
+    };
+    QObject::disconnect(saved);
+    QObject::disconnect(notSaved);
+    saved = QObject::connect(toolkit, &platform::ScreenshotToolkit::ScreenshotSaved, toolkit,
+                             [finish](const QString& written) { finish(written, true); });
+    notSaved = QObject::connect(toolkit, &platform::ScreenshotToolkit::ScreenshotNotSaved, toolkit,
+                                [finish](const QString& written) { finish(written, false); });
+    toolkit->SaveScreenshot(ConfigurationController::tempfilename, QString(), QStringLiteral("png"),
+                            rect);
+}
+
+QSize ZevComposition::MachineFiles::ScreenSize() const {
+    const QQuickWindow* window = composition ? composition->window() : nullptr;
+    return window ? window->size() * window->devicePixelRatio() : QSize();
+}
+
 ZevComposition::~ZevComposition() {
     CloseWindow();
     CloudHelpers::SetUserNameSource(nullptr);
@@ -444,6 +519,7 @@ void ZevComposition::StartWorkflow() {
     feetLockShims_.Start();
     // After the sample queues, so the raw queues hold the newest reading first.
     softFoot_.Start();
+    machineSelector_->Start();
     machine_->Start();
     sweepGuide_->Start();
     autoConnect_.Start();

@@ -21,6 +21,7 @@
 #include "view/settings/SettingsController.h"
 #include "zev/FlipScreenButtonController.h"
 #include "zev/GUIController.h"
+#include "zev/IMachineSaver.h"
 #include "zev/ISoftFootSaver.h"
 #include "zev/LiveFeetOnScreen.h"
 #include "zev/NumpadController.h"
@@ -29,6 +30,7 @@
 #include "zev/ViewController.h"
 #include "zev/ZevScreens.h"
 #include "zev/ZevWorkflowScreens.h"
+#include "zev/machine/MachineSelector.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 #include "zev/widgets/ZevWidgetScenes.h"
 
@@ -71,6 +73,12 @@ protected:
     std::unique_ptr<DataSimulatorController> MakeSimulatorPanel() override;
 
 private:
+    // The reset popup, made with the overlay before the screens, resets the configuration.
+    struct ConfigurationReset : Popups::ConfirmResetPopup::IConfiguration {
+        ConfigurationController* configuration = nullptr;
+        void ResetAll() override;
+    };
+    ConfigurationReset configurationReset_;
     Coupling coupling_;
     Feet feet_;
     SpacerShaft spacerShaft_;
@@ -116,10 +124,34 @@ private:
                          QString* error) override;
     };
     SoftFootFiles softFootFiles_;
+    // A new machine's record and picture, from the configuration screen.
+    struct MachineFiles : IMachineSaver {
+        const Composition* composition = nullptr;
+        platform::ScreenshotToolkit* toolkit = nullptr;
+        QMetaObject::Connection saved, notSaved;
+        bool WriteMachineRecord(const QString& folder, const QStringList& record,
+                                QString* error) override;
+        void SaveMachinePicture(const QString& path, const QRect& rect,
+                                std::function<void(bool saved)> done) override;
+        QSize ScreenSize() const override;
+    };
+    MachineFiles machineFiles_;
     std::unique_ptr<ViewControllers::Widgets::SoftFootDoneController> softFootDone_;
     // The machine models, their floors and colours; the faders the scene attaches; the
     // automatic connection's busy sign. Before the screens, which use them.
     std::unique_ptr<EngineSwitcherScript> engineSwitcher_;
+    std::unique_ptr<MachineSelector> machineSelector_;
+    // The stationary machine type and the motor colour, as the records keep them and a
+    // confirmed machine of the list brings them back.
+    struct MachineLooks : SaveManager::MachineLook, MachineListController::MachineLook {
+        MachineSelector* selector = nullptr;
+        EngineSwitcherScript* switcher = nullptr;
+        int StationaryMachineType() const override;
+        int MotorColor() const override;
+        void SelectMachine(int type) override;
+        void setColor(int index) override;
+    };
+    MachineLooks machineLooks_;
     std::unique_ptr<Faders> faders_;
     Widgets::AutoConnectBT autoConnect_;
     std::unique_ptr<ViewControllers::ZEV::GUIController> gui_;

@@ -23,8 +23,8 @@ DesktopScreenshotToolkit::DesktopScreenshotToolkit(Capture* capture, QObject* pa
     : ScreenshotToolkit(parent), capture_(capture) {}
 
 void DesktopScreenshotToolkit::SaveScreenshot(const QString& relativeName, const QString&,
-                                              const QString& type) {
-    queue_.append({relativeName, type});
+                                              const QString& type, const QRect& rect) {
+    queue_.append({relativeName, type, rect});
     FrameLoop::instance().start(Shoot(this), this);
 }
 
@@ -33,8 +33,11 @@ Routine DesktopScreenshotToolkit::Shoot(DesktopScreenshotToolkit* self) {
     co_await nextFrame();
     if (self->queue_.isEmpty())
         co_return;
-    const auto [relativeName, type] = self->queue_.takeFirst();
-    const QImage picture = self->capture_->Grab();
+    const auto [relativeName, type, rect] = self->queue_.takeFirst();
+    QImage picture = self->capture_->Grab();
+    // A part asked for beyond the window's edges takes what of it the window holds.
+    if (!rect.isEmpty() && !picture.isNull())
+        picture = picture.copy(rect.intersected(picture.rect()));
     Q_EMIT self->ScreenshotTaken(picture);
     const QString path =
         Paths::dataDir() + u'/' + relativeName + TimeTail(QDateTime::currentDateTime(), type);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -17,7 +18,8 @@ namespace platform {
 // (the tail is always 22 characters), and about 0.5 s of the app's clock later
 // ScreenshotSaved tells that file's full path. A picture that cannot be written whole
 // leaves no file and ScreenshotNotSaved tells the path it was meant for, at once. Events
-// come on the main thread.
+// come on the main thread. A rectangle (window pixels, top left origin) takes only that
+// part of the window, clamped to it; an empty one the whole window.
 class ScreenshotToolkit : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ public:
 
     // album is unused on a desktop; type is "jpg" or "png".
     virtual void SaveScreenshot(const QString& relativeName, const QString& album,
-                                const QString& type) = 0;
+                                const QString& type, const QRect& rect = {}) = 0;
     // Writes a picture as PNG; false when it cannot be written.
     virtual bool SavePng(const QImage& image, const QString& path) = 0;
     // A null image when the file is missing or no picture.
@@ -60,8 +62,8 @@ public:
     // capture must outlive this.
     explicit DesktopScreenshotToolkit(Capture* capture, QObject* parent = nullptr);
 
-    void SaveScreenshot(const QString& relativeName, const QString& album,
-                        const QString& type) override;
+    void SaveScreenshot(const QString& relativeName, const QString& album, const QString& type,
+                        const QRect& rect = {}) override;
     bool SavePng(const QImage& image, const QString& path) override;
     QImage LoadImage(const QString& path) override;
     // The picture the environment variable SHAFTALIGN_PICK_IMAGE names (for walks), else
@@ -76,7 +78,11 @@ private:
     static Routine Shoot(DesktopScreenshotToolkit* self);
 
     Capture* capture_;
-    QList<std::pair<QString, QString>> queue_;  // relative name, type
+    struct Request {
+        QString relativeName, type;
+        QRect rect;
+    };
+    QList<Request> queue_;
 };
 
 }  // namespace platform

@@ -79,6 +79,28 @@ QString distance(float mm, bool metric) {
     return MeasurementsFormat::ToString(mm, metric);
 }
 
+// The closing block: the target values of the kind in use, unset ones as 0.
+void targets(QStringList& out, const Values& v) {
+    const bool m = v.isMetric;
+    out << QString() << QStringLiteral("Target Values:");
+    if (v.targetValues == TargetValuesType::FEET) {
+        const auto feet = [m](float mm) { return FeetFormat::ToString(zeroIfNaN(mm), m); };
+        out << plain("TO V FM1", feet(v.tovfm1)) << plain("TO V FM2", feet(v.tovfm2))
+            << plain("TO H FM1", feet(v.tohfm1)) << plain("TO H FM2", feet(v.tohfm2))
+            << plain("TO V FS1", feet(v.tovfs1)) << plain("TO V FS2", feet(v.tovfs2))
+            << plain("TO H FS1", feet(v.tohfs1)) << plain("TO H FS2", feet(v.tohfs2));
+    } else if (v.targetValues == TargetValuesType::COUPLING) {
+        out << plain("TO V A", AngleErrorFormat::ToString(zeroIfNaN(v.tova), m))
+            << plain("TO V O", OffsetErrorFormat::ToString(zeroIfNaN(v.tovo), m))
+            << plain("TO H A", AngleErrorFormat::ToString(zeroIfNaN(v.toha), m))
+            << plain("TO H O", OffsetErrorFormat::ToString(zeroIfNaN(v.toho), m));
+    }
+}
+
+const char* const kResultKeys[] = {"Vertical Angle",    "Vertical Offset",  "Vertical Foot 1",
+                                   "Vertical Foot 2",   "Horizontal Angle", "Horizontal Offset",
+                                   "Horizontal Foot 1", "Horizontal Foot 2"};
+
 }  // namespace
 
 QString StationaryMachineTypeName(int index) {
@@ -161,19 +183,7 @@ QStringList FullRecord(const Values& v) {
             << plain("SSVertical Angle 2", angleResult(v.ssva2, m))
             << plain("SSHorizontal Angle 1", angleResult(v.ssha1, m))
             << plain("SSHorizontal Angle 2", angleResult(v.ssha2, m));
-    out << QString() << QStringLiteral("Target Values:");
-    if (v.targetValues == TargetValuesType::FEET) {
-        const auto feet = [m](float mm) { return FeetFormat::ToString(zeroIfNaN(mm), m); };
-        out << plain("TO V FM1", feet(v.tovfm1)) << plain("TO V FM2", feet(v.tovfm2))
-            << plain("TO H FM1", feet(v.tohfm1)) << plain("TO H FM2", feet(v.tohfm2))
-            << plain("TO V FS1", feet(v.tovfs1)) << plain("TO V FS2", feet(v.tovfs2))
-            << plain("TO H FS1", feet(v.tohfs1)) << plain("TO H FS2", feet(v.tohfs2));
-    } else if (v.targetValues == TargetValuesType::COUPLING) {
-        out << plain("TO V A", AngleErrorFormat::ToString(zeroIfNaN(v.tova), m))
-            << plain("TO V O", OffsetErrorFormat::ToString(zeroIfNaN(v.tovo), m))
-            << plain("TO H A", AngleErrorFormat::ToString(zeroIfNaN(v.toha), m))
-            << plain("TO H O", OffsetErrorFormat::ToString(zeroIfNaN(v.toho), m));
-    }
+    targets(out, v);
     return out;
 }
 
@@ -187,10 +197,31 @@ QStringList PlaceholderRecord(const Values& v) {
     for (const char* key : {"Dist S-M", "Dist C-M", "Dist M-F", "Dist F-F"})
         out << plain(key, QStringLiteral("?"));
     out << plain("Diameter C", diameterText(v)) << QString() << QStringLiteral("Result:");
-    for (const char* key :
-         {"Vertical Angle", "Vertical Offset", "Vertical Foot 1", "Vertical Foot 2",
-          "Horizontal Angle", "Horizontal Offset", "Horizontal Foot 1", "Horizontal Foot 2"})
+    for (const char* key : kResultKeys)
         out << plain(key, kNA);
+    return out;
+}
+
+QStringList MachineRecord(const Values& v, bool withMachineType, bool withMotorColor) {
+    const bool m = v.isMetric;
+    QStringList out;
+    head(out, v, v.machineName, kNone);
+    out << keyed("Measurement type", QStringLiteral("Horizontal"));
+    if (withMachineType)
+        out << plain("Stationary machine type", QString::number(v.stationaryMachineType));
+    if (withMotorColor)
+        out << plain("Motor color", QString::number(v.motorColor));
+    out << keyed("Sensor type M", kNA) << keyed("Sensor serial no M", kNA)
+        << keyed("Sensor type S", kNA) << keyed("Sensor serial no S", kNA)
+        << plain("Calibration date", kNA);
+    units(out, v, QStringLiteral("Tripoint"));
+    out << plain("Dist F-F", distance(v.f2f, m));
+    if (!std::isnan(v.fs2fs))
+        out << plain("Dist FS-FS", distance(v.fs2fs, m)) << plain("Dist FS-F", distance(v.fs2f, m));
+    out << plain("Diameter C", diameterText(v)) << QString() << QStringLiteral("Result:");
+    for (const char* key : kResultKeys)
+        out << plain(key, kNA);
+    targets(out, v);
     return out;
 }
 

@@ -57,6 +57,11 @@ QStringList PlaceholderRecord(const Values& v);
 // lines; fileName is the record's path below the data folder. The values themselves are
 // in the picture.
 QStringList SoftFootRecord(const Values& v);
+// The record of a new local machine as the configuration screen stores it: the set-up
+// without results ("N/A"), the stationary machine type and motor colour as numbers (each
+// only when the app has a type selector or a colour switcher), of the distances only the
+// feet and the coupling diameter.
+QStringList MachineRecord(const Values& v, bool withMachineType, bool withMotorColor);
 
 QString StationaryMachineTypeName(int index);
 QString MotorColorName(int index);

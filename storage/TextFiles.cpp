@@ -1,5 +1,7 @@
 #include "storage/TextFiles.h"
 
+#include <QDir>
+
 namespace storage {
 
 AtomicTextFile::AtomicTextFile(const QString& path) : file_(path) {}
@@ -32,6 +34,21 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
     if (!ok && error)
         *error = file.error();
     return ok;
+}
+
+bool WriteLinesInNewFolder(const QString& folder, const QString& name, const QStringList& lines,
+                           QString* error) {
+    const bool existed = QDir(folder).exists();
+    if (!existed && !QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot make the folder %1").arg(folder);
+        return false;
+    }
+    if (WriteLines(QDir(folder).filePath(name), lines, error))
+        return true;
+    if (!existed)
+        QDir(folder).removeRecursively();
+    return false;
 }
 
 }  // namespace storage

@@ -29,4 +29,10 @@ private:
 // Open, Write and Commit in one; false with *error set on failure.
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// Makes folder (with its parents) and writes the file name in it as WriteLines does. When
+// the file cannot be written, a folder this made is removed again, so a failed write leaves
+// nothing behind; false with *error set.
+bool WriteLinesInNewFolder(const QString& folder, const QString& name, const QStringList& lines,
+                           QString* error = nullptr);
+
 }  // namespace storage

@@ -1,14 +1,13 @@
 #include "view/Overlay.h"
 
 Overlay::Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
-                 QObject* parent)
+                 Popups::ConfirmResetPopup::IConfiguration* configuration, QObject* parent)
     : QObject(parent),
       numpad_(std::move(numpad)),
       // No platform keyboard on a desktop: the app's own field answers.
       nativeKeyboard_(nullptr, &textField_),
       confirmRemeasure_(model, &dimmer_),
-      // No configuration screen answers the reset yet.
-      confirmReset_(model, &dimmer_, nullptr),
+      confirmReset_(model, &dimmer_, configuration),
       confirmShims_(model, &dimmer_),
       settings_(model, &dimmer_),
       softGuideRight_(model, &dimmer_),

@@ -44,8 +44,10 @@ class Overlay : public QObject, public QmlSingleton<Overlay> {
     Q_PROPERTY(ScreenList* screens READ screens CONSTANT)
 
 public:
-    // numpad: the workflow's keypad, or null where the workflow has none here.
+    // numpad: the workflow's keypad, or null where the workflow has none here; configuration:
+    // what the reset popup resets (null: the inclinometers only), outliving this.
     Overlay(AppModel* model, std::unique_ptr<ViewControllers::NumpadController> numpad,
+            Popups::ConfirmResetPopup::IConfiguration* configuration = nullptr,
             QObject* parent = nullptr);
     ~Overlay() override;
 

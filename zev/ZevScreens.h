@@ -10,6 +10,7 @@
 #include "zev/FeetLockAlignmentController.h"
 #include "zev/FeetLockShimsView.h"
 #include "zev/MotorAnimationHandlerScript.h"
+#include "zev/PerDistanceController.h"
 #include "zev/ResultViewController.h"
 #include "zev/ReviewController.h"
 #include "zev/SampleViewController.h"
@@ -55,6 +56,11 @@ struct ZevScreens {
         // The automatic connection's busy sign, and the machine models with their floors.
         const Widgets::AutoConnectBT* autoConnect = nullptr;
         EngineSwitcherScript* engineSwitcher = nullptr;
+        // The configuration screen's dimension arrows in the 3D view.
+        ConfigurationController::Arrows configurationArrows;
+        PerDistanceController::Lines distLines;
+        MachineSelector* machineSelector = nullptr;
+        IMachineSaver* machineSaver = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -75,6 +81,10 @@ struct ZevScreens {
           feetLockShims(parts.model),
           targetValuesFeet(parts.model, parts.dimensions, &configuration, parts.images),
           targetValuesCoupling(parts.model, &configuration, parts.images),
+          configuration({parts.model, parts.dimensions, parts.configurationArrows,
+                         parts.engineSwitcher, &motorAnimation, parts.machineSelector, &tolerance,
+                         parts.nativeKeyboard, parts.machineSaver}),
+          perDistance(parts.model, parts.keyboard, parts.distLines),
           tolerance(parts.model, parts.keyboard),
           valuesInspection(parts.valueSigns, parts.stopSigns) {}
 
@@ -86,6 +96,10 @@ struct ZevScreens {
         targetValuesFeet.Start();
         targetValuesCoupling.Start();
         tolerance.Start();
+        configuration.Start();
+        perDistance.Start();
+        QObject::connect(&perDistance, &PerDistanceController::Refused, &configuration,
+                         &ConfigurationController::Refuse);
         result.Start();
         shims.Start();
         alignment.Start();
@@ -107,6 +121,7 @@ struct ZevScreens {
     TargetValues::TargetValuesFeet targetValuesFeet;
     TargetValues::TargetValuesCoupling targetValuesCoupling;
     ConfigurationController configuration;
+    PerDistanceController perDistance;
     TolerancePanel tolerance;
     // The live values enlarged, over every view that shows them.
     ValuesInspectionAnimatorScript valuesInspection;
@@ -144,7 +159,9 @@ struct ZevScreens {
         table.Add(targetValuesCoupling.Row(
             QStringLiteral("TargetValuesCoupling"), K::TargetValuesCoupling, {},
             Panel(&targetValuesCoupling, "TargetValuesCouplingPanel.qml", "canvas")));
-        table.Add(configuration.Row(QStringLiteral("Configuration"), K::Configuration));
+        table.Add(
+            configuration.Row(QStringLiteral("Configuration"), K::Configuration, {},
+                              Panel(&configuration, "ConfigurationPanel.qml", "panelNeeded")));
         // The handlers never go to the tolerance table by itself.
         table.Add(tolerance.Row(QStringLiteral("Tolerance"), std::nullopt, {},
                                 Panel(&tolerance, "TolerancePanel.qml", "tolerancePanel")));

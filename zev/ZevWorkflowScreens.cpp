@@ -3,6 +3,7 @@
 #include "storage/MachineListController.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
+#include "zev/ConfigurationController.h"
 #include "zev/SampleViewController.h"
 
 void ZevWorkflowScreens::ClearMultiPointMeasurements() {
@@ -18,8 +19,9 @@ void ZevWorkflowScreens::ShowMachineModel(int index) {
         switcher->OnValueChanged(index);
 }
 
-// The configuration screen will answer this once it keeps the scene it goes back to.
-void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr) {}
+void ZevWorkflowScreens::SetConfigurationReturnScene(ScenePtr scene) {
+    configuration_.SetReturnScene(std::move(scene));
+}
 
 void ZevWorkflowScreens::SetMachineListReturnScene(ScenePtr scene) {
     machineList_.SetReturnScene(std::move(scene));

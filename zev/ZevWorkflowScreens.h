@@ -2,6 +2,7 @@
 
 #include "core/ports/IWorkflowScreens.h"
 
+class ConfigurationController;
 class SampleViewController;
 class MachineListController;
 namespace ZEV {
@@ -12,10 +13,13 @@ class AlignmentController;
 // screen that answers it; a call whose screen has not come yet does nothing.
 class ZevWorkflowScreens : public IWorkflowScreens {
 public:
-    // sample, alignment and machineList must outlive this.
+    // sample, alignment, configuration and machineList must outlive this.
     ZevWorkflowScreens(SampleViewController& sample, ZEV::AlignmentController& alignment,
-                       MachineListController& machineList)
-        : sample_(sample), alignment_(alignment), machineList_(machineList) {}
+                       ConfigurationController& configuration, MachineListController& machineList)
+        : sample_(sample),
+          alignment_(alignment),
+          configuration_(configuration),
+          machineList_(machineList) {}
 
     void ClearMultiPointMeasurements() override;
     void OpenMultipleFeetResult() override;
@@ -26,5 +30,6 @@ public:
 private:
     SampleViewController& sample_;
     ZEV::AlignmentController& alignment_;
+    ConfigurationController& configuration_;
     MachineListController& machineList_;
 };

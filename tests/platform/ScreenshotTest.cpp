@@ -162,3 +162,28 @@ TEST(ScreenshotToolkitTest, TheTimeTailIsTwentyTwoCharactersOnATwelveHourClock) 
                                                     QStringLiteral("jpg")),
               "_11-59-59_02-01-26.jpg");
 }
+
+TEST_F(ScreenshotTest, APartOfTheWindowIsClampedToIt) {
+    struct Case {
+        QRect rect;
+        QSize saved;
+    };
+    const Case cases[] = {
+        {{}, {8, 4}},
+        {{1, 1, 2, 2}, {2, 2}},
+        {{-3, 1, 20, 20}, {8, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.width());
+        QString saved;
+        QObject::connect(&toolkit, &platform::ScreenshotToolkit::ScreenshotSaved, &toolkit,
+                         [&saved](const QString& path) { saved = path; });
+        toolkit.SaveScreenshot(QStringLiteral("Part"), QString(), QStringLiteral("png"), c.rect);
+        FrameLoop::instance().tick(1.0 / 60);
+        FrameLoop::instance().tick(0.6);
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(toolkit.LoadImage(saved).size(), c.saved);
+        QFile::remove(saved);
+        QObject::disconnect(&toolkit, nullptr, &toolkit, nullptr);
+    }
+}

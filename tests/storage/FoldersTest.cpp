@@ -251,3 +251,20 @@ TEST_F(FoldersTest, AWriteThatFailsPartWayFailsAndLeavesTheOldFileWhole) {
         QFile::remove(writer.path);
     }
 }
+
+TEST_F(FoldersTest, AFileThatCannotBeWrittenInANewFolderTakesTheFolderWithIt) {
+    const QString fresh = data.filePath(QStringLiteral("LocalMachines/Mdir_Fan"));
+    QString error;
+    // The file's own folder is missing, so its temporary file cannot be made.
+    EXPECT_FALSE(storage::WriteLinesInNewFolder(fresh, QStringLiteral("missing/machine.data"),
+                                                {QStringLiteral("a")}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QDir(fresh).exists());
+    // A folder that was there stays.
+    EXPECT_FALSE(storage::WriteLinesInNewFolder(folder, QStringLiteral("missing/machine.data"),
+                                                {QStringLiteral("a")}));
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_TRUE(storage::WriteLinesInNewFolder(fresh, QStringLiteral("machine.data"),
+                                               {QStringLiteral("a")}));
+    EXPECT_TRUE(QFile::exists(fresh + QStringLiteral("/machine.data")));
+}

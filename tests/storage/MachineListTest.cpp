@@ -32,7 +32,7 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 // Loads a picture only for a machine's "machine.image" that is there.
 struct Pictures : platform::ScreenshotToolkit {
     QStringList loaded;
-    void SaveScreenshot(const QString&, const QString&, const QString&) override {}
+    void SaveScreenshot(const QString&, const QString&, const QString&, const QRect&) override {}
     bool SavePng(const QImage&, const QString&) override { return false; }
     QImage LoadImage(const QString& path) override {
         loaded << QFileInfo(path).fileName();

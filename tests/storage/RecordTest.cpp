@@ -224,6 +224,89 @@ TEST(MeasurementRecordTest, PlaceholderReadsAsATriPointMachineWithOnlyItsDiamete
         EXPECT_TRUE(std::isnan(d));
 }
 
+// A new machine's record: the set-up without results, its type and colour as numbers.
+TEST(MeasurementRecordTest, MachineRecordOfANewMachine) {
+    Values v;
+    v.machineName = QStringLiteral("Pump(2)");
+    v.date = QDateTime(QDate(2026, 3, 4), QTime(9, 5));
+    v.appName = QStringLiteral("Shaft Alignment");
+    v.version = QStringLiteral("1.2.3");
+    v.stationaryMachineType = 7;
+    v.angleTol = QStringLiteral("0.07");
+    v.offsetTol = QStringLiteral("0.07");
+    v.rpm = QStringLiteral("2000-3000");
+    v.s2m = 300;
+    v.f2f = 400;
+    const QStringList metric{"Asset ID:\t",
+                             "Coupling ID:\t",
+                             "Machine name:\tPump(2)",
+                             "Filename:\t-----",
+                             "Date:\t2026-03-04 09:05",
+                             "App name:\tShaft Alignment",
+                             "Version:\t1.2.3",
+                             "Application:\tHorizontal",
+                             "Measurement type:\tHorizontal",
+                             "Stationary machine type\t7",
+                             "Motor color\t0",
+                             "Sensor type M:\tN/A",
+                             "Sensor serial no M:\tN/A",
+                             "Sensor type S:\tN/A",
+                             "Sensor serial no S:\tN/A",
+                             "Calibration date\tN/A",
+                             "",
+                             "Unit:\tmm",
+                             "Resolution Angle:\t0.001",
+                             "Resolution Offset:\t0.01",
+                             "Tolerance Angle:\t0.07",
+                             "Tolerance Offset:\t0.07",
+                             "Rpm:\t2000-3000",
+                             "Measurement method:\tTripoint",
+                             "Number of positions:\t3",
+                             "",
+                             "Distances:",
+                             "Dist F-F\t400",
+                             "Diameter C\t100",
+                             "",
+                             "Result:",
+                             "Vertical Angle\tN/A",
+                             "Vertical Offset\tN/A",
+                             "Vertical Foot 1\tN/A",
+                             "Vertical Foot 2\tN/A",
+                             "Horizontal Angle\tN/A",
+                             "Horizontal Offset\tN/A",
+                             "Horizontal Foot 1\tN/A",
+                             "Horizontal Foot 2\tN/A",
+                             "",
+                             "Target Values:"};
+    expectLines(MeasurementRecord::MachineRecord(v, true, true), metric);
+
+    // Imperial, with the stationary feet and feet targets (unset ones as 0), and without
+    // a type selector or colour switcher.
+    v.isMetric = false;
+    v.offsetTol = QStringLiteral("4.0");
+    v.rpm = QStringLiteral("1800");
+    v.f2f = 254;
+    v.fs2fs = 508;
+    v.fs2f = 762;
+    v.targetValues = TargetValuesType::FEET;
+    v.tohfs2 = -0.0254f;
+    const QStringList imperial = MeasurementRecord::MachineRecord(v, false, false);
+    for (const char* line :
+         {"Tolerance Offset:\t4.0", "Rpm:\t1800", "Dist F-F\t10.00", "Dist FS-FS\t20.00",
+          "Dist FS-F\t30.00", "Diameter C\t1\"", "TO V FM1\t0", "TO H FS2\t-1"})
+        EXPECT_TRUE(imperial.contains(QString::fromLatin1(line))) << line;
+    EXPECT_FALSE(imperial.filter(QStringLiteral("Stationary machine type")).size() +
+                 imperial.filter(QStringLiteral("Motor color")).size());
+    EXPECT_EQ(imperial.last(), "TO H FS2\t-1");
+
+    // The machine list reads it back with its type and colour.
+    const auto wo =
+        LocalWorkOrder::CreateWorkOrder(MeasurementRecord::MachineRecord(v, true, true), false);
+    ASSERT_TRUE(wo);
+    EXPECT_EQ(wo->StationaryMachineType, 7);
+    EXPECT_EQ(wo->MotorColor, 0);
+}
+
 // The soft-foot record: 16 lines, the path below the data folder as its name, no values.
 TEST(MeasurementRecordTest, SoftFootRecordNamesWhoWhenAndWhichUnits) {
     Values v;

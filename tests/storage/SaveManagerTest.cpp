@@ -20,7 +20,8 @@ namespace {
 // Writes what it is asked for only when the test says the toolkit is done.
 struct FakeToolkit : platform::ScreenshotToolkit {
     QStringList asked;
-    void SaveScreenshot(const QString& relativeName, const QString&, const QString&) override {
+    void SaveScreenshot(const QString& relativeName, const QString&, const QString&,
+                        const QRect&) override {
         asked << relativeName;
     }
     bool SavePng(const QImage&, const QString&) override { return false; }

@@ -24,6 +24,7 @@
 #include "view/ViewComposition.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "zev/AlignmentController.h"
+#include "zev/ConfigurationController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/SampleViewController.h"
 #include "zev/ShimsController.h"
@@ -513,7 +514,8 @@ TEST_F(Live, TheLiveScreenLooksThroughATransparentFloorAndTheMachineModelIsShown
     EXPECT_FLOAT_EQ(machines.floorOpacity(), 1.0f);
     MachineListController machineList(MachineListController::Parts{&scene.model, &dims});
     SampleViewController sample(&scene.model);
-    ZevWorkflowScreens handlers(sample, screen, machineList);
+    ConfigurationController configuration(&scene.model, &dims);
+    ZevWorkflowScreens handlers(sample, screen, configuration, machineList);
     handlers.ShowMachineModel(5);
     EXPECT_TRUE(machines.shown(5));
     EXPECT_FALSE(machines.shown(3));

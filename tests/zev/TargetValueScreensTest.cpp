@@ -41,7 +41,7 @@ struct Screens : ::testing::Test {
 
     ZevMachineDimensionsModel dims;
     AppScene scene{QStringLiteral("vy_zev"), &dims};
-    ConfigurationController configuration;
+    ConfigurationController configuration{&scene.model, &dims};
     Images images;
     TargetValuesCoupling coupling{&scene.model, &configuration, &images};
     TargetValuesFeet feet{&scene.model, &dims, &configuration, &images};

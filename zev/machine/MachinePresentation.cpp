@@ -130,7 +130,8 @@ ZEV::ArrowController::Arrows MachinePresentation::BindArrows(platform::Node* roo
     return a;
 }
 
-MachinePresentation::MachinePresentation(AppModel* model, platform::Node* sceneRoot) {
+MachinePresentation::MachinePresentation(AppModel* model, platform::Node* sceneRoot,
+                                         const ZEV::ArrowController::MachineType* machineType) {
     std::vector<platform::Node*> arrowNodes;
     if (sceneRoot)
         collectArrows(sceneRoot, &arrowNodes);
@@ -140,8 +141,8 @@ MachinePresentation::MachinePresentation(AppModel* model, platform::Node* sceneR
     machineModel_ = std::make_unique<ZEV::MachineModel>(model, BindParts(sceneRoot));
     const int defaultMachine =
         propsOf(sceneRoot, u"DimensionArrows").value(QStringLiteral("defaultMachine"), 0).toInt();
-    arrowController_ = std::make_unique<ZEV::ArrowController>(model, BindArrows(sceneRoot), nullptr,
-                                                              defaultMachine);
+    arrowController_ = std::make_unique<ZEV::ArrowController>(model, BindArrows(sceneRoot),
+                                                              machineType, defaultMachine);
 }
 
 MachinePresentation::~MachinePresentation() = default;

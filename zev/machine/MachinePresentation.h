@@ -18,8 +18,10 @@ class Node;
 // objects' properties.
 class MachinePresentation {
 public:
-    // sceneRoot must outlive this.
-    MachinePresentation(AppModel* model, platform::Node* sceneRoot);
+    // sceneRoot must outlive this, and machineType (the stationary machine type whose foot
+    // arrows show; null: the scene's default type) too.
+    MachinePresentation(AppModel* model, platform::Node* sceneRoot,
+                        const ZEV::ArrowController::MachineType* machineType = nullptr);
     ~MachinePresentation();
 
     void Start();
