@@ -545,204 +545,204 @@ TEST_F(Live, TheMotorPicturesPlaceTheFoundationAsTheResultPicturesDo) {
         Pictures::pose('H', 0, 0, 0, 0, 0, 0),
     };
     EXPECT_EQ(pictures.calls, expected);
-    namespace {
+}
 
-    // The live screen seen through the packaged scene's alignment camera, on the fixed-step
-    // clock.
-    struct LiveCamera : Live {
-        LiveCamera() {
-            root = platform::SceneLoader::load(QStringLiteral("vy_zev"));
-            SceneObjects::SetRoot(root.get());
-            ViewComposition::BindCameras(rig, root.get());
-            paths = AlignmentController::CameraPaths::FromScene(root.get());
-            live.SetCameras(&rig);
-            live.SetCameraPaths(paths);
-        }
-        ~LiveCamera() override { SceneObjects::SetRoot(nullptr); }
-        void step(int count = 1) {
-            for (int i = 0; i < count; ++i)
-                platform::FrameLoop::instance().tick(platform::FrameLoop::kFixedDeltaTime);
-        }
-        platform::Node& camera() { return *rig.AlignmentTweenCameraPerspective; }
-        platform::Node& light() { return *rig.AlignmentTweenCameraLight; }
-        bool shown(const char* box) { return live.box(QLatin1String(box))->shown(); }
+namespace {
 
-        std::unique_ptr<platform::Node> root;
-        Cameras rig;
-        AlignmentController::CameraPaths paths;
-    };
-
-    bool near(const QVector3D& a, const QVector3D& b) {
-        return (a - b).length() < 1e-3f;
+// The live screen seen through the packaged scene's alignment camera, on the fixed-step
+// clock.
+struct LiveCamera : Live {
+    LiveCamera() {
+        root = platform::SceneLoader::load(QStringLiteral("vy_zev"));
+        SceneObjects::SetRoot(root.get());
+        ViewComposition::BindCameras(rig, root.get());
+        paths = AlignmentController::CameraPaths::FromScene(root.get());
+        live.SetCameras(&rig);
+        live.SetCameraPaths(paths);
     }
-
-    // Same orientation, whatever Euler triple it was given by.
-    bool sameTurn(const QQuaternion& a, const QVector3D& euler) {
-        return std::abs(QQuaternion::dotProduct(a, QQuaternion::fromEulerAngles(euler))) > 0.9999f;
+    ~LiveCamera() override { SceneObjects::SetRoot(nullptr); }
+    void step(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            platform::FrameLoop::instance().tick(platform::FrameLoop::kFixedDeltaTime);
     }
+    platform::Node& camera() { return *rig.AlignmentTweenCameraPerspective; }
+    platform::Node& light() { return *rig.AlignmentTweenCameraLight; }
+    bool shown(const char* box) { return live.box(QLatin1String(box))->shown(); }
 
-    const QVector3D sideEye(0.5f, 8.0f, 30.0f), topEye(0.5f, 34.0f, 0.01f);
+    std::unique_ptr<platform::Node> root;
+    Cameras rig;
+    AlignmentController::CameraPaths paths;
+};
 
-    }  // namespace
+bool near(const QVector3D& a, const QVector3D& b) {
+    return (a - b).length() < 1e-3f;
+}
 
-    TEST_F(LiveCamera, APlaneChangeMovesTheCameraInHalfASecondWithTheValuesHidden) {
-        enter();
-        // At rest on the top view, pointing down at the coupling.
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(near(camera().position(), topEye));
-        EXPECT_NEAR(camera().forward().y(), -1.0f, 1e-3f);
-        EXPECT_FLOAT_EQ(light().light()->brightness, 0.8f);
-        EXPECT_TRUE(sameTurn(light().localRotation(), {170.0f, 154.177f, 256.737f}));
-        EXPECT_TRUE(shown("HorizontalAngle"));
+// Same orientation, whatever Euler triple it was given by.
+bool sameTurn(const QQuaternion& a, const QVector3D& euler) {
+    return std::abs(QQuaternion::dotProduct(a, QQuaternion::fromEulerAngles(euler))) > 0.9999f;
+}
 
-        live.OnFlipViewButtonPressed();
-        // The move's first step is taken at once; 24 more end it.
-        EXPECT_TRUE(live.TweenInProgress());
-        EXPECT_TRUE(live.TweenTriggered());
-        EXPECT_TRUE(live.tweenSideTarget());
-        for (const char* box : {"HorizontalAngle", "VerticalAngle", "VerticalOffset"})
-            EXPECT_FALSE(shown(box)) << box;
-        EXPECT_FALSE(live.isShown(QStringLiteral("FlipScreenButton")));
-        EXPECT_FALSE(live.isShown(QStringLiteral("FeetInfoHolder_Horizontal")));
-        // A reading during the move shows no arrow.
-        front = {2, 2};
-        readY();
-        EXPECT_EQ(live.arrowOf(QStringLiteral("FootFrontArrowsHolder")), -1);
+const QVector3D sideEye(0.5f, 8.0f, 30.0f), topEye(0.5f, 34.0f, 0.01f);
 
-        step(11);  // 0.24 s of 0.5
-        const float f = 0.48f;
-        EXPECT_NEAR(live.AlignmentTweenProgress(), 0.24f, 1e-4f);
-        EXPECT_TRUE(near(camera().position(),
-                         paths.AlignementTopToSideTransitionSpline.positionAt(paths.curve(f))));
-        // It keeps looking at the coupling, upright.
-        const QVector3D toTarget = (paths.TweenLookTarget - camera().position()).normalized();
-        EXPECT_NEAR(camera().forward().y(), toTarget.y(), 1e-3f);
-        EXPECT_NEAR(camera().forward().x(), 0.0f, 1e-3f);
-        EXPECT_NEAR(light().light()->brightness, 0.8f + 0.3f * f, 1e-5f);
-        EXPECT_TRUE(
-            sameTurn(light().localRotation(), {170.0f - 33.457993f * f, 154.177f, 256.737f}));
+}  // namespace
 
-        step(12);
-        EXPECT_TRUE(live.TweenTriggered());
-        step();  // 0.5 s: at the side
-        EXPECT_FALSE(live.TweenTriggered());
-        EXPECT_TRUE(near(camera().position(), sideEye));
-        EXPECT_NEAR(light().light()->brightness, 1.1f, 1e-5f);
-        EXPECT_TRUE(sameTurn(light().localRotation(), {136.542f, 154.177f, 256.737f}));
-        step();  // the routine's end brings the values and buttons back
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(shown("VerticalAngle"));
-        EXPECT_FALSE(shown("HorizontalAngle"));
-        EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
-        readY();
-        EXPECT_EQ(live.arrowOf(QStringLiteral("FootFrontArrowsHolder")), 1);
-    }
+TEST_F(LiveCamera, APlaneChangeMovesTheCameraInHalfASecondWithTheValuesHidden) {
+    enter();
+    // At rest on the top view, pointing down at the coupling.
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(near(camera().position(), topEye));
+    EXPECT_NEAR(camera().forward().y(), -1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(light().light()->brightness, 0.8f);
+    EXPECT_TRUE(sameTurn(light().localRotation(), {170.0f, 154.177f, 256.737f}));
+    EXPECT_TRUE(shown("HorizontalAngle"));
 
-    TEST_F(LiveCamera, APlaneChangeDuringAMoveWaitsForItsEnd) {
-        enter();
-        live.OnFlipViewButtonPressed();  // to the side
-        step(5);
-        live.OnFlipViewButtonPressed();  // back to the top, asked mid-way
-        EXPECT_FALSE(model().isVertical);
-        step(19);
-        // The first move reached the side all the same...
-        EXPECT_TRUE(near(camera().position(), sideEye));
-        step();
-        // ...and the second starts as it ends.
-        EXPECT_TRUE(live.TweenTriggered());
-        EXPECT_FALSE(live.tweenSideTarget());
-        EXPECT_FALSE(shown("HorizontalAngle"));
-        step(24);
-        EXPECT_TRUE(near(camera().position(), topEye));
-        step();
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(shown("HorizontalAngle"));
-        EXPECT_FALSE(shown("VerticalAngle"));
-    }
+    live.OnFlipViewButtonPressed();
+    // The move's first step is taken at once; 24 more end it.
+    EXPECT_TRUE(live.TweenInProgress());
+    EXPECT_TRUE(live.TweenTriggered());
+    EXPECT_TRUE(live.tweenSideTarget());
+    for (const char* box : {"HorizontalAngle", "VerticalAngle", "VerticalOffset"})
+        EXPECT_FALSE(shown(box)) << box;
+    EXPECT_FALSE(live.isShown(QStringLiteral("FlipScreenButton")));
+    EXPECT_FALSE(live.isShown(QStringLiteral("FeetInfoHolder_Horizontal")));
+    // A reading during the move shows no arrow.
+    front = {2, 2};
+    readY();
+    EXPECT_EQ(live.arrowOf(QStringLiteral("FootFrontArrowsHolder")), -1);
 
-    TEST_F(LiveCamera, TheTurnedScreenRestsOnItsOwnOrientations) {
-        model().ScreenFlipped = true;
-        enter();
-        EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 34.0f, -0.01f)));
-        EXPECT_TRUE(sameTurn(camera().rotation(), paths.TopDownCameraRotGoalFlipped));
-        EXPECT_TRUE(shown("HorizontalAngleFlipped"));
-        live.OnFlipViewButtonPressed();
-        step(25);
-        EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
-        EXPECT_TRUE(sameTurn(camera().rotation(), paths.SideCameraRotGoalFlipped));
-        // Looking along +z at the coupling.
-        EXPECT_GT(camera().forward().z(), 0.99f);
-    }
+    step(11);  // 0.24 s of 0.5
+    const float f = 0.48f;
+    EXPECT_NEAR(live.AlignmentTweenProgress(), 0.24f, 1e-4f);
+    EXPECT_TRUE(near(camera().position(),
+                     paths.AlignementTopToSideTransitionSpline.positionAt(paths.curve(f))));
+    // It keeps looking at the coupling, upright.
+    const QVector3D toTarget = (paths.TweenLookTarget - camera().position()).normalized();
+    EXPECT_NEAR(camera().forward().y(), toTarget.y(), 1e-3f);
+    EXPECT_NEAR(camera().forward().x(), 0.0f, 1e-3f);
+    EXPECT_NEAR(light().light()->brightness, 0.8f + 0.3f * f, 1e-5f);
+    EXPECT_TRUE(sameTurn(light().localRotation(), {170.0f - 33.457993f * f, 154.177f, 256.737f}));
 
-    TEST_F(LiveCamera, AFlipTakesTheCameraRoundTheTrainInTwoSeconds) {
-        enter();
-        live.OnFlipViewButtonPressed();  // the side view
-        step(25);
-        ASSERT_FALSE(live.TweenInProgress());
+    step(12);
+    EXPECT_TRUE(live.TweenTriggered());
+    step();  // 0.5 s: at the side
+    EXPECT_FALSE(live.TweenTriggered());
+    EXPECT_TRUE(near(camera().position(), sideEye));
+    EXPECT_NEAR(light().light()->brightness, 1.1f, 1e-5f);
+    EXPECT_TRUE(sameTurn(light().localRotation(), {136.542f, 154.177f, 256.737f}));
+    step();  // the routine's end brings the values and buttons back
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(shown("VerticalAngle"));
+    EXPECT_FALSE(shown("HorizontalAngle"));
+    EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
+    readY();
+    EXPECT_EQ(live.arrowOf(QStringLiteral("FootFrontArrowsHolder")), 1);
+}
 
-        // As the flip-screen button does: the model turns, then the screen.
-        model().ScreenFlipped = true;
-        live.ScreenFlip();
-        EXPECT_TRUE(live.FlippedTransitionTriggered());
-        EXPECT_FALSE(live.isShown(QStringLiteral("FlipScreenButton")));
-        EXPECT_FALSE(shown("VerticalAngle"));
-        EXPECT_FALSE(shown("VerticalAngleFlipped"));
-        step(49);  // 1 s of 2: beside the train, looking across it
-        EXPECT_NEAR(live.flippedTransitionProgress(), 1.0f, 1e-4f);
-        EXPECT_TRUE(near(camera().position(),
-                         paths.AlignementFlipTransitionSpline.positionAt(paths.curve(0.5))));
-        EXPECT_NEAR(camera().forward().x(), -1.0f, 1e-3f);
-        step(49);
-        EXPECT_TRUE(live.FlippedTransitionTriggered());
-        step();
-        EXPECT_FALSE(live.FlippedTransitionTriggered());
-        EXPECT_TRUE(live.TweenInProgress());
-        step(2);
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
-        EXPECT_GT(camera().forward().z(), 0.99f);
-        // The light came round with it, to light the side now seen.
-        EXPECT_TRUE(sameTurn(light().localRotation(), {136.542f, 154.177f + 180.0f, 256.737f}));
-        EXPECT_TRUE(shown("VerticalAngleFlipped"));
-        EXPECT_FALSE(shown("VerticalAngle"));
-        EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
+TEST_F(LiveCamera, APlaneChangeDuringAMoveWaitsForItsEnd) {
+    enter();
+    live.OnFlipViewButtonPressed();  // to the side
+    step(5);
+    live.OnFlipViewButtonPressed();  // back to the top, asked mid-way
+    EXPECT_FALSE(model().isVertical);
+    step(19);
+    // The first move reached the side all the same...
+    EXPECT_TRUE(near(camera().position(), sideEye));
+    step();
+    // ...and the second starts as it ends.
+    EXPECT_TRUE(live.TweenTriggered());
+    EXPECT_FALSE(live.tweenSideTarget());
+    EXPECT_FALSE(shown("HorizontalAngle"));
+    step(24);
+    EXPECT_TRUE(near(camera().position(), topEye));
+    step();
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(shown("HorizontalAngle"));
+    EXPECT_FALSE(shown("VerticalAngle"));
+}
 
-        // From the top the picture turns about the coupling instead.
-        live.OnFlipViewButtonPressed();
-        step(26);
-        model().ScreenFlipped = false;
-        live.ScreenFlip();
-        step(49);
-        const QVector3D& goal = paths.TopDownCameraRotGoal;
-        const QVector3D& turned = paths.TopDownCameraRotGoalFlipped;
-        EXPECT_TRUE(
-            sameTurn(camera().rotation(), turned + (goal - turned) * float(paths.curve(0.5))));
-        step(52);
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(sameTurn(camera().rotation(), goal));
-        EXPECT_TRUE(shown("HorizontalAngle"));
-    }
+TEST_F(LiveCamera, TheTurnedScreenRestsOnItsOwnOrientations) {
+    model().ScreenFlipped = true;
+    enter();
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 34.0f, -0.01f)));
+    EXPECT_TRUE(sameTurn(camera().rotation(), paths.TopDownCameraRotGoalFlipped));
+    EXPECT_TRUE(shown("HorizontalAngleFlipped"));
+    live.OnFlipViewButtonPressed();
+    step(25);
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+    EXPECT_TRUE(sameTurn(camera().rotation(), paths.SideCameraRotGoalFlipped));
+    // Looking along +z at the coupling.
+    EXPECT_GT(camera().forward().z(), 0.99f);
+}
 
-    TEST_F(LiveCamera, ASwipeHoldsTheCameraAndTheFlipGoesOnFromThere) {
-        enter();
-        live.OnFlipViewButtonPressed();
-        step(25);
-        const platform::Spline& round = paths.AlignementFlipTransitionSpline;
-        // Dragged three tenths of the way, as the swipe hands it on.
-        model().specialFlipScreenStartTime = 0.3f;
-        live.FlippedTransitionByPercent(0.3f);
-        EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.3))));
-        EXPECT_FALSE(live.TweenInProgress());
-        // Let go past the middle: the screen turns and the move starts at 0.3 x 2 s.
-        model().ScreenFlipped = true;
-        live.ScreenFlip();
-        EXPECT_NEAR(live.flippedTransitionProgress(), 0.62f, 1e-4f);
-        EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.31))));
-        step(68);
-        EXPECT_TRUE(live.FlippedTransitionTriggered());
-        step();
-        EXPECT_FALSE(live.FlippedTransitionTriggered());
-        step(2);
-        EXPECT_FALSE(live.TweenInProgress());
-        EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
-    }
+TEST_F(LiveCamera, AFlipTakesTheCameraRoundTheTrainInTwoSeconds) {
+    enter();
+    live.OnFlipViewButtonPressed();  // the side view
+    step(25);
+    ASSERT_FALSE(live.TweenInProgress());
+
+    // As the flip-screen button does: the model turns, then the screen.
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    EXPECT_FALSE(live.isShown(QStringLiteral("FlipScreenButton")));
+    EXPECT_FALSE(shown("VerticalAngle"));
+    EXPECT_FALSE(shown("VerticalAngleFlipped"));
+    step(49);  // 1 s of 2: beside the train, looking across it
+    EXPECT_NEAR(live.flippedTransitionProgress(), 1.0f, 1e-4f);
+    EXPECT_TRUE(near(camera().position(),
+                     paths.AlignementFlipTransitionSpline.positionAt(paths.curve(0.5))));
+    EXPECT_NEAR(camera().forward().x(), -1.0f, 1e-3f);
+    step(49);
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(live.TweenInProgress());
+    step(2);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+    EXPECT_GT(camera().forward().z(), 0.99f);
+    // The light came round with it, to light the side now seen.
+    EXPECT_TRUE(sameTurn(light().localRotation(), {136.542f, 154.177f + 180.0f, 256.737f}));
+    EXPECT_TRUE(shown("VerticalAngleFlipped"));
+    EXPECT_FALSE(shown("VerticalAngle"));
+    EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
+
+    // From the top the picture turns about the coupling instead.
+    live.OnFlipViewButtonPressed();
+    step(26);
+    model().ScreenFlipped = false;
+    live.ScreenFlip();
+    step(49);
+    const QVector3D& goal = paths.TopDownCameraRotGoal;
+    const QVector3D& turned = paths.TopDownCameraRotGoalFlipped;
+    EXPECT_TRUE(sameTurn(camera().rotation(), turned + (goal - turned) * float(paths.curve(0.5))));
+    step(52);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(sameTurn(camera().rotation(), goal));
+    EXPECT_TRUE(shown("HorizontalAngle"));
+}
+
+TEST_F(LiveCamera, ASwipeHoldsTheCameraAndTheFlipGoesOnFromThere) {
+    enter();
+    live.OnFlipViewButtonPressed();
+    step(25);
+    const platform::Spline& round = paths.AlignementFlipTransitionSpline;
+    // Dragged three tenths of the way, as the swipe hands it on.
+    model().specialFlipScreenStartTime = 0.3f;
+    live.FlippedTransitionByPercent(0.3f);
+    EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.3))));
+    EXPECT_FALSE(live.TweenInProgress());
+    // Let go past the middle: the screen turns and the move starts at 0.3 x 2 s.
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_NEAR(live.flippedTransitionProgress(), 0.62f, 1e-4f);
+    EXPECT_TRUE(near(camera().position(), round.positionAt(paths.curve(0.31))));
+    step(68);
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step(2);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+}
