@@ -2,6 +2,7 @@
 
 #include "core/ports/IGUIScenes.h"
 #include "diz/AlignmentController.h"
+#include "diz/ResultViewController.h"
 #include "diz/ReviewController.h"
 #include "diz/SampleViewController.h"
 #include "diz/ShimsController.h"
@@ -21,20 +22,28 @@ struct DizScreens {
         // The labels on the 3-D view; may be null.
         SceneLabels* labels = nullptr;
         DIZ::SampleViewController::Guides guides;
+        // The result screen's pictures, save and name prompt; any may be null.
+        DIZ::ResultViewController::Pictures* resultPictures = nullptr;
+        DIZ::ResultViewController::Screenshots* screenshots = nullptr;
+        NativeKeyboardController* nativeKeyboard = nullptr;
     };
 
     explicit DizScreens(const Parts& parts)
         : review(parts.model, parts.dimensions, parts.flange, parts.labels),
-          sample(parts.model, parts.guides) {}
+          sample(parts.model, parts.guides),
+          result(parts.model, parts.dimensions, DIZ::ResultViewController::Results::Calculated(),
+                 parts.resultPictures, parts.screenshots, parts.nativeKeyboard) {}
 
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
         sample.Start();
+        result.Start();
     }
 
     DIZ::ReviewController review;
     DIZ::SampleViewController sample;
+    DIZ::ResultViewController result;
     DIZ::ShimsController shims;
     DIZ::AlignmentController alignment;
 
