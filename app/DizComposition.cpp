@@ -40,6 +40,8 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.resultPictures = resultPictures_.get();
     parts.screenshots = &resultScreenshots_;
     parts.nativeKeyboard = overlay().nativeKeyboard();
+    parts.cameras = view().cameras();
+    parts.shimsObjects = DIZ::ShimsController::Objects::FromScene(sceneRoot);
     parts.model = &model();
     parts.dimensions = &dimensions;
     parts.flange = DIZ::ReviewController::Flange::FromScene(sceneRoot);

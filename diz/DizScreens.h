@@ -6,6 +6,7 @@
 #include "diz/ReviewController.h"
 #include "diz/SampleViewController.h"
 #include "diz/ShimsController.h"
+#include "view/QmlFile.h"
 #include "view/ScreenTable.h"
 #include "view/ViewCollection.h"
 #include "view/entry/NumpadController.h"
@@ -26,13 +27,17 @@ struct DizScreens {
         DIZ::ResultViewController::Pictures* resultPictures = nullptr;
         DIZ::ResultViewController::Screenshots* screenshots = nullptr;
         NativeKeyboardController* nativeKeyboard = nullptr;
+        // The camera rig the shims close-up moves (may be null), and its objects.
+        Cameras* cameras = nullptr;
+        DIZ::ShimsController::Objects shimsObjects;
     };
 
     explicit DizScreens(const Parts& parts)
         : review(parts.model, parts.dimensions, parts.flange, parts.labels),
           sample(parts.model, parts.guides),
           result(parts.model, parts.dimensions, DIZ::ResultViewController::Results::Calculated(),
-                 parts.resultPictures, parts.screenshots, parts.nativeKeyboard) {}
+                 parts.resultPictures, parts.screenshots, parts.nativeKeyboard),
+          shims(parts.model, parts.cameras, parts.shimsObjects) {}
 
     // The first frame: the screens follow the model.
     void Start() {
@@ -55,7 +60,11 @@ struct DizScreens {
             QStringLiteral("Measurement"), K::Measurement,
             [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
             ViewCollection::DISTANCE_VIEWS));
-        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {AppModel::ViewId::SHIMS}));
+        table.Add(shims.Row(
+            QStringLiteral("Shims"), K::Shims, {AppModel::ViewId::SHIMS},
+            ViewControllers::ScreenPanel::Of(
+                &shims, QmlFile(QStringLiteral("ShaftAlign.Diz"), QStringLiteral("ShimsPanel.qml")),
+                "shimsPanel")));
         table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment,
                                 {AppModel::ViewId::ALIGNMENT}));
     }

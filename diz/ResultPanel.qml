@@ -158,14 +158,12 @@ Item {
             visible: ResultScreen.shareButtons
             guidedState: ResultScreen.shareButton
             text: qsTr("Report")
-            onClicked: ResultScreen.shareButton.onClick()
         }
         AppButton {
             objectName: "SaveButton"
             visible: ResultScreen.shareButtons
             guidedState: ResultScreen.saveButton
             text: qsTr("Save")
-            onClicked: ResultScreen.saveButton.onClick()
         }
         AppButton {
             objectName: "whiteShimsButton"
