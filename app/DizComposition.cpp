@@ -36,7 +36,15 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         std::make_unique<platform::ScreenshotHandler>(&screenshotToolkit(), &resultFolder_);
     resultScreenshots_.handler = screenshots_.get();
 
+    alignmentCalculator_ = std::make_unique<DataHelpers::DIZ::AlignmentCalculator>(&dimensions);
+    live_ = std::make_unique<DIZ::AlignmentController::CalculatedLive>(alignmentCalculator_.get());
+    livePicture_ = std::make_unique<DIZ::LivePicture>(
+        view().cameras(), boltIcon_.get(), DIZ::ResultPictures::Objects::FromScene(sceneRoot));
+
     DizScreens::Parts parts;
+    parts.live = live_.get();
+    parts.alignmentObjects = DIZ::AlignmentController::Objects::FromScene(sceneRoot);
+    parts.livePicture = livePicture_.get();
     parts.resultPictures = resultPictures_.get();
     parts.screenshots = &resultScreenshots_;
     parts.nativeKeyboard = overlay().nativeKeyboard();

@@ -4,6 +4,7 @@
 
 #include "app/Composition.h"
 #include "calc/diz/DizMachineDimensionsModel.h"
+#include "core/live/diz/AlignmentCalculator.h"
 #include "diz/DizScreens.h"
 #include "diz/GUIController.h"
 #include "diz/NumpadController.h"
@@ -44,6 +45,10 @@ private:
     // unspecified measurements.
     std::unique_ptr<ViewControllers::DIZ::Widgets::BoltIcon> boltIcon_;
     std::unique_ptr<DIZ::ResultPictures> resultPictures_;
+    // The live flange values and the live screen's picture of the machine.
+    std::unique_ptr<DataHelpers::DIZ::AlignmentCalculator> alignmentCalculator_;
+    std::unique_ptr<DIZ::AlignmentController::CalculatedLive> live_;
+    std::unique_ptr<DIZ::LivePicture> livePicture_;
     struct ResultFolder : platform::ScreenshotHandler::SaveFolder {
         QString CurrentSaveFolder() const override;
     };

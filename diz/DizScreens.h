@@ -30,6 +30,11 @@ struct DizScreens {
         // The camera rig the shims close-up moves (may be null), and its objects.
         Cameras* cameras = nullptr;
         DIZ::ShimsController::Objects shimsObjects;
+        // The live screen's values (may be null: the boxes keep their texts), objects and
+        // picture.
+        const DIZ::AlignmentController::Live* live = nullptr;
+        DIZ::AlignmentController::Objects alignmentObjects;
+        DIZ::AlignmentController::Picture* livePicture = nullptr;
     };
 
     explicit DizScreens(const Parts& parts)
@@ -37,13 +42,16 @@ struct DizScreens {
           sample(parts.model, parts.guides),
           result(parts.model, parts.dimensions, DIZ::ResultViewController::Results::Calculated(),
                  parts.resultPictures, parts.screenshots, parts.nativeKeyboard),
-          shims(parts.model, parts.cameras, parts.shimsObjects) {}
+          shims(parts.model, parts.cameras, parts.shimsObjects),
+          alignment(parts.model, parts.live, parts.cameras, parts.alignmentObjects,
+                    parts.livePicture) {}
 
     // The first frame: the screens follow the model.
     void Start() {
         review.Start();
         sample.Start();
         result.Start();
+        alignment.Start();
     }
 
     DIZ::ReviewController review;
@@ -60,12 +68,17 @@ struct DizScreens {
             QStringLiteral("Measurement"), K::Measurement,
             [numpad] { return numpad ? numpad->InitializeScene() : nullptr; },
             ViewCollection::DISTANCE_VIEWS));
-        table.Add(shims.Row(
-            QStringLiteral("Shims"), K::Shims, {AppModel::ViewId::SHIMS},
-            ViewControllers::ScreenPanel::Of(
-                &shims, QmlFile(QStringLiteral("ShaftAlign.Diz"), QStringLiteral("ShimsPanel.qml")),
-                "shimsPanel")));
+        table.Add(shims.Row(QStringLiteral("Shims"), K::Shims, {AppModel::ViewId::SHIMS},
+                            Panel(&shims, "ShimsPanel.qml", "shimsPanel")));
         table.Add(alignment.Row(QStringLiteral("Alignment"), K::Alignment,
-                                {AppModel::ViewId::ALIGNMENT}));
+                                {AppModel::ViewId::ALIGNMENT},
+                                Panel(&alignment, "AlignmentPanel.qml", "alignmentPanel")));
+    }
+
+    // A vertical screen's QML file, shown while its property needed holds.
+    static ViewControllers::ScreenPanel Panel(QObject* screen, const char* file,
+                                              const char* needed) {
+        return ViewControllers::ScreenPanel::Of(
+            screen, QmlFile(QStringLiteral("ShaftAlign.Diz"), QLatin1String(file)), needed);
     }
 };

@@ -12,6 +12,22 @@ void setActive(platform::Node* node, bool active) {
         node->setActive(active);
 }
 
+// Draws the cameras once with the icon shown and turned towards the first of them, the
+// main camera hidden meanwhile.
+void renderWithIcon(Cameras& cameras, ViewControllers::DIZ::Widgets::BoltIcon& boltIcon,
+                    std::initializer_list<platform::Node*> rendered, platform::Node* icon,
+                    platform::Node* mainCamera) {
+    boltIcon.SetNewIcon(icon);
+    boltIcon.SetActive(true);
+    boltIcon.SetNewTarget(*rendered.begin());
+    setActive(mainCamera, false);
+    for (platform::Node* camera : rendered)
+        cameras.RenderCameraToTexture(camera);
+    setActive(mainCamera, true);
+    boltIcon.SetDefaultTarget();
+    boltIcon.SetActive(false);
+}
+
 }  // namespace
 
 ResultPictures::Objects ResultPictures::Objects::FromScene(platform::Node& root) {
@@ -40,14 +56,15 @@ void ResultPictures::Render() {
 }
 
 void ResultPictures::renderOne(platform::Node* camera, platform::Node* icon) {
-    icon_->SetNewIcon(icon);
-    icon_->SetActive(true);
-    icon_->SetNewTarget(camera);
-    setActive(objects_.MainCamera, false);
-    cameras_->RenderCameraToTexture(camera);
-    setActive(objects_.MainCamera, true);
-    icon_->SetDefaultTarget();
-    icon_->SetActive(false);
+    renderWithIcon(*cameras_, *icon_, {camera}, icon, objects_.MainCamera);
+}
+
+void LivePicture::Render() {
+    if (!cameras_ || !objects_.FrontCamera)
+        return;
+    renderWithIcon(*cameras_, *icon_,
+                   {objects_.FrontCamera, objects_.FrontCamera->find(u"3DArrows")},
+                   objects_.FrontBoltIcon, objects_.MainCamera);
 }
 
 }  // namespace DIZ

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "diz/AlignmentController.h"
 #include "diz/ResultViewController.h"
 #include "diz/widgets/BoltIcon.h"
 #include "platform/Node.h"
@@ -34,6 +35,22 @@ private:
     Cameras* cameras_;
     ViewControllers::DIZ::Widgets::BoltIcon* icon_;
     Objects objects_;
+};
+
+// The live screen's picture of the machine: the front camera, then the camera of its
+// arrows, with the front first-bolt icon turned towards it.
+class LivePicture : public AlignmentController::Picture {
+public:
+    LivePicture(Cameras* cameras, ViewControllers::DIZ::Widgets::BoltIcon* icon,
+                ResultPictures::Objects objects)
+        : cameras_(cameras), icon_(icon), objects_(objects) {}
+
+    void Render() override;
+
+private:
+    Cameras* cameras_;
+    ViewControllers::DIZ::Widgets::BoltIcon* icon_;
+    ResultPictures::Objects objects_;
 };
 
 }  // namespace DIZ

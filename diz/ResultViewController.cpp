@@ -10,6 +10,8 @@
 #include "core/config/ResourceManager.h"
 #include "core/dispatch/Context.h"
 #include "core/formats/Formats.h"
+#include "core/formats/Unit.h"
+#include "core/formats/UnitSystem.h"
 #include "core/formats/ValueFormats.h"
 #include "core/sensors/DeviceType.h"
 #include "platform/Assets.h"
@@ -154,9 +156,13 @@ std::pair<bool, bool> ResultViewController::evalBoxes(const QString& prefix,
 
     const bool metric = AppModel::IsMetric();
     const QString perDist = AngleErrorFormat::GetPerDistText(metric);
+    // Offsets and the angles' gaps are both small values.
+    const QString unit = Units::GetAbbreviation(
+        UnitSystems::GetSecondary(metric ? ::UnitSystem::METRIC : ::UnitSystem::IMPERIAL));
     const auto label = [&](const QString& name, const QString& text, bool angle) {
         ResultErrorBox* box = boxes_.value(prefix + name);
         box->SetText(text);
+        box->SetUnit(unit);
         box->SetPerDist(angle ? perDist : QString());
     };
     label(QStringLiteral("FrontAngleErrorBox"), AngleErrorFormat::ToString(r.A1, metric), true);

@@ -96,6 +96,7 @@ struct Recorder : DIZ::ShimsController {
 };
 
 struct AlignmentRecorder : DIZ::AlignmentController {
+    AlignmentRecorder() : DIZ::AlignmentController(nullptr, nullptr) {}
     Journal* journal = nullptr;
     void UpdateUI() override {
         journal->lines << QStringLiteral("alignment %1").arg(int(GetScene()->GetSceneState()));

@@ -71,6 +71,8 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
           "ResultCameras/FrontCamera",
           "ResultCameras/FrontCamera/3DArrows",
           "ResultCameras/RightCamera",
+          "LiveModel/BackPlate",
+          "LiveModel/Cylinder",
           "ShimsCloseUp/ShimsCamTarget",
           "ShimsCloseUp/ShimsRenderTextureCamera",
           "ShimsCloseUp/OffsetObject",
