@@ -229,8 +229,7 @@ void ResultViewController::save(const std::optional<QString>& answer) {
             run_ = std::make_shared<SaveRun>();
             run_->name = screenshots_->ValidateFilename(name);
             fillPanel(run_->name);
-            saveRoutine_ =
-                platform::FrameLoop::instance().start(ScreenshotRoutine(this, run_), this);
+            saveRoutine_ = platform::FrameLoop::instance().start(ScreenshotRoutine(this), this);
         }
     }
     SetGuiding();
@@ -270,11 +269,12 @@ void ResultViewController::fillPanel(const QString& name) {
     Q_EMIT changed();
 }
 
-platform::Routine ResultViewController::ScreenshotRoutine(ResultViewController* self,
-                                                          std::shared_ptr<SaveRun> run) {
-    // The panel is drawn before the picture is taken.
+platform::Routine ResultViewController::ScreenshotRoutine(ResultViewController* self) {
+    // The panel is drawn before the picture is taken. The run stays the controller's
+    // until the routine ends: the routine holds no owner of its own.
     co_await platform::nextFrame();
-    const std::weak_ptr<SaveRun> weak = run;
+    SaveRun* const run = self->run_.get();
+    const std::weak_ptr<SaveRun> weak = self->run_;
     const bool asked = self->screenshots_->SaveScreenshot(run->name, [weak](bool written) {
         if (const auto r = weak.lock())
             r->written = written;
@@ -283,14 +283,16 @@ platform::Routine ResultViewController::ScreenshotRoutine(ResultViewController* 
         co_await platform::seconds(savePanelSeconds);
     // The result counts as saved once its picture is written, and only then.
     co_await platform::whileTrue([run, asked] { return asked && !run->written; });
+    const bool written = asked && run->written.value_or(false);
+    const QString name = run->name;
+    self->run_.reset();
     self->saveInfo_ = false;
     self->BoltScrollView.SetShown(self->model_->activeView() == V::RESULT);
-    self->run_.reset();
-    if (asked && *run->written) {
+    if (written) {
         self->model_->Saved = true;
     } else {
         self->tell(asked ? tr("The result could not be saved")
-                         : tr("\"%1\" cannot be saved here").arg(run->name));
+                         : tr("\"%1\" cannot be saved here").arg(name));
     }
     self->EvalErrorBoxes();
     self->SetGuiding();

@@ -147,8 +147,7 @@ private:
         QString name;
         std::optional<bool> written;
     };
-    static platform::Routine ScreenshotRoutine(ResultViewController* self,
-                                               std::shared_ptr<SaveRun> run);
+    static platform::Routine ScreenshotRoutine(ResultViewController* self);
     void save(const std::optional<QString>& name);
     void fillPanel(const QString& name);
     // Evaluates and labels the four boxes of that prefix ("" or "Saved") and fills the bolt
