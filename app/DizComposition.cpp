@@ -1,13 +1,17 @@
 #include "app/DizComposition.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/navigators/diz/DizNavigators.h"
 #include "platform/Node.h"
+#include "storage/CloudHelpers.h"
 #include "units/sim/diz/DizDataSimulator.h"
 #include "view/Overlay.h"
 #include "view/QmlFile.h"
+#include "view/ViewComposition.h"
 #include "view/sim/diz/DIZDataSimulatorControllerScript.h"
 
 DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, bool showSimPanels)
@@ -25,7 +29,27 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                    {});
     ComposeView();
 
+    boltIcon_ = std::make_unique<ViewControllers::DIZ::Widgets::BoltIcon>(view().utilities());
+    resultPictures_ = std::make_unique<DIZ::ResultPictures>(
+        view().cameras(), boltIcon_.get(), DIZ::ResultPictures::Objects::FromScene(sceneRoot));
+    screenshots_ =
+        std::make_unique<platform::ScreenshotHandler>(&screenshotToolkit(), &resultFolder_);
+    resultScreenshots_.handler = screenshots_.get();
+
+    alignmentCalculator_ = std::make_unique<DataHelpers::DIZ::AlignmentCalculator>(&dimensions);
+    live_ = std::make_unique<DIZ::AlignmentController::CalculatedLive>(alignmentCalculator_.get());
+    livePicture_ = std::make_unique<DIZ::LivePicture>(
+        view().cameras(), boltIcon_.get(), DIZ::ResultPictures::Objects::FromScene(sceneRoot));
+
     DizScreens::Parts parts;
+    parts.live = live_.get();
+    parts.alignmentObjects = DIZ::AlignmentController::Objects::FromScene(sceneRoot);
+    parts.livePicture = livePicture_.get();
+    parts.resultPictures = resultPictures_.get();
+    parts.screenshots = &resultScreenshots_;
+    parts.nativeKeyboard = overlay().nativeKeyboard();
+    parts.cameras = view().cameras();
+    parts.shimsObjects = DIZ::ShimsController::Objects::FromScene(sceneRoot);
     parts.model = &model();
     parts.dimensions = &dimensions;
     parts.flange = DIZ::ReviewController::Flange::FromScene(sceneRoot);
@@ -53,6 +77,9 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     overlay().screens()->Add(ScreenPanel::Of(
         &screens_->sample, QmlFile(diz, QStringLiteral("SamplePanel.qml")), "samplePanel"));
     overlay().screens()->Add(ScreenPanel::Of(
+        &screens_->result, QmlFile(diz, QStringLiteral("ResultPanel.qml")), "resultPanel"));
+    screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
+    overlay().screens()->Add(ScreenPanel::Of(
         tolerance_.get(),
         QmlFile(QStringLiteral("ShaftAlign.Zev"), QStringLiteral("TolerancePanel.qml")),
         "tolerancePanel"));
@@ -64,6 +91,23 @@ void DizComposition::StartWorkflow() {
     views_->Start();
     screens_->Start();
     tolerance_->Start();
+}
+
+QString DizComposition::ResultFolder::CurrentSaveFolder() const {
+    return CloudHelpers::DefaultSavePath();
+}
+
+QString DizComposition::ResultScreenshots::ValidateFilename(const QString& name) const {
+    return QFileInfo(
+               handler->ValidateFilename(QDir(CloudHelpers::DefaultSavePath()).filePath(name)))
+        .fileName();
+}
+
+bool DizComposition::ResultScreenshots::SaveScreenshot(const QString& name,
+                                                       std::function<void(bool written)> saved) {
+    const QString relative = handler->SaveScreenshot(
+        name, {}, [saved = std::move(saved)](const QString& path) { saved(!path.isEmpty()); });
+    return !relative.isEmpty();
 }
 
 DizComposition::~DizComposition() {

@@ -4,10 +4,13 @@
 
 #include "app/Composition.h"
 #include "calc/diz/DizMachineDimensionsModel.h"
+#include "core/live/diz/AlignmentCalculator.h"
 #include "diz/DizScreens.h"
 #include "diz/GUIController.h"
 #include "diz/NumpadController.h"
+#include "diz/ResultPictures.h"
 #include "diz/ViewController.h"
+#include "platform/ScreenshotHandler.h"
 #include "report/PdfReportController.h"
 #include "zev/TolerancePanel.h"
 
@@ -38,6 +41,25 @@ private:
     std::unique_ptr<DIZ::ViewController> views_;
     std::unique_ptr<DIZ::NumpadScenes> numpadScenes_;
     std::unique_ptr<DIZ::GUIController> gui_;
+    // The result's pictures of the flange, and its saved pictures in the folder for
+    // unspecified measurements.
+    std::unique_ptr<ViewControllers::DIZ::Widgets::BoltIcon> boltIcon_;
+    std::unique_ptr<DIZ::ResultPictures> resultPictures_;
+    // The live flange values and the live screen's picture of the machine.
+    std::unique_ptr<DataHelpers::DIZ::AlignmentCalculator> alignmentCalculator_;
+    std::unique_ptr<DIZ::AlignmentController::CalculatedLive> live_;
+    std::unique_ptr<DIZ::LivePicture> livePicture_;
+    struct ResultFolder : platform::ScreenshotHandler::SaveFolder {
+        QString CurrentSaveFolder() const override;
+    };
+    struct ResultScreenshots : DIZ::ResultViewController::Screenshots {
+        platform::ScreenshotHandler* handler = nullptr;
+        QString ValidateFilename(const QString& name) const override;
+        bool SaveScreenshot(const QString& name, std::function<void(bool written)> saved) override;
+    };
+    ResultFolder resultFolder_;
+    std::unique_ptr<platform::ScreenshotHandler> screenshots_;
+    ResultScreenshots resultScreenshots_;
     std::unique_ptr<DizScreens> screens_;
     // The same table as the horizontal one; it shows on TOLERANCE, with no scene of its own.
     std::unique_ptr<TolerancePanel> tolerance_;

@@ -36,6 +36,13 @@ Item {
                 font.pixelSize: Theme.fontTitle
             }
         }
+        AppButton {
+            objectName: "MeasurementMethodButton"
+            visible: SampleScreen.measurementMethodButton
+            anchors.right: parent.right
+            text: qsTr("Method")
+            onClicked: SampleScreen.MeasurementMethodButtonOnClick()
+        }
         SampleButton {
             objectName: "SampleButton9"
             visible: SampleScreen.sampleButton9Shown
@@ -66,5 +73,20 @@ Item {
             iconName: "rotate"
             onClicked: SampleScreen.RemeasureButtonOnClick()
         }
+    }
+
+    // A press anywhere outside the open chooser closes it.
+    MouseArea {
+        objectName: "InvisibleCloseButton"
+        visible: SampleScreen.methodSelector.InvisibleCloseButton
+        anchors.fill: parent
+        onClicked: SampleScreen.methodSelector.ToggleLargeButton()
+    }
+
+    // The chooser of the method: its panel opens upwards from the current method.
+    MethodSelectorPanel {
+        objectName: "MethodSelector"
+        selector: SampleScreen.methodSelector
+        anchors { left: parent.left; leftMargin: 520; bottom: parent.bottom; bottomMargin: Theme.margin }
     }
 }

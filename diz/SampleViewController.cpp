@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/Measurement.h"
+#include "core/config/MethodDescriptions.h"
 #include "core/dispatch/Context.h"
 #include "core/live/ScreenFilter.h"
 #include "core/model/SensorData.h"
@@ -65,10 +66,38 @@ SampleViewController::Guides SampleViewController::Guides::FromScene(platform::N
 }
 
 SampleViewController::SampleViewController(AppModel* model, Guides guides, QObject* parent)
-    : QObject(parent), model_(model), guides_(std::move(guides)) {
+    : QObject(parent),
+      model_(model),
+      guides_(std::move(guides)),
+      MethodSelector(model, SelectableMethods()) {
     for (Tamrik::Component::Button* button : {&SampleButton9, &SampleButton12, &SampleButton3})
         connect(button, &Tamrik::Component::Button::onClick, this,
                 &SampleViewController::MeasureButtonOnClick);
+    // A choice closes the panel, and with it the chooser.
+    connect(&MethodSelector, &Selector::changed, this, [this] {
+        if (chooserOpen_ && !MethodSelector.ShowingLargeButton()) {
+            chooserOpen_ = false;
+            MethodSelector.SetVisible(false);
+        }
+    });
+}
+
+std::vector<MethodPtr> SampleViewController::SelectableMethods() {
+    std::vector<MethodPtr> methods;
+    for (const char* path : {MethodDescriptions::TRI_POINT, "MeasurmentMethods/XPress",
+                             MethodDescriptions::CLOCK_BASIC_VERTICAL})
+        if (MethodPtr method = MethodDescriptions::Load(QString::fromLatin1(path)))
+            methods.push_back(method);
+    return methods;
+}
+
+void SampleViewController::MeasurementMethodButtonOnClick() {
+    if (!methodButton_)
+        return;
+    MethodSelector.SetVisible(true);
+    if (!MethodSelector.ShowingLargeButton())
+        MethodSelector.ToggleLargeButton();
+    chooserOpen_ = true;
 }
 
 SampleViewController::~SampleViewController() = default;
@@ -226,6 +255,10 @@ void SampleViewController::WhileSampling() {
     }
 
     methodButton_ = shown9_;
+    if (!methodButton_) {
+        chooserOpen_ = false;
+        MethodSelector.SetVisible(false);
+    }
     setActive(guides_.GreenLinesFirstBolt, shown9_);
     Q_EMIT changed();
 }

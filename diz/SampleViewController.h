@@ -14,6 +14,7 @@
 #include "core/model/AppModel.h"
 #include "view/QmlSingleton.h"
 #include "view/components/Button.h"
+#include "view/components/Selector.h"
 
 namespace platform {
 class Node;
@@ -43,6 +44,9 @@ class SampleViewController : public QObject, public QmlSingleton<SampleViewContr
     Q_PROPERTY(bool sampleRemeasureButton READ sampleRemeasureButton NOTIFY changed)
     Q_PROPERTY(bool remeasureInteractable READ remeasureInteractable NOTIFY changed)
     Q_PROPERTY(bool activitySpinner READ activitySpinner NOTIFY changed)
+    // The button to the method chooser, shown with the 9 o'clock button, and the chooser.
+    Q_PROPERTY(bool measurementMethodButton READ measurementMethodButton NOTIFY changed)
+    Q_PROPERTY(Selector* methodSelector READ methodSelector CONSTANT)
 
 public:
     // The guides on the 3-D flange; any may be null.
@@ -79,6 +83,10 @@ public:
     void OnMeasurementMethodChanged(const MethodPtr& method);
     Q_INVOKABLE void MeasureButtonOnClick();
     Q_INVOKABLE void RemeasureButtonOnClick();
+    // Opens the chooser; it closes again once a method is chosen.
+    Q_INVOKABLE void MeasurementMethodButtonOnClick();
+    // The vertical product's methods: tri-point, express and its own clock method.
+    static std::vector<MethodPtr> SelectableMethods();
 
     // The button of that position shows: it is due next, no sampling runs and the angle
     // is not too close to a point already taken.
@@ -103,6 +111,7 @@ public:
     bool activitySpinner() const { return spinner_; }
     bool showAnySampleButton() const { return showAnySampleButton_; }
     bool measurementMethodButton() const { return methodButton_; }
+    Selector* methodSelector() { return &MethodSelector; }
     // The last time the rotation moved or the express trigger fired (the app's clock).
     double LastAngleMovement() const { return express_.lastAngleMovement; }
 
@@ -123,6 +132,7 @@ private:
     Tamrik::Component::Button SampleButton9;
     Tamrik::Component::Button SampleButton12;
     Tamrik::Component::Button SampleButton3;
+    Selector MethodSelector;
 
     ExpressTrigger express_;
     bool _SamplingDiscarded = false;
@@ -137,6 +147,8 @@ private:
     bool remeasureInteractable_ = true;
     bool spinner_ = false;
     bool methodButton_ = false;
+    // The chooser was opened by its button; it closes with the panel.
+    bool chooserOpen_ = false;
 };
 
 }  // namespace DIZ

@@ -149,6 +149,14 @@ QString SensorSerial(const QString& name) {
     return name.right(5);
 }
 
+QString PanelUnitName(const QString& name) {
+    if (SensorType(name) == kNone)
+        return kNone;
+    QString text = name.mid(3);
+    text.replace(u'-', u' ');
+    return text;
+}
+
 QStringList FullRecord(const Values& v) {
     const bool m = v.isMetric;
     QStringList out;

@@ -70,5 +70,8 @@ QString MethodName(MeasurementMethod::MethodType type);
 // without a unit or with a name too short to hold both.
 QString SensorType(const QString& advertisedName);
 QString SensorSerial(const QString& advertisedName);
+// A unit on a save panel: its advertised name from the fourth character on, dashes as
+// blanks; "-----" for none, or for a name too short to hold a type and a serial number.
+QString PanelUnitName(const QString& advertisedName);
 
 }  // namespace MeasurementRecord

@@ -195,9 +195,13 @@ QVector3D Cameras::CalculateUpVector(double time, double duration, const QVector
 }
 
 void Cameras::SetOffAxis() {
+    SetOffAxis(kOffAxisEye);
+}
+
+void Cameras::SetOffAxis(const QVector3D& eye) {
     if (!_offAxisProjection || !_mainCameraBlender)
         return;
-    const QMatrix4x4 m = _offAxisProjection->GetCameraProjectionMatrix(kOffAxisEye);
+    const QMatrix4x4 m = _offAxisProjection->GetCameraProjectionMatrix(eye);
     // Without a frustum the camera keeps the projection it has rather than show nothing.
     if (!OffAxisProjection::IsZero(m))
         _mainCameraBlender->BlendToMatrix(m, 0.0);

@@ -130,6 +130,8 @@ public:
                                        const QVector3D& targetUp);
 
     void SetOffAxis();
+    // The main camera's off-axis frustum for an eye at that world position, at once.
+    void SetOffAxis(const QVector3D& eye);
     void ResetOffAxisProjection();
 
     // --- Pictures ---

@@ -38,6 +38,7 @@ public:
     void DetachWindow();
 
     Cameras* cameras() const { return cameras_.get(); }
+    const SceneUtilities* utilities() const { return utilities_.get(); }
     // The dimension labels on the 3D view; made with the rig, after it in the frame.
     SceneLabels* labels() const { return labels_.get(); }
     // The fingers on the window, once it stands.

@@ -13,9 +13,9 @@
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/components/Button.h"
+#include "view/components/Selector.h"
 #include "view/scenes/SampleScene.h"
 #include "zev/ActivitySpinner.h"
-#include "zev/Selector.h"
 #include "zev/SweepSampling.h"
 #include "zev/machine/Stick.h"
 

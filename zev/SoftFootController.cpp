@@ -28,16 +28,6 @@ QString advertisedName(const DeviceType& role) {
     return sensor ? sensor->GetName() : QString();
 }
 
-// A unit on the save panel: its advertised name from the fourth character on, dashes as
-// blanks; "-----" for none, or for a name too short to hold a type and a serial number.
-QString unitText(const QString& name) {
-    if (MeasurementRecord::SensorType(name) == kNone)
-        return kNone;
-    QString text = name.mid(3);
-    text.replace(u'-', u' ');
-    return text;
-}
-
 float filteredRotation() {
     return Calculators::ScreenFilter::ScreenFilterR(Calculators::ScreenFilter::mrFilterQueue());
 }
@@ -302,8 +292,8 @@ void SoftFootController::save(const std::optional<QString>& fileName) {
                  v.date.toString(Formats::DateFormat()),
                  v.date.toString(Formats::ClockFormat()),
                  v.appName + u' ' + v.version,
-                 unitText(v.sensorS),
-                 unitText(v.sensorM)};
+                 MeasurementRecord::PanelUnitName(v.sensorS),
+                 MeasurementRecord::PanelUnitName(v.sensorM)};
     Q_EMIT changed();
     saveRoutine_ = platform::FrameLoop::instance().start(SaveRoutine(this), this);
 }

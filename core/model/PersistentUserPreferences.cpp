@@ -1,5 +1,6 @@
 #include "core/model/PersistentUserPreferences.h"
 
+#include "core/config/ProductVariant.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -83,6 +84,13 @@ void PersistentUserPreferences::SetSelectedSensors(const QStringList& names) {
 }
 
 MethodPtr PersistentUserPreferences::SelectedMeasurementMethod() {
+    // The vertical product offers tri-point, express and its own clock method, and
+    // measures by the clock until a method is chosen.
+    if (!ProductVariant::IsZEV()) {
+        const int stored = getInt(KEY_MEASUREMENT_METHOD, -1);
+        if (stored < 0 || stored == static_cast<int>(MeasurementMethod::MethodType::CLOCK_NO_INCL))
+            return MethodDescriptions::Load(MethodDescriptions::CLOCK_BASIC_VERTICAL);
+    }
     QString name = MethodDescriptions::NameOf(
         getInt(KEY_MEASUREMENT_METHOD, static_cast<int>(MeasurementMethod::MethodType::TRIPOINT)));
     if (name.isEmpty())

@@ -114,8 +114,9 @@ TEST_P(StartOrder, SceneComesUpInTheFixedOrder) {
                     "collector", "sample queues", "live filter", "busy-angle watcher",
                     // Model creation: the loaded preferences, written back.
                     "pref key_length_unit=1", "pref key_tolerance=1", "pref key_serialno=\"\"",
-                    "pref key_measurement_method=1", "pref key_customcouplingdiameter_active=0",
-                    "pref key_spacershaft_active=0",
+                    // The vertical product starts on its clock method (type 3).
+                    "pref key_measurement_method=" + QString(workflow == "diz" ? "3" : "1"),
+                    "pref key_customcouplingdiameter_active=0", "pref key_spacershaft_active=0",
                     // Controller creation: the merged table, then the dimension model.
                     "global table", workflow + " table", workflow + " no dimensions",
                     // Context start.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dispatch/AppScene.h"
+#include "core/dispatch/ContextConfiguration.h"
 #include "core/model/PersistentUserPreferences.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -55,6 +56,19 @@ TEST_F(UserPreferences, ReadsGiveTheirDefaultsAndOddStoredValuesAreSafe) {
     EXPECT_TRUE(log.contains("Stored length unit 7 unknown, using metric"));
     store->SetInt("key_length_unit", 0);
     EXPECT_EQ(Prefs::LengthUnit(), UnitSystem::IMPERIAL);
+}
+
+TEST_F(UserPreferences, TheVerticalProductMeasuresByItsClockUntilAMethodIsChosen) {
+    ContextConfiguration::SetCurrentScene(QStringLiteral("vy_diz"));
+    EXPECT_EQ(Prefs::SelectedMeasurementMethod(), methods.get("ClockBasicVertical"));
+    // Its clock method is stored by its type, and comes back as itself.
+    store->SetInt("key_measurement_method", 3);
+    EXPECT_EQ(Prefs::SelectedMeasurementMethod(), methods.get("ClockBasicVertical"));
+    store->SetInt("key_measurement_method", 1);
+    EXPECT_EQ(Prefs::SelectedMeasurementMethod(), methods.get("TriPoint"));
+    ContextConfiguration::SetCurrentScene(QStringLiteral("vy_zev"));
+    store->DeleteKey("key_measurement_method");
+    EXPECT_EQ(Prefs::SelectedMeasurementMethod(), methods.get("TriPoint"));
 }
 
 TEST_F(UserPreferences, ObserverWritesTheModelsSettingsBack) {

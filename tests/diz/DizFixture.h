@@ -29,7 +29,7 @@ struct RecordingRig : ICameraRig {
 struct DizRig {
     // guides: the sampling screen's guide objects, which must outlive this.
     explicit DizRig(DIZ::SampleViewController::Guides guides = {})
-        : screens(DizScreens::Parts{&scene.model, &dims, {}, nullptr, std::move(guides)}) {
+        : screens(parts(std::move(guides))) {
         Navigators::RegisterAll();
         scene.context.SetViews(&views);
         scene.context.SetCameras(&rig);
@@ -38,6 +38,13 @@ struct DizRig {
         screens.Register(gui.Screens(), &numpad);
         scene.context.SetGUIController(&gui);
         scene.context.SetGUIScenes(&gui);
+    }
+    DizScreens::Parts parts(DIZ::SampleViewController::Guides guides) {
+        DizScreens::Parts p;
+        p.model = &scene.model;
+        p.dimensions = &dims;
+        p.guides = std::move(guides);
+        return p;
     }
     // The start order of the composition.
     void Start() {

@@ -88,6 +88,7 @@ struct Journal {
 };
 
 struct Recorder : DIZ::ShimsController {
+    Recorder() : DIZ::ShimsController(nullptr, nullptr, {}) {}
     Journal* journal = nullptr;
     void UpdateUI() override {
         journal->lines << QStringLiteral("shims %1").arg(int(GetScene()->GetSceneState()));
@@ -95,6 +96,7 @@ struct Recorder : DIZ::ShimsController {
 };
 
 struct AlignmentRecorder : DIZ::AlignmentController {
+    AlignmentRecorder() : DIZ::AlignmentController(nullptr, nullptr) {}
     Journal* journal = nullptr;
     void UpdateUI() override {
         journal->lines << QStringLiteral("alignment %1").arg(int(GetScene()->GetSceneState()));

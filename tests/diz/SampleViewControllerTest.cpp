@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/Measurement.h"
+#include "core/config/MethodDescriptions.h"
 #include "core/live/ScreenFilter.h"
 #include "core/model/SensorData.h"
 #include "platform/FrameLoop.h"
@@ -214,6 +215,38 @@ TEST_F(Sampling, LosingTheLaserDiscardsThePointOncePerSampling) {
     ASSERT_EQ(model().CurrentMeasurementPointIndex(), 0);
     model().SetLaserHit(false);
     EXPECT_EQ(model().CurrentMeasurementPointIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sampling, TheMethodButtonOpensATwoToggleChooserThatClosesOnAChoice) {
+    use(MethodDescriptions::Load(QString::fromLatin1(MethodDescriptions::CLOCK_BASIC_VERTICAL)));
+    Selector& chooser = *sample->methodSelector();
+    ASSERT_TRUE(sample->measurementMethodButton());
+    EXPECT_FALSE(chooser.visible());
+    sample->MeasurementMethodButtonOnClick();
+    EXPECT_TRUE(chooser.visible());
+    EXPECT_TRUE(chooser.ShowingLargeButton());
+    EXPECT_EQ(chooser.toggles(), (QList<bool>{false, true}));
+
+    chooser.SetToggle(0, true);
+    ASSERT_NE(model().MeasurementMethod(), nullptr);
+    EXPECT_EQ(model().MeasurementMethod()->Type, T::TRIPOINT);
+    EXPECT_FALSE(chooser.visible());
+    // The vertical clock toggle chooses the vertical product's own clock method.
+    sample->MeasurementMethodButtonOnClick();
+    chooser.SetToggle(1, true);
+    EXPECT_EQ(
+        model().MeasurementMethod(),
+        MethodDescriptions::Load(QString::fromLatin1(MethodDescriptions::CLOCK_BASIC_VERTICAL)));
+
+    // Once the first point is taken the button and the chooser go.
+    sample->MeasurementMethodButtonOnClick();
+    model().SetCurrentMeasurementPointIndex(0);
+    EXPECT_FALSE(sample->measurementMethodButton());
+    EXPECT_FALSE(chooser.visible());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
 
     void SetTarget(platform::Node* target) { target_ = target; }
     platform::Node* target() const { return target_; }
+    platform::Node* object() const { return object_; }
 
     // Called every frame; also by users right after they change the target.
     void RotateToTarget();

@@ -35,3 +35,10 @@ SceneUtilities::SceneUtilities(platform::Node* root, platform::Node* mainCamera)
 }
 
 SceneUtilities::~SceneUtilities() = default;
+
+Billboard* SceneUtilities::BillboardOf(const platform::Node* object) const {
+    for (const auto& billboard : billboards_)
+        if (object && billboard->object() == object)
+            return billboard.get();
+    return nullptr;
+}

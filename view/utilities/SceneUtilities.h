@@ -27,6 +27,8 @@ public:
 
     const std::vector<std::unique_ptr<Billboard>>& billboards() const { return billboards_; }
     const std::vector<std::unique_ptr<LightController1>>& lights() const { return lights_; }
+    // The billboard that turns object, or null.
+    Billboard* BillboardOf(const platform::Node* object) const;
 
 private:
     std::vector<std::unique_ptr<Billboard>> billboards_;

@@ -1,6 +1,5 @@
 import QtQuick
 import ShaftAlign.View
-import ShaftAlign.Zev
 
 // A tolerance box of the result and live screens: its band background and sign icon
 // (the children "Within", "OneTol", "TwoTol" and "WithinNegative" ... "OutsidePositive",

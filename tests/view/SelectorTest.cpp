@@ -7,7 +7,7 @@
 #include "core/model/AppModel.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "zev/Selector.h"
+#include "view/components/Selector.h"
 
 namespace {
 

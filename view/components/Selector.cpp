@@ -1,4 +1,4 @@
-#include "zev/Selector.h"
+#include "view/components/Selector.h"
 
 #include "core/config/ProductVariant.h"
 #include "core/model/AppModel.h"

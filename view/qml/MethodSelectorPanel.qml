@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import ShaftAlign.View
-import ShaftAlign.Zev
 
 // The method chooser: closed it shows the current method; open, a toggle per method
 // family and the express toggle.
@@ -38,7 +37,11 @@ Item {
                 delegate: ToggleRow {
                     required property int index
                     required property string modelData
-                    objectName: ["TriPointToggle", "MultiPointToggle", "SweepToggle", "ClockToggle"][index]
+                    // The vertical product has two toggles: tri-point and its clock method.
+                    readonly property bool vertical: root.selector.toggles.length === 2
+                    objectName: (vertical ? ["TriPointToggle", "ClockToggle"]
+                                          : ["TriPointToggle", "MultiPointToggle", "SweepToggle", "ClockToggle"])[index] ?? ""
+                    visible: index < root.selector.toggles.length
                     width: parent.width
                     exclusive: true
                     text: MethodNames.label(root.selector.methodImageComps[index] ?? "") || modelData

@@ -1,0 +1,42 @@
+#include "diz/widgets/BoltIcon.h"
+
+#include "view/utilities/Billboard.h"
+#include "view/utilities/SceneUtilities.h"
+
+namespace ViewControllers::DIZ::Widgets {
+
+void BoltIcon::SetNewIcon(platform::Node* icon) {
+    _activeBoltIcon = icon;
+    platform::Node* hex = icon ? icon->find(u"HexIcon") : nullptr;
+    _activeBoltBillboard = utilities_ ? utilities_->BillboardOf(hex) : nullptr;
+}
+
+void BoltIcon::SetActive(bool active) {
+    if (_activeBoltIcon)
+        _activeBoltIcon->setActive(active);
+}
+
+void BoltIcon::SetNewTarget(platform::Node* target) {
+    if (!_activeBoltBillboard)
+        return;
+    if (!targetKept_) {
+        _target = _activeBoltBillboard->target();
+        targetKept_ = true;
+    }
+    _activeBoltBillboard->SetTarget(target);
+    RotateToTarget();
+}
+
+void BoltIcon::SetDefaultTarget() {
+    if (!_activeBoltBillboard)
+        return;
+    _activeBoltBillboard->SetTarget(_target);
+    RotateToTarget();
+}
+
+void BoltIcon::RotateToTarget() {
+    if (_activeBoltBillboard)
+        _activeBoltBillboard->RotateToTarget();
+}
+
+}  // namespace ViewControllers::DIZ::Widgets
