@@ -5,12 +5,16 @@ warnings as failures.
 The command lines are the build's own qmllint targets (one per
 qt_add_qml_module, gathered in all_qmllint), so each module is linted against
 the built modules and its own resources, and a new module is covered without
-listing it here. Unused imports count as warnings too.
+listing it here. Unused imports count as warnings too. A QML file never emits a
+C++ button's onClick signal itself: an AppButton bound to the button already calls
+its Click(), which also refuses a press while the button cannot be pressed, so a
+second call from the file would run the action twice.
 
   scripts/check-qml.py [build-dir]       (default build/test)
 """
 
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -19,6 +23,20 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 
 
 EXTRA = ["--unused-imports", "warning"]
+EMITTED_CLICK = re.compile(r"\.onClick\(\)")
+
+
+def emitted_clicks(cwd, args):
+    for name in args:
+        if not name.endswith(".qml"):
+            continue
+        path = os.path.join(cwd, name)
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8") as qml:
+            for number, line in enumerate(qml, 1):
+                if EMITTED_CLICK.search(line):
+                    yield f"{os.path.relpath(path, ROOT)}:{number}: emits onClick() itself: {line.strip()}"
 
 
 def lint_commands(build):
@@ -45,6 +63,9 @@ def main():
     for cwd, args in commands:
         if not any(a.endswith(".qml") for a in args):
             continue
+        for problem in emitted_clicks(cwd, args):
+            failed = True
+            print(f"qml: {problem}", file=sys.stderr)
         run = subprocess.run(args[:1] + EXTRA + args[1:], cwd=cwd, capture_output=True, text=True)
         if run.returncode != 0:
             failed = True

@@ -227,14 +227,12 @@ Item {
             visible: ResultScreen.shareButtons
             guidedState: ResultScreen.saveButton
             text: qsTr("Save")
-            onClicked: ResultScreen.saveButton.onClick()
         }
         AppButton {
             objectName: "PdfButton"
             visible: ResultScreen.shareButtons
             guidedState: ResultScreen.pdfButton
             text: qsTr("PDF")
-            onClicked: ResultScreen.pdfButton.onClick()
         }
         AppButton {
             objectName: "WoDoneButton"
@@ -242,7 +240,6 @@ Item {
             guidedState: ResultScreen.woDoneButton
             enabled: ResultScreen.woDoneButton.isInteractable
             text: qsTr("Work order done")
-            onClicked: ResultScreen.woDoneButton.onClick()
         }
         AppButton {
             objectName: "whiteShimsButton"
