@@ -68,8 +68,10 @@ public:
     static QString FontFamily();
 
     // A picture is embedded at no more than this many pixels per inch of the box it is
-    // drawn in.
-    static constexpr double kMaxDpi = 200;
+    // drawn in: enough for an office printer and a zoomed screen. QPdfWriter compresses
+    // pictures at a fixed high JPEG quality, so the pixels are what there is to save; at
+    // 200 a report of twenty photos passed 5 MB.
+    static constexpr double kMaxDpi = 150;
 
 private:
     // The picture of the file at the size it is embedded with; drawn is its size in the

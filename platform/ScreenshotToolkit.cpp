@@ -77,18 +77,37 @@ void ScreenshotToolkit::PickImage() {
         this, [this] { Q_EMIT ImagePicked(QImage(), QString()); }, Qt::QueuedConnection);
 }
 
+void ScreenshotToolkit::OpenPickDialog() {
+    if (pickDialogOpen_)
+        return;
+    pickDialogOpen_ = true;
+    Q_EMIT PickDialogChanged();
+}
+
+void ScreenshotToolkit::FinishPick(const QUrl& file) {
+    if (!pickDialogOpen_)
+        return;
+    pickDialogOpen_ = false;
+    Q_EMIT PickDialogChanged();
+    Picked(file.isLocalFile() ? file.toLocalFile() : QString());
+}
+
+void ScreenshotToolkit::Picked(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        Q_EMIT ImagePicked(QImage(), QString());
+    else
+        Q_EMIT ImagePicked(LoadImage(path), QFileInfo(path).absoluteFilePath());
+}
+
 void DesktopScreenshotToolkit::PickImage() {
     const QString path = qEnvironmentVariable("SHAFTALIGN_PICK_IMAGE");
+    if (path.isEmpty()) {
+        OpenPickDialog();
+        return;
+    }
     // The pick answers later, as a gallery does.
     QMetaObject::invokeMethod(
-        this,
-        [this, path] {
-            if (path.isEmpty() || !QFileInfo(path).isFile())
-                Q_EMIT ImagePicked(QImage(), QString());
-            else
-                Q_EMIT ImagePicked(LoadImage(path), QFileInfo(path).absoluteFilePath());
-        },
-        Qt::QueuedConnection);
+        this, [this, path] { Picked(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 #include "platform/FrameLoop.h"
@@ -36,6 +37,13 @@ public:
     // with a null picture and no path when nothing was picked (a toolkit without a
     // gallery).
     virtual void PickImage();
+    // True while a pick waits on the app's own file dialog, where a desktop has no
+    // gallery: the screen that asked shows one and ends the pick with FinishPick.
+    bool PickDialogOpen() const { return pickDialogOpen_; }
+    // Ends a pick that waits on the file dialog: ImagePicked with the picture of the local
+    // file chosen, or nothing picked for an empty address (cancelled), another scheme or a
+    // file that is not there. Ignored when no pick waits.
+    void FinishPick(const QUrl& file);
 
     // The 22-character tail of a screenshot's file name for a local time.
     static QString TimeTail(const QDateTime& localTime, const QString& type);
@@ -45,6 +53,15 @@ Q_SIGNALS:
     void ScreenshotSaved(const QString& fullPath);
     void ScreenshotNotSaved(const QString& fullPath);
     void ImagePicked(const QImage& texture, const QString& path);
+    void PickDialogChanged();
+
+protected:
+    void OpenPickDialog();
+    // ImagePicked for the file at path, or nothing picked when there is none.
+    void Picked(const QString& path);
+
+private:
+    bool pickDialogOpen_ = false;
 };
 
 // The desktop toolkit: the picture comes from the app's window, and is written to a
@@ -67,7 +84,7 @@ public:
     bool SavePng(const QImage& image, const QString& path) override;
     QImage LoadImage(const QString& path) override;
     // The picture the environment variable SHAFTALIGN_PICK_IMAGE names (for walks), else
-    // nothing picked.
+    // the pick waits on the file dialog.
     void PickImage() override;
 
     static constexpr double kSavedDelay = 0.5;

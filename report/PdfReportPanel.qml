@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import ShaftAlign.View
 import ShaftAlign.Report
@@ -393,6 +394,24 @@ Item {
                     onClicked: root.logo.OnConfirmLogoImage()
                 }
             }
+        }
+    }
+
+    // The gallery of a desktop: a file dialog of pictures, opened while the pick waits on
+    // it; cancelled, nothing is picked.
+    FileDialog {
+        id: galleryDialog
+        objectName: "GalleryDialog"
+        title: qsTr("Report logo")
+        nameFilters: root.logo.galleryNameFilters
+        onAccepted: root.logo.OnGalleryDialogClosed(selectedFile)
+        onRejected: root.logo.OnGalleryDialogClosed("")
+    }
+    Connections {
+        target: root.logo
+        function onChanged() {
+            if (root.logo.galleryDialog && !galleryDialog.visible)
+                galleryDialog.open()
         }
     }
 

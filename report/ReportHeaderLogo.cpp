@@ -27,6 +27,23 @@ ReportHeaderLogo::ReportHeaderLogo(const Build::Configuration& buildConfiguratio
                     : QStringLiteral("TAMRIKSymbol.png")),
       _headerLogoAssetPath(QStringLiteral("PdfReportAssets/") + _logoName) {
     setObjectName(QStringLiteral("PdfReportController"));
+    if (toolkit_)
+        connect(toolkit_, &platform::ScreenshotToolkit::PickDialogChanged, this,
+                &ReportHeaderLogo::changed);
+}
+
+bool ReportHeaderLogo::galleryDialog() const {
+    return toolkit_ && toolkit_->PickDialogOpen();
+}
+
+QStringList ReportHeaderLogo::galleryNameFilters() const {
+    // Both cases: the dialog's filter tells capitals from small letters.
+    return {tr("Pictures (*.png *.jpg *.jpeg *.bmp *.PNG *.JPG *.JPEG *.BMP)")};
+}
+
+void ReportHeaderLogo::OnGalleryDialogClosed(const QUrl& file) {
+    if (toolkit_)
+        toolkit_->FinishPick(file);
 }
 
 QUrl ReportHeaderLogo::Shown(const QString& path) {

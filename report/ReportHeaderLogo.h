@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace Build {
@@ -25,6 +26,9 @@ class ReportHeaderLogo : public QObject {
     Q_PROPERTY(QUrl logoImage READ logoImage NOTIFY changed)
     Q_PROPERTY(QUrl previewLogoImage READ previewLogoImage NOTIFY changed)
     Q_PROPERTY(bool logoSelectionMenu READ logoSelectionMenu NOTIFY changed)
+    // While the gallery's pick waits on a file dialog of pictures (a desktop's gallery).
+    Q_PROPERTY(bool galleryDialog READ galleryDialog NOTIFY changed)
+    Q_PROPERTY(QStringList galleryNameFilters READ galleryNameFilters CONSTANT)
 
 public:
     // toolkit (the PNG save and the gallery pick) must outlive this; it may be null.
@@ -44,6 +48,8 @@ public:
     // Closes the menu without a change.
     Q_INVOKABLE void CloseLogoSelectionMenu();
     void OnHeaderImagePicked(const QImage& texture, const QString& path);
+    // The gallery's file dialog closed: the file chosen, or an empty address when cancelled.
+    Q_INVOKABLE void OnGalleryDialogClosed(const QUrl& file);
 
     // The logo handed to each new report.
     QString LogoPath() const { return _logoPath; }
@@ -52,6 +58,8 @@ public:
     QUrl logoImage() const { return logoImage_; }
     QUrl previewLogoImage() const { return previewImage_; }
     bool logoSelectionMenu() const { return menu_; }
+    bool galleryDialog() const;
+    QStringList galleryNameFilters() const;
 
     static constexpr int kHeaderLogoBit = 1;
 

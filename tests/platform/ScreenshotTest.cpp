@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "platform/Assets.h"
 #include "platform/FrameLoop.h"
@@ -187,3 +189,72 @@ TEST_F(ScreenshotTest, APartOfTheWindowIsClampedToIt) {
         QObject::disconnect(&toolkit, nullptr, &toolkit, nullptr);
     }
 }
+
+namespace {
+
+// What each pick answered: "<width>x<height> <path>", or "nothing" for no path.
+class GalleryPickTest : public ScreenshotTest {
+protected:
+    void SetUp() override {
+        ScreenshotTest::SetUp();
+        QObject::connect(&toolkit, &platform::ScreenshotToolkit::ImagePicked,
+                         [this](const QImage& image, const QString& path) {
+                             answers << (path.isEmpty() ? QStringLiteral("nothing")
+                                                        : QStringLiteral("%1x%2 %3")
+                                                              .arg(image.width())
+                                                              .arg(image.height())
+                                                              .arg(path));
+                         });
+    }
+    QString picture(const QString& name) {
+        const QString file = data.filePath(name);
+        QImage image(6, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(file, "PNG"));
+        return file;
+    }
+    QStringList answers;
+};
+
+TEST_F(GalleryPickTest, WithoutAPickedPictureNamedThePickWaitsOnTheFileDialog) {
+    qunsetenv("SHAFTALIGN_PICK_IMAGE");
+    const QString spaced = picture(QStringLiteral("my logo.png"));
+    struct Case {
+        const char* what;
+        QUrl chosen;
+        QString answer;
+    };
+    const Case cases[] = {
+        {"cancelled", QUrl(), "nothing"},
+        {"a picture, its name spelt out in the address", QUrl::fromLocalFile(spaced),
+         "6x3 " + spaced},
+        {"a file since deleted", QUrl::fromLocalFile(data.filePath("gone.png")), "nothing"},
+        {"not a local file", QUrl("https://example.org/logo.png"), "nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        toolkit.PickImage();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(toolkit.PickDialogOpen());
+        EXPECT_EQ(answers, QStringList()) << "nothing until the dialog closes";
+        toolkit.FinishPick(c.chosen);
+        EXPECT_FALSE(toolkit.PickDialogOpen());
+        EXPECT_EQ(answers, QStringList{c.answer});
+        // A second close (the dialog's own) answers nothing more.
+        toolkit.FinishPick(QUrl::fromLocalFile(spaced));
+        EXPECT_EQ(answers, QStringList{c.answer});
+    }
+}
+
+TEST_F(GalleryPickTest, APictureNamedForWalksIsPickedWithoutTheDialog) {
+    const QString file = picture(QStringLiteral("walk.png"));
+    qputenv("SHAFTALIGN_PICK_IMAGE", file.toUtf8());
+    toolkit.PickImage();
+    qunsetenv("SHAFTALIGN_PICK_IMAGE");
+    EXPECT_FALSE(toolkit.PickDialogOpen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, QStringList{"6x3 " + file});
+}
+
+}  // namespace

@@ -194,7 +194,7 @@ TEST_F(DesktopPdfPicturesTest, ALargePictureIsEmbeddedOnceAtTheBoxsResolution) {
     platform::DesktopPdfWriter writer;
     writer.StartNewDocument(out, 595, 842);
     writer.StartNewPage(1);
-    // 288 x 216 points: 4 x 3 inches, 800 x 600 pixels at 200 per inch.
+    // 288 x 216 points: 4 x 3 inches, 600 x 450 pixels at 150 per inch.
     writer.AddPicture(photo, 50, 100, 288, 216);
     writer.AddPicture(photo, 50, 400, 288, 216);
     writer.AddPicture(small, 400, 100, 180, 120);  // never enlarged
@@ -207,11 +207,11 @@ TEST_F(DesktopPdfPicturesTest, ALargePictureIsEmbeddedOnceAtTheBoxsResolution) {
     const QStringList uses = embedded(out);
     ASSERT_EQ(uses.size(), 5) << uses.join('\n').toStdString();
     const QString photoObject = uses[0].section(' ', 3);
-    EXPECT_EQ(uses[0], "1 800 600 " + photoObject);
-    EXPECT_EQ(uses[1], "1 800 600 " + photoObject) << "a picture used again is embedded once";
+    EXPECT_EQ(uses[0], "1 600 450 " + photoObject);
+    EXPECT_EQ(uses[1], "1 600 450 " + photoObject) << "a picture used again is embedded once";
     EXPECT_EQ(uses[2].section(' ', 0, 2), "1 90 60");
-    EXPECT_EQ(uses[3], "2 800 600 " + photoObject);
-    EXPECT_EQ(uses[4].section(' ', 0, 2), "2 400 300");
+    EXPECT_EQ(uses[3], "2 600 450 " + photoObject);
+    EXPECT_EQ(uses[4].section(' ', 0, 2), "2 300 225");
     EXPECT_LT(QFileInfo(out).size(), 200 * 1024);
 }
 

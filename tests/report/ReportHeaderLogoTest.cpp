@@ -108,4 +108,23 @@ TEST_F(ReportHeaderLogoTest, ConfirmWithoutAPickStoresTheCurrentLogoAndOnlyConfi
     EXPECT_EQ(prefs().GetString("PDFLOGO"), mine);
 }
 
+TEST_F(ReportHeaderLogoTest, TheDesktopGallerysFileDialogShowsItsPickAndItsCancelNone) {
+    qunsetenv("SHAFTALIGN_PICK_IMAGE");
+    ReportHeaderLogo logo(config, &toolkit);
+    logo.SetupLogos();
+    logo.SetupLogoSelectionMenu();
+    const QString mine = picture("Pictures/mine.png");
+    logo.OnSelectLogoImageClicked();
+    EXPECT_TRUE(logo.galleryDialog());
+    logo.OnGalleryDialogClosed(QUrl());
+    EXPECT_FALSE(logo.galleryDialog());
+    EXPECT_EQ(logo.previewLogoImage(), shown(editionLogo()));
+
+    logo.OnSelectLogoImageClicked();
+    logo.OnGalleryDialogClosed(QUrl::fromLocalFile(mine));
+    EXPECT_FALSE(logo.galleryDialog());
+    EXPECT_EQ(logo.previewLogoImage(), shown(mine));
+    EXPECT_EQ(logo.LogoPath(), editionLogo()) << "only confirm takes it";
+}
+
 }  // namespace
