@@ -236,21 +236,38 @@ platform::Routine SendAndWatch(QPointer<WebSession> session, std::shared_ptr<Sen
     done.Complete(WebSession::Send::Sent);
 }
 
-}  // namespace
-
-platform::Routine WebSession::CreateNewMeasurementResult(QPointer<WebSession> session, QString path,
-                                                         int woId, Task<Send> done) {
+// The message of an upload for a logged-in session, or null once done has been told why
+// there is none; which names the upload in the log.
+std::shared_ptr<Sending> NewSending(const QPointer<WebSession>& session,
+                                    Task<WebSession::Send>& done, int which) {
     if (!session || !session->IsUserLogged()) {
-        done.Complete(Send::NotLoggedIn);
-        co_return;
+        done.Complete(WebSession::Send::NotLoggedIn);
+        return nullptr;
     }
     auto sending = std::make_shared<Sending>();
     sending->result = session->client().WorkorderResult();
     if (!sending->result) {
-        Warn(QStringLiteral("workOrderResult == null (1)"));
-        done.Complete(Send::Failed);
-        co_return;
+        Warn(QStringLiteral("workOrderResult == null (%1)").arg(which));
+        done.Complete(WebSession::Send::Failed);
+        return nullptr;
     }
+    return sending;
+}
+
+// The folder's alignment report goes with its result when it has one.
+void AttachReport(WorkOrderResult& result, const QString& path) {
+    CloudHelpers::AlignmentReport report = CloudHelpers::getReport(path);
+    if (report.Report)
+        result.SetReport(std::move(report));
+}
+
+}  // namespace
+
+platform::Routine WebSession::CreateNewMeasurementResult(QPointer<WebSession> session, QString path,
+                                                         int woId, Task<Send> done) {
+    const std::shared_ptr<Sending> sending = NewSending(session, done, 1);
+    if (!sending)
+        co_return;
     WorkOrderResult& result = *sending->result;
     result.Measurements() = CloudHelpers::getMeasurements(path);
     if (result.Measurements().size() < 1) {
@@ -263,9 +280,7 @@ platform::Routine WebSession::CreateNewMeasurementResult(QPointer<WebSession> se
         done.Complete(Send::Failed);
         co_return;
     }
-    CloudHelpers::AlignmentReport report = CloudHelpers::getReport(path);
-    if (report.Report)
-        result.SetReport(std::move(report));
+    AttachReport(result, path);
     result.SetWorkOrderId(woId);
     result.SetName(QStringLiteral(""));
     LogContents(result);
@@ -277,17 +292,9 @@ platform::Routine WebSession::CreateNewMeasurementResult(QPointer<WebSession> se
 
 platform::Routine WebSession::UploadNewMachine(QPointer<WebSession> session, QString path,
                                                QString machineName, Task<Send> done) {
-    if (!session || !session->IsUserLogged()) {
-        done.Complete(Send::NotLoggedIn);
+    const std::shared_ptr<Sending> sending = NewSending(session, done, 2);
+    if (!sending)
         co_return;
-    }
-    auto sending = std::make_shared<Sending>();
-    sending->result = session->client().WorkorderResult();
-    if (!sending->result) {
-        Warn(QStringLiteral("workOrderResult == null (2)"));
-        done.Complete(Send::Failed);
-        co_return;
-    }
     WorkOrderResult& result = *sending->result;
     result.Measurements() = CloudHelpers::getMeasurements(path);
     bool read = AllRead(result.Measurements(), true);
@@ -303,9 +310,7 @@ platform::Routine WebSession::UploadNewMachine(QPointer<WebSession> session, QSt
         done.Complete(Send::Failed);
         co_return;
     }
-    CloudHelpers::AlignmentReport report = CloudHelpers::getReport(path);
-    if (report.Report)
-        result.SetReport(std::move(report));
+    AttachReport(result, path);
     result.SetName(machineName);
     LogContents(result);
     Out(QStringLiteral("New Machine Result built..."));
