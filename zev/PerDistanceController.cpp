@@ -66,6 +66,9 @@ void PerDistanceController::InputFinishedCallback(const QString& text) {
     if (!ok || !(mm > 0)) {
         platform::Log::info(lcZev(), QStringLiteral("Coupling diameter refused: %1").arg(text));
         Q_EMIT Refused(tr("The coupling diameter must be a number above 0."));
+        // Open until a number is confirmed or the entry is aborted.
+        if (keyboard_)
+            keyboard_->KeepOpen();
         return;
     }
     AngleErrorFormat::SetAnglePerMetricDistance(mm);

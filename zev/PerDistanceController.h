@@ -48,7 +48,8 @@ public:
 
     Q_INVOKABLE void PerDistanceButtonOnClick();
     // The keypad's answer: whole mm, or inches (an inch mark and what follows it cut).
-    // Anything but a positive number is refused and the distance kept.
+    // Anything but a positive number is refused: the distance is kept and the keypad stays
+    // open.
     void InputFinishedCallback(const QString& text);
 
     void ShowDistLine();

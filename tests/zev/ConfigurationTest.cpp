@@ -343,6 +343,38 @@ TEST_F(Configuration, KeypadStartsOnTheShownDistance) {
     EXPECT_EQ(configuration->couplingDiameter(), "60");
 }
 
+TEST_F(Configuration, ARefusedDiameterIsSaidAndTheKeypadStaysOpen) {
+    QObject::connect(&perDistance, &PerDistanceController::Refused, configuration.get(),
+                     &ConfigurationController::Refuse);
+    model().SetCustomCouplingDiameter(true);
+    AngleErrorFormat::SetAnglePerMetricDistance(60);
+    perDistance.PerDistanceButtonOnClick();
+    for (const QStringList& keys : {QStringList{"clear"}, QStringList{"0"}}) {
+        SCOPED_TRACE(keys.join(u' ').toStdString());
+        for (const QString& key : keys)
+            keypad.NumpadButtonOnClick(key);
+        keypad.ConfirmButtonOnClick();
+        EXPECT_TRUE(keypad.numpadPanelActive());
+        EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 60.0f);
+        EXPECT_FALSE(configuration->message().isEmpty());
+    }
+    keypad.NumpadButtonOnClick(QStringLiteral("back"));
+    keypad.NumpadButtonOnClick(QStringLiteral("7"));
+    keypad.NumpadButtonOnClick(QStringLiteral("5"));
+    keypad.ConfirmButtonOnClick();
+    EXPECT_FALSE(keypad.numpadPanelActive());
+    EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 75.0f);
+    EXPECT_TRUE(configuration->message().isEmpty());
+
+    // An abort after a refusal closes the keypad on the distance as it was.
+    perDistance.PerDistanceButtonOnClick();
+    keypad.NumpadButtonOnClick(QStringLiteral("clear"));
+    keypad.ConfirmButtonOnClick();
+    keypad.AbortKeyboard();
+    EXPECT_FALSE(keypad.numpadPanelActive());
+    EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 75.0f);
+}
+
 TEST_F(Configuration, TheDiameterLineShowsOnTheCouplingWhileTheDistanceIsTyped) {
     std::vector<std::unique_ptr<platform::Node>> nodes;
     const auto node = [&nodes] {

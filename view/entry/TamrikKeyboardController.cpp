@@ -88,7 +88,10 @@ void TamrikKeyboardController::Digit(const QString& key) {
 }
 
 void TamrikKeyboardController::ConfirmButtonOnClick() {
+    keepOpen_ = false;
     Finish(display_);
+    if (keepOpen_)
+        return;
     numpadPanel_ = false;
     Q_EMIT stateChanged();
 }

@@ -42,8 +42,12 @@ public:
 
     // A digit, ".", "negate", "back" or "clear".
     Q_INVOKABLE void NumpadButtonOnClick(const QString& button);
-    // Hands over the display text, then closes the keypad.
+    // Hands over the display text, then closes the keypad unless the finish handler
+    // refused the text (KeepOpen).
     Q_INVOKABLE void ConfirmButtonOnClick();
+    // Called by a finish handler that refuses the confirmed text: the keypad stays open
+    // on it, for another entry or an abort.
+    void KeepOpen() { keepOpen_ = true; }
     // Hands back the start value, then closes both panels.
     Q_INVOKABLE void AbortKeyboard();
     // The input field's text changed; a text longer than maxChars is cut.
@@ -83,6 +87,7 @@ private:
     void Finish(QString text);
 
     Callback inputFinishedCallback_;
+    bool keepOpen_ = false;
     Callback inputChangedCallback_;
     bool numpadPanel_ = false;
     QString display_;
