@@ -243,6 +243,9 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     parts.reviewLines = ReviewController::Lines::FromScene(sceneRoot);
     parts.configurationArrows = ConfigurationController::Arrows::FromScene(sceneRoot);
     parts.distLines = PerDistanceController::Lines::FromScene(sceneRoot);
+    parts.cameras = view().cameras();
+    parts.perDistanceCamera = PerDistanceController::CameraPaths::FromScene(sceneRoot);
+    parts.couplingSelect = overlay().couplingSelect();
     parts.machineSelector = machineSelector_.get();
     parts.labels = view().labels();
     parts.jobs = &reviewJobs_;

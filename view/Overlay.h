@@ -62,6 +62,7 @@ public:
     PopupList* popups() { return &popups_; }
     ScreenList* screens() { return &screens_; }
     Popups::ConfirmShimsPopup* confirmShims() { return &confirmShims_; }
+    Popups::CouplingSelectPopup* couplingSelect() { return &couplingSelect_; }
 
 private:
     // Declared first: the popups leave the stack before it goes.

@@ -138,6 +138,11 @@ void ConfigurationController::OnExit() {
     Q_EMIT changed();
 }
 
+void ConfigurationController::ShowPanel(bool flipped, bool shown) {
+    (flipped ? panelFlipped_ : panel_) = shown;
+    Q_EMIT changed();
+}
+
 void ConfigurationController::HideConfigArrows() {
     show(parts_.arrows.ConfigDistArrows, false);
     show(parts_.arrows.ConfigDistArrowsFlipped, false);
@@ -352,6 +357,9 @@ void ConfigurationController::OnRestartButtonPressed() {
 
 void ConfigurationController::OnCouplingClicked() {
     model_->SetCouplingSelectPopup(AppModel::PopupState::ACTIVE);
+    // The popup's diameter switch says whether the diameter is drawn as one of its own.
+    if (Popups::CouplingSelectPopup* popup = parts_.couplingSelect)
+        popup->SetCouplingDiameterToggle(panelNeeded() && customCouplingDiameter());
 }
 
 void ConfigurationController::OnTargetValuesButtonPressed() {

@@ -16,6 +16,7 @@
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "view/popups/ConfirmResetPopup.h"
+#include "view/popups/CouplingSelectPopup.h"
 #include "zev/scenes/ZevScenes.h"
 
 class EngineSwitcherScript;
@@ -96,6 +97,8 @@ public:
         // The name prompt and where a new machine is kept (none: nothing is stored).
         NativeKeyboardController* keyboard = nullptr;
         IMachineSaver* saver = nullptr;
+        // The coupling popup the coupling button opens (none: only the model's state).
+        Popups::CouplingSelectPopup* couplingSelect = nullptr;
     };
 
     // The machine model the reset shows: the standard motor.
@@ -126,6 +129,9 @@ public:
     // The target-value screens hide the dimension arrows while they show.
     void HideConfigArrows();
     void ShowConfigArrows();
+    // The panel of one orientation, hidden while the camera looks at the coupling.
+    bool PanelShown(bool flipped) const { return flipped ? panelFlipped_ : panel_; }
+    void ShowPanel(bool flipped, bool shown);
     void ResetAll() override;
 
     Q_INVOKABLE void OnConfirmButtonPressed();

@@ -97,6 +97,39 @@ Item {
         }
     }
 
+    // The coupling as the set-up has it: two halves, with a spacer shaft between them or
+    // without; its diameter marked across it while a diameter of its own is in use.
+    component CouplingPicture: Item {
+        id: picture
+        property bool spacer
+        property bool diameter
+        property string diameterName
+        implicitWidth: halves.implicitWidth + Theme.spacing
+        implicitHeight: Theme.touch
+        Row {
+            id: halves
+            anchors.centerIn: parent
+            spacing: picture.spacer ? 0 : 6
+            Rectangle { width: 14; height: 36; radius: 2; color: Theme.textMuted }
+            Rectangle {
+                visible: picture.spacer
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 8
+                color: Theme.textMuted
+            }
+            Rectangle { width: 14; height: 36; radius: 2; color: Theme.textMuted }
+        }
+        Rectangle {
+            objectName: picture.diameterName
+            visible: picture.diameter
+            anchors.centerIn: parent
+            width: 3
+            height: 44
+            color: Theme.accent
+        }
+    }
+
     // The panel; the flipped one, for the screen seen from the other side, stands on the
     // other side of the window with its columns mirrored.
     component Panel: Rectangle {
@@ -160,7 +193,7 @@ Item {
                     }
                     Entry {
                         name: "C2MLabel"
-                        visible: !ConfigurationScreen.spacerShaft
+                        visible: SpacerShaftHandler.nonSpacerShaftObjects
                         caption: qsTr("C - M")
                         value: ConfigurationScreen.distances[1]
                         onClicked: ConfigurationScreen.OnC2MDimensionsButtonPressed()
@@ -210,14 +243,34 @@ Item {
                         value: ConfigurationScreen.stationaryDimensions ? ConfigurationScreen.distances[5] : "+"
                         onClicked: ConfigurationScreen.OnFs2FDimensionsButtonPressed()
                     }
-                    Entry {
-                        name: "CouplingDiameterLabel"
-                        // Entered only for a coupling diameter of its own.
-                        tappable: ConfigurationScreen.customCouplingDiameter
-                        opacity: tappable ? 1 : 0.6
-                        caption: qsTr("Coupling \u2300")
-                        value: ConfigurationScreen.couplingDiameter
-                        onClicked: PerDistance.PerDistanceButtonOnClick()
+                    CouplingPicture {
+                        objectName: "NonSpacerShaftObjects"
+                        visible: SpacerShaftHandler.nonSpacerShaftObjects
+                        diameter: SpacerShaftHandler.nonSpacerShaftCouplingDiameter
+                        diameterName: "NonSpacerShaftCouplingDiameter"
+                    }
+                    CouplingPicture {
+                        objectName: "SpacerShaftImage"
+                        visible: SpacerShaftHandler.spacerShaftImage
+                        spacer: true
+                        diameter: SpacerShaftHandler.spacerShaftCouplingDiameter
+                        diameterName: "SpacerShaftCouplingDiameter"
+                    }
+                    Repeater {
+                        // The plain coupling's diameter, and the spacer shaft's.
+                        model: [["CouplingDiameterLabel", SpacerShaftHandler.nonSpacerShaftObjects],
+                            ["CouplingDiameterLabelSS", SpacerShaftHandler.spacerShaftImage]]
+                        Entry {
+                            required property var modelData
+                            name: modelData[0]
+                            visible: modelData[1]
+                            // Entered only for a coupling diameter of its own.
+                            tappable: ConfigurationScreen.customCouplingDiameter
+                            opacity: tappable ? 1 : 0.6
+                            caption: qsTr("Coupling \u2300")
+                            value: ConfigurationScreen.couplingDiameter
+                            onClicked: PerDistance.PerDistanceButtonOnClick()
+                        }
                     }
                 }
 

@@ -14,6 +14,9 @@ Item {
     // screen's box of its name.
     component ErrorBox: ToleranceBox {
         values: objectName ? ResultScreen.box(objectName) : null
+        // A coupling diameter of its own is typed from an angle's per-distance text.
+        perDistTappable: PerDistButton.enabled
+        onPerDistClicked: PerDistButton.OnClick()
     }
 
     component Checkmark: Text {

@@ -108,6 +108,11 @@ bool ResultViewController::isResult(const ScenePtr& scene) const {
     return scene && std::dynamic_pointer_cast<::ResultScene>(scene) != nullptr;
 }
 
+void ResultViewController::ShowPanel(bool shown) {
+    panel_ = shown;
+    Q_EMIT changed();
+}
+
 void ResultViewController::OnSceneChanged(const ScenePtr& scene) {
     const bool result = isResult(scene);
     panel_ = result;

@@ -152,6 +152,8 @@ public:
     bool EverythingOk() const { return _everythingOk; }
 
     bool resultPanel() const { return panel_; }
+    // Hidden while the camera looks at the coupling.
+    void ShowPanel(bool shown);
     bool flipped() const { return flipped_; }
     bool verticalCheckmark() const { return vCheck_; }
     bool horizontalCheckmark() const { return hCheck_; }

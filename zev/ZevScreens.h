@@ -10,16 +10,20 @@
 #include "zev/FeetLockAlignmentController.h"
 #include "zev/FeetLockShimsView.h"
 #include "zev/MotorAnimationHandlerScript.h"
+#include "zev/PerDistButtonScript.h"
 #include "zev/PerDistanceController.h"
 #include "zev/ResultViewController.h"
 #include "zev/ReviewController.h"
 #include "zev/SampleViewController.h"
 #include "zev/ShimsController.h"
 #include "zev/SoftFootController.h"
+#include "zev/SpacerShaftHandler.h"
 #include "zev/TargetValuesCoupling.h"
 #include "zev/TargetValuesFeet.h"
 #include "zev/TolerancePanel.h"
 #include "zev/ValuesInspectionAnimatorScript.h"
+
+class Cameras;
 
 // The horizontal workflow's screen controllers, as the scene composition holds them, and
 // their rows of the screen table.
@@ -59,8 +63,12 @@ struct ZevScreens {
         // The configuration screen's dimension arrows in the 3D view.
         ConfigurationController::Arrows configurationArrows;
         PerDistanceController::Lines distLines;
+        // Where the camera goes while the reference distance is typed (null rig: it stays).
+        Cameras* cameras = nullptr;
+        PerDistanceController::CameraPaths perDistanceCamera;
         MachineSelector* machineSelector = nullptr;
         IMachineSaver* machineSaver = nullptr;
+        Popups::CouplingSelectPopup* couplingSelect = nullptr;
     };
 
     explicit ZevScreens(const Parts& parts)
@@ -83,10 +91,15 @@ struct ZevScreens {
           targetValuesCoupling(parts.model, &configuration, parts.images),
           configuration({parts.model, parts.dimensions, parts.configurationArrows,
                          parts.engineSwitcher, &motorAnimation, parts.machineSelector, &tolerance,
-                         parts.nativeKeyboard, parts.machineSaver}),
+                         parts.nativeKeyboard, parts.machineSaver, parts.couplingSelect}),
           perDistance(parts.model, parts.keyboard, parts.distLines),
+          perDistButton(parts.model, &perDistance),
+          spacerShaft(parts.model),
           tolerance(parts.model, parts.keyboard),
-          valuesInspection(parts.valueSigns, parts.stopSigns) {}
+          valuesInspection(parts.valueSigns, parts.stopSigns),
+          panels_(configuration, result) {
+        perDistance.SetCamera(parts.cameras, parts.perDistanceCamera, &panels_);
+    }
 
     // The first frame: the screens follow the model.
     void Start() {
@@ -100,6 +113,8 @@ struct ZevScreens {
         perDistance.Start();
         QObject::connect(&perDistance, &PerDistanceController::Refused, &configuration,
                          &ConfigurationController::Refuse);
+        perDistButton.Start();
+        spacerShaft.Start();
         result.Start();
         shims.Start();
         alignment.Start();
@@ -122,10 +137,36 @@ struct ZevScreens {
     TargetValues::TargetValuesCoupling targetValuesCoupling;
     ConfigurationController configuration;
     PerDistanceController perDistance;
+    PerDistButtonScript perDistButton;
+    SpacerShaftHandler spacerShaft;
     TolerancePanel tolerance;
     // The live values enlarged, over every view that shows them.
     ValuesInspectionAnimatorScript valuesInspection;
 
+private:
+    // The configuration's and the result's panels, as the reference distance's entry
+    // clears them off the coupling.
+    struct EntryPanels : PerDistanceController::Panels {
+        EntryPanels(ConfigurationController& configuration, ResultViewController& result)
+            : configuration(configuration), result(result) {}
+        bool PanelShown(Panel panel) const override {
+            return panel == Panel::Result
+                       ? result.resultPanel()
+                       : configuration.PanelShown(panel == Panel::ConfigurationFlipped);
+        }
+        void ShowPanel(Panel panel, bool shown) override {
+            if (panel == Panel::Result)
+                result.ShowPanel(shown);
+            else
+                configuration.ShowPanel(panel == Panel::ConfigurationFlipped, shown);
+        }
+        void ShowConfigArrows() override { configuration.ShowConfigArrows(); }
+        ConfigurationController& configuration;
+        ResultViewController& result;
+    };
+    EntryPanels panels_;
+
+public:
     // The horizontal screens' rows, in the order their scenes are built; the numeric entry
     // (null where there is none) makes the distance-entry scene.
     void Register(ViewControllers::ScreenTable& table, ViewControllers::NumpadController* numpad) {

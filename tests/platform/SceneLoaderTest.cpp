@@ -45,7 +45,8 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
           "MeasurementLines/C2MLabelAnchor", "MeasurementLines/M2FLabelAnchor",
           "MeasurementLines/F2FLabelAnchor", "MeasurementLinesFlipped/S2MLabelAnchor",
           "MeasurementLinesFlipped/C2MLabelAnchor", "MeasurementLinesFlipped/M2FLabelAnchor",
-          "MeasurementLinesFlipped/F2FLabelAnchor"}},
+          "MeasurementLinesFlipped/F2FLabelAnchor", "PerDistance/CouplingTarget",
+          "PerDistance/CouplingTargetFlipped"}},
         {"vy_diz",
          {"Pump/Flange",
           "Motor/Flange",
@@ -205,6 +206,39 @@ TEST(SceneLoader, EveryStationaryMachineTypeHasItsFootArrowsAtItsFeet) {
             EXPECT_NEAR(f0, inner, 1e-3);
             EXPECT_NEAR(f1, motorFeet, 1e-3);
         }
+    }
+}
+
+// While the coupling diameter is typed the camera goes from where the configuration
+// screen's camera stands (normal and turned) towards the coupling.
+TEST(SceneLoader, TheDiameterEntrysCameraPathsLeaveFromTheConfigurationsCamera) {
+    std::unique_ptr<Node> root = SceneLoader::load("vy_zev");
+    ASSERT_NE(root, nullptr);
+    const QVariantMap paths = at(*root, "PerDistance")->properties();
+    const QVariantList flip = at(*root, "Flips/FlipConfiguration")
+                                  ->properties()
+                                  .value("transition")
+                                  .toMap()
+                                  .value("path")
+                                  .toList();
+    ASSERT_FALSE(flip.isEmpty());
+    const auto point = [](const QVariant& v) {
+        const QVariantList xyz = v.toList();
+        return xyz.size() == 3 ? QVector3D(xyz[0].toFloat(), xyz[1].toFloat(), xyz[2].toFloat())
+                               : QVector3D(NAN, NAN, NAN);
+    };
+    const QVector3D coupling = at(*root, "PerDistance/CouplingTarget")->position();
+    struct Case {
+        const char* path;
+        QVector3D from;
+    };
+    for (const Case& c : {Case{"CameraSpline", at(*root, "ConfigTargets/Main")->position()},
+                          Case{"CameraSplineFlipped", point(flip.last())}}) {
+        SCOPED_TRACE(c.path);
+        const QVariantList spline = paths.value(c.path).toList();
+        ASSERT_GE(spline.size(), 2);
+        EXPECT_LT((point(spline.first()) - c.from).length(), 1e-3f);
+        EXPECT_LT((point(spline.last()) - coupling).length(), (c.from - coupling).length() / 1.5);
     }
 }
 

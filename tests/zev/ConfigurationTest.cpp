@@ -13,19 +13,25 @@
 #include "core/formats/ValueFormats.h"
 #include "platform/Assets.h"
 #include "platform/FrameLoop.h"
+#include "platform/Log.h"
 #include "storage/CloudHelpers.h"
 #include "storage/TextFiles.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/QtPrinters.h"
+#include "view/Cameras.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "view/entry/InAppTextKeyboard.h"
 #include "view/entry/NativeKeyboardController.h"
 #include "view/entry/TamrikKeyboardController.h"
+#include "view/popups/CouplingSelectPopup.h"
+#include "view/popups/ScreenDimmer.h"
 #include "view/scenes/ReviewScene.h"
 #include "view/scenes/SampleScene.h"
 #include "zev/ConfigurationController.h"
 #include "zev/IMachineSaver.h"
+#include "zev/PerDistButtonScript.h"
 #include "zev/PerDistanceController.h"
+#include "zev/SpacerShaftHandler.h"
 #include "zev/machine/MachineSelector.h"
 #include "zev/scenes/ShimsScene.h"
 
@@ -408,6 +414,209 @@ TEST_F(Configuration, TheDiameterLineShowsOnTheCouplingWhileTheDistanceIsTyped) 
         EXPECT_FALSE(c.line->active());
         EXPECT_TRUE(lines.StationaryMachine->active());
     }
+}
+
+TEST_F(Configuration, TheCouplingPicturesFollowTheSpacerShaftAndTheCustomDiameter) {
+    SpacerShaftHandler handler(&scene.model);
+    model().SetSpacerShaft(true);
+    model().SetCustomCouplingDiameter(true);
+    handler.Start();
+    struct Case {
+        bool spacerShaft, custom;
+        bool image, plain, ssDiameter, plainDiameter;
+    };
+    const Case cases[] = {
+        {true, true, true, false, true, false},
+        {false, true, false, true, false, true},
+        {false, false, false, true, false, false},
+        {true, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.spacerShaft) * 2 + int(c.custom));
+        model().SetSpacerShaft(c.spacerShaft);
+        model().SetCustomCouplingDiameter(c.custom);
+        EXPECT_EQ(handler.spacerShaftImage(), c.image);
+        EXPECT_EQ(handler.nonSpacerShaftObjects(), c.plain);
+        EXPECT_EQ(handler.spacerShaftCouplingDiameter(), c.ssDiameter);
+        EXPECT_EQ(handler.nonSpacerShaftCouplingDiameter(), c.plainDiameter);
+    }
+}
+
+TEST_F(Configuration, PerDistanceButtonsTakeTapsOnlyWithACustomDiameterOffTheLiveScreens) {
+    struct Case {
+        V view;
+        bool custom, enabled;
+    };
+    const Case cases[] = {
+        {V::RESULT, true, true},     {V::RESULT, false, false},
+        {V::ALIGNMENT, true, false}, {V::FEET_LOCK_ADJUST, true, false},
+        {V::SHIMS, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.view));
+        model().SetCustomCouplingDiameter(false);
+        model().SetActiveView(c.view);
+        PerDistButtonScript button(&scene.model, &perDistance);
+        button.Start();
+        // Evaluated at the start and when the switch changes, not on a change of view.
+        EXPECT_FALSE(button.enabled());
+        model().SetCustomCouplingDiameter(c.custom);
+        EXPECT_EQ(button.enabled(), c.enabled);
+    }
+
+    PerDistButtonScript button(&scene.model, &perDistance);
+    button.OnClick();
+    EXPECT_TRUE(keypad.numpadPanelActive());
+    keypad.AbortKeyboard();
+
+    platform::LogCapture log;
+    PerDistButtonScript orphan(&scene.model, nullptr);
+    orphan.OnClick();
+    EXPECT_TRUE(log.contains("ZQT PerDistButton OnClick could not find component."))
+        << log.lines().join('\n').toStdString();
+}
+
+TEST_F(Configuration, TheCouplingButtonsDiameterSwitchSaysWhetherTheDiameterIsItsOwn) {
+    ScreenDimmer dimmer;
+    Popups::CouplingSelectPopup popup(&scene.model, &dimmer);
+    popup.Start();
+    ConfigurationController screen(ConfigurationController::Parts{
+        &scene.model, &dims, {}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &popup});
+    screen.InitializeScene();
+    screen.Start();
+    struct Case {
+        bool custom, entered, toggle;
+    };
+    for (const Case& c :
+         {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        SCOPED_TRACE(int(c.custom) * 2 + int(c.entered));
+        model().SetCouplingSelectPopup(State::INACTIVE);
+        model().SetCustomCouplingDiameter(c.custom);
+        if (c.entered)
+            screen.OnEnter();
+        else
+            screen.OnExit();
+        screen.OnCouplingClicked();
+        EXPECT_EQ(model().CouplingSelectPopup(), State::ACTIVE);
+        EXPECT_EQ(popup.couplingDiameterToggle(), c.toggle);
+    }
+}
+
+// The reference distance's entry with the camera going to the coupling: the panels in
+// its way hidden meanwhile, the diameter line once the camera is there, all put back on
+// the answer.
+struct DiameterEntry : Configuration {
+    struct Panels : PerDistanceController::Panels {
+        std::map<Panel, bool> shown{{Panel::Configuration, true},
+                                    {Panel::ConfigurationFlipped, false},
+                                    {Panel::Result, true}};
+        int arrows = 0;
+        bool PanelShown(Panel panel) const override { return shown.at(panel); }
+        void ShowPanel(Panel panel, bool on) override { shown[panel] = on; }
+        void ShowConfigArrows() override { ++arrows; }
+    };
+    DiameterEntry() {
+        rig.MainCameraAnchor = &anchor;
+        rig.Start();
+        rig.CurrentCameraTarget = &before;
+        anchor.setPosition(start);
+        paths.CameraSpline = platform::Spline({start, QVector3D(0, 10, 10)});
+        paths.CameraSplineFlipped = platform::Spline({-start, QVector3D(0, 10, -10)});
+        paths.CameraTarget = &target;
+        paths.CameraTargetFlipped = &targetFlipped;
+        for (platform::Node* line : {&line, &lineFlipped, &lineSS, &lineSSFlipped})
+            line->setActive(false);
+        entry.SetCamera(&rig, paths, &panels);
+        model().SetCustomCouplingDiameter(true);
+    }
+    static void tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            platform::FrameLoop::instance().tick(0.05);
+    }
+    const QVector3D start{-7, 23, 25};
+    platform::Node anchor{QStringLiteral("MainCameraAnchor")}, before{QStringLiteral("Before")};
+    platform::Node target{QStringLiteral("T")}, targetFlipped{QStringLiteral("TF")};
+    platform::Node line{QStringLiteral("L")}, lineFlipped{QStringLiteral("LF")};
+    platform::Node lineSS{QStringLiteral("LS")}, lineSSFlipped{QStringLiteral("LSF")};
+    platform::Node machine{QStringLiteral("M")};
+    Cameras rig;
+    PerDistanceController::CameraPaths paths;
+    Panels panels;
+    PerDistanceController entry{
+        &scene.model, &keypad,
+        PerDistanceController::Lines{&line, &lineFlipped, &lineSS, &lineSSFlipped, &machine}};
+};
+
+TEST_F(DiameterEntry, TheCameraGoesToTheCouplingAndBack) {
+    using P = Panels::Panel;
+    struct Case {
+        const char* name;
+        bool second, flipped;
+        P configPanel;
+        platform::Node* lookAt;
+        platform::Node* line;
+        QVector3D end;
+    };
+    const Case cases[] = {
+        {"first", false, false, P::Configuration, &before, &line, QVector3D(0, 10, 10)},
+        {"first, turned", false, true, P::ConfigurationFlipped, &before, &lineFlipped,
+         QVector3D(0, 10, -10)},
+        {"second", true, false, P::Configuration, &target, &line, QVector3D(0, 10, 10)},
+        {"second, turned", true, true, P::ConfigurationFlipped, &targetFlipped, &lineFlipped,
+         QVector3D(0, 10, -10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().ScreenFlipped = c.flipped;
+        panels.shown = {{P::Configuration, !c.flipped},
+                        {P::ConfigurationFlipped, c.flipped},
+                        {P::Result, true}};
+        panels.arrows = 0;
+        if (c.second)
+            entry.PerDistanceButtonOnClick2();
+        else
+            entry.PerDistanceButtonOnClick();
+        EXPECT_TRUE(keypad.numpadPanelActive());
+        EXPECT_FALSE(panels.shown[c.configPanel] || panels.shown[P::Result]);
+        EXPECT_EQ(rig.CurrentCameraTarget, c.lookAt);
+        tick(0.6);
+        EXPECT_FALSE(c.line->active());
+        tick(0.2);
+        EXPECT_TRUE(qFuzzyCompare(anchor.position(), c.end)) << anchor.position().z();
+        EXPECT_TRUE(c.line->active());
+        // Only the first form steps the stationary machine aside (for a spacer shaft).
+        EXPECT_EQ(machine.active(), c.second);
+
+        keypad.NumpadButtonOnClick(QStringLiteral("6"));
+        keypad.NumpadButtonOnClick(QStringLiteral("0"));
+        keypad.ConfirmButtonOnClick();
+        EXPECT_FLOAT_EQ(AngleErrorFormat::AnglePerMetricDistance(), 60.0f);
+        EXPECT_FALSE(c.line->active());
+        EXPECT_TRUE(machine.active());
+        EXPECT_TRUE(panels.shown[c.configPanel] && panels.shown[P::Result]);
+        EXPECT_EQ(anchor.position(), start);
+        EXPECT_EQ(rig.CurrentCameraTarget, &before);
+        EXPECT_EQ(panels.arrows, c.second ? 1 : 0);
+    }
+}
+
+TEST_F(DiameterEntry, AnAnswerBeforeTheCameraArrivesEndsItsMove) {
+    entry.PerDistanceButtonOnClick2();
+    tick(0.3);
+    keypad.AbortKeyboard();
+    EXPECT_EQ(anchor.position(), start);
+    tick(1);
+    EXPECT_EQ(anchor.position(), start);
+    EXPECT_FALSE(line.active());
+    EXPECT_EQ(rig.CurrentCameraTarget, &before);
+    // The panels were put back once, and a refused answer leaves them so.
+    entry.PerDistanceButtonOnClick();
+    keypad.NumpadButtonOnClick(QStringLiteral("clear"));
+    keypad.ConfirmButtonOnClick();
+    EXPECT_TRUE(keypad.numpadPanelActive());
+    EXPECT_TRUE(panels.shown[Panels::Panel::Configuration]);
+    keypad.AbortKeyboard();
+    EXPECT_TRUE(panels.shown[Panels::Panel::Configuration]);
 }
 
 struct NewMachine : Configuration {

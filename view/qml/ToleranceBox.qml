@@ -4,11 +4,14 @@ import ShaftAlign.View
 // A tolerance box of the result and live screens: its band background and sign icon
 // (the children "Within", "OneTol", "TwoTol" and "WithinNegative" ... "OutsidePositive",
 // each shown while the box is in it), its title, its value ("Label"), unit ("Unit") and
-// per-distance ("PerdistLabel") texts.
+// per-distance ("PerdistLabel") texts. The per-distance text is a button where the
+// screen says so.
 Rectangle {
     id: box
     property ResultErrorBox values
     property string title
+    property bool perDistTappable: false
+    signal perDistClicked()
     readonly property color textColor: values && values.band === "OneTol" ? Theme.textOnAccent : Theme.text
     visible: values ? values.shown : false
     width: 260
@@ -83,6 +86,13 @@ Rectangle {
             text: box.values ? box.values.perDist : ""
             color: box.textColor
             font.pixelSize: Theme.fontSmall
+            font.underline: box.perDistTappable
+            MouseArea {
+                // A finger's reach around the small text.
+                anchors { fill: parent; margins: -12 }
+                enabled: box.perDistTappable && parent.text.length > 0
+                onClicked: box.perDistClicked()
+            }
         }
     }
 }
