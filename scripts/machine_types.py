@@ -7,7 +7,11 @@ feet, and each has its two foot distance arrows (outer to inner stationary feet,
 inner stationary feet to the motor's front feet) on the front and, for a turned
 screen, on the back. The feet and the arrows come from one table below, so an arrow
 always ends at its model's feet. Only the scene's default type is shown; the type
-selector switches them. Run
+selector switches them. The configuration screen has its own copies of the dimension
+arrows ("ConfigDistArrows" and "ConfigDistArrowsFlipped", with the spacer shaft's and
+the coupling's in groups of their own and each type's foot arrows under "Types"), and
+the type selector ("MachineSelector") names each type's groups and where the two
+stationary-foot distance buttons stand for it. Run
     scripts/machine_types.py
 after editing a table; every other node is kept as it is.
 """
@@ -168,6 +172,97 @@ def foot_arrows(name, flipped):
     return [fs2fs, fs2f]
 
 
+def renamed(node, name):
+    n = dict(node, name=name)
+    n["active"] = True
+    return n
+
+
+def turned(node, name):
+    """A copy for the turned screen: on the back (z mirrored), running towards -x from
+    the far end of the original."""
+    n = renamed(node, name)
+    length = node["properties"]["arrow"]["Length"] * node["scale"][0]
+    x, y, z = node["position"]
+    n["position"] = [round(x + length, 3), y, -z]
+    n["rotation"] = [0, 180, 0]
+    return n
+
+
+def config_arrows(dimension_arrows, flipped):
+    """The configuration screen's dimension arrows for one side: the train's distances,
+    the spacer shaft's or the coupling's, each stationary machine type's foot arrows and
+    the two stationary-foot distance buttons (at the default type's arrows)."""
+    by_name = {c["name"]: c for c in dimension_arrows["children"]}
+    suffix = "Flipped" if flipped else ""
+    group = "ConfigDistArrows" + suffix
+
+    def plain(name):
+        node = by_name[name + "Arrow"]
+        if not flipped:
+            return renamed(node, name)
+        if name + "ArrowFlipped" in by_name:
+            return renamed(by_name[name + "ArrowFlipped"], name)
+        return turned(node, name)
+
+    types = []
+    for t in TYPES:
+        fs2fs, fs2f = foot_arrows(t, flipped)
+        types.append({"name": t, "active": t == DEFAULT,
+                      "children": [renamed(fs2fs, "FS2FS"), renamed(fs2f, "FS2F")]})
+    positions = fs_button_positions(flipped)
+    children = [plain("S2M"), plain("M2F"), plain("F2F"),
+                {"name": "ConfigDistSpacerShaftArrows" + suffix, "active": False,
+                 "children": [plain("SS"), plain("SS2M")]},
+                {"name": "ConfigDistC2MArrows" + suffix, "children": [plain("C2M")]},
+                {"name": "Types", "children": types}]
+    children += [{"name": b, "position": positions[b][TYPES.index(DEFAULT)]}
+                 for b in ("FS2FSButton", "FS2FButton")]
+    return {"name": group, "active": False, "children": children}
+
+
+def fs_button_positions(flipped):
+    """Per type, where the two stationary-foot distance buttons stand: over the middle of
+    the type's arrow."""
+    out = {"FS2FSButton": [], "FS2FButton": []}
+    for t in TYPES:
+        for button, a in zip(("FS2FSButton", "FS2FButton"), foot_arrows(t, flipped)):
+            length = a["properties"]["arrow"]["Length"] * ARROW_SCALE
+            x, y, z = a["position"]
+            middle = x - length / 2 if flipped else x + length / 2
+            out[button].append([round(middle, 3), round(y + 0.6, 3), z])
+    return out
+
+
+def machine_selector():
+    props = {"activemachine": TYPES.index(DEFAULT)}
+    for key, group, leaf in (("ArrowGroups", "ConfigDistArrows", None),
+                             ("ArrowFlippedGroups", "ConfigDistArrowsFlipped", None),
+                             ("ArrowGreen1Groups", "ConfigDistArrows", "FS2FS"),
+                             ("ArrowGreen2Groups", "ConfigDistArrows", "FS2F"),
+                             ("ArrowGreen1GroupsFlipped", "ConfigDistArrowsFlipped", "FS2FS"),
+                             ("ArrowGreen2GroupsFlipped", "ConfigDistArrowsFlipped", "FS2F")):
+        props[key] = [group + "/Types/" + t + ("/" + leaf if leaf else "") for t in TYPES]
+    for flipped in (False, True):
+        suffix = "Flipped" if flipped else ""
+        group = "ConfigDistArrows" + suffix
+        positions = fs_button_positions(flipped)
+        props["fs2fsButton" + suffix] = group + "/FS2FSButton"
+        props["fs2fButton" + suffix] = group + "/FS2FButton"
+        props["fs2fsPositions" + suffix] = positions["FS2FSButton"]
+        props["fs2fPositions" + suffix] = positions["FS2FButton"]
+    return {"name": "MachineSelector", "properties": props}
+
+
+def put(data, node):
+    """Replaces the top-level node of that name in place, or adds it at the end."""
+    for i, n in enumerate(data["nodes"]):
+        if n["name"] == node["name"]:
+            data["nodes"][i] = node
+            return
+    data["nodes"].append(node)
+
+
 def main():
     path = os.path.join(ROOT, "assets", "scenes", "vy_zev.json")
     with open(path) as f:
@@ -196,6 +291,10 @@ def main():
             "DimensionArrows/FS2FS_" + t + suffix for t in TYPES]
         props["FS2FArrowVariants" + suffix] = [
             "DimensionArrows/FS2F_" + t + suffix for t in TYPES]
+
+    put(data, config_arrows(arrows, False))
+    put(data, config_arrows(arrows, True))
+    put(data, machine_selector())
 
     with open(path, "w") as f:
         f.write(dump(data) + "\n")

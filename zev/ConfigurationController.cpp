@@ -64,10 +64,12 @@ ConfigurationController::Arrows ConfigurationController::Arrows::FromScene(platf
     Arrows a;
     a.ConfigDistArrows = root.find(u"ConfigDistArrows");
     a.ConfigDistArrowsFlipped = root.find(u"ConfigDistArrowsFlipped");
-    a.ConfigDistSpacerShaftArrows = root.find(u"ConfigDistSpacerShaftArrows");
-    a.ConfigDistSpacerShaftArrowsFlipped = root.find(u"ConfigDistSpacerShaftArrowsFlipped");
-    a.ConfigDistC2MArrows = root.find(u"ConfigDistC2MArrows");
-    a.ConfigDistC2MArrowsFlipped = root.find(u"ConfigDistC2MArrowsFlipped");
+    // The spacer shaft's and the coupling's arrows go with the rest of their side.
+    a.ConfigDistSpacerShaftArrows = root.find(u"ConfigDistArrows/ConfigDistSpacerShaftArrows");
+    a.ConfigDistSpacerShaftArrowsFlipped =
+        root.find(u"ConfigDistArrowsFlipped/ConfigDistSpacerShaftArrowsFlipped");
+    a.ConfigDistC2MArrows = root.find(u"ConfigDistArrows/ConfigDistC2MArrows");
+    a.ConfigDistC2MArrowsFlipped = root.find(u"ConfigDistArrowsFlipped/ConfigDistC2MArrowsFlipped");
     return a;
 }
 

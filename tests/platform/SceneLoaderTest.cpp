@@ -205,6 +205,16 @@ TEST(SceneLoader, EveryStationaryMachineTypeHasItsFootArrowsAtItsFeet) {
                 ends(arrows.value(QString("FS2FArrowVariants") + side).toList().value(type));
             EXPECT_NEAR(f0, inner, 1e-3);
             EXPECT_NEAR(f1, motorFeet, 1e-3);
+            // The configuration screen's copies, of which the type selector shows one.
+            const QString group = QString("ConfigDistArrows%1/Types/%2")
+                                      .arg(side, machines[type].toString().section(u'/', -1));
+            EXPECT_EQ(at(*root, group.toUtf8().constData())->active(), type == defaultMachine);
+            const auto [cs0, cs1] = ends(group + "/FS2FS");
+            EXPECT_NEAR(cs0, outer, 1e-3);
+            EXPECT_NEAR(cs1, inner, 1e-3);
+            const auto [cf0, cf1] = ends(group + "/FS2F");
+            EXPECT_NEAR(cf0, inner, 1e-3);
+            EXPECT_NEAR(cf1, motorFeet, 1e-3);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/Assets.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "storage/CloudHelpers.h"
 #include "storage/TextFiles.h"
 #include "tests/support/AllNavigators.h"
@@ -413,6 +414,49 @@ TEST_F(Configuration, TheDiameterLineShowsOnTheCouplingWhileTheDistanceIsTyped) 
         keypad.ConfirmButtonOnClick();
         EXPECT_FALSE(c.line->active());
         EXPECT_TRUE(lines.StationaryMachine->active());
+    }
+}
+
+TEST_F(Configuration, TheScenesDimensionArrowsShowWhileTheScreenShows) {
+    std::unique_ptr<platform::Node> root = platform::SceneLoader::load("vy_zev");
+    ASSERT_NE(root, nullptr);
+    const ConfigurationController::Arrows a = ConfigurationController::Arrows::FromScene(*root);
+    for (platform::Node* arrows :
+         {a.ConfigDistArrows.data(), a.ConfigDistArrowsFlipped.data(),
+          a.ConfigDistSpacerShaftArrows.data(), a.ConfigDistSpacerShaftArrowsFlipped.data(),
+          a.ConfigDistC2MArrows.data(), a.ConfigDistC2MArrowsFlipped.data()})
+        ASSERT_NE(arrows, nullptr);
+    EXPECT_FALSE(a.ConfigDistArrows->activeInHierarchy() ||
+                 a.ConfigDistArrowsFlipped->activeInHierarchy());
+    ConfigurationController screen(
+        ConfigurationController::Parts{&scene.model, &dims, a, nullptr, nullptr, nullptr});
+    screen.InitializeScene();
+    screen.Start();
+    struct Case {
+        bool flipped, spacerShaft;
+    };
+    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(int(c.flipped) * 2 + int(c.spacerShaft));
+        model().ScreenFlipped = c.flipped;
+        model().SetSpacerShaft(c.spacerShaft);
+        screen.OnEnter();
+        platform::Node* side = c.flipped ? a.ConfigDistArrowsFlipped : a.ConfigDistArrows;
+        EXPECT_TRUE(side->activeInHierarchy());
+        EXPECT_TRUE(side->find(u"S2M")->activeInHierarchy());
+        EXPECT_EQ((c.flipped ? a.ConfigDistSpacerShaftArrowsFlipped : a.ConfigDistSpacerShaftArrows)
+                      ->activeInHierarchy(),
+                  c.spacerShaft);
+        EXPECT_EQ(
+            (c.flipped ? a.ConfigDistC2MArrowsFlipped : a.ConfigDistC2MArrows)->activeInHierarchy(),
+            !c.spacerShaft);
+        // The spacer shaft switched while the screen shows.
+        model().SetSpacerShaft(!c.spacerShaft);
+        EXPECT_EQ(
+            (c.flipped ? a.ConfigDistC2MArrowsFlipped : a.ConfigDistC2MArrows)->activeInHierarchy(),
+            c.spacerShaft);
+        screen.OnExit();
+        EXPECT_FALSE(a.ConfigDistArrows->activeInHierarchy() ||
+                     a.ConfigDistArrowsFlipped->activeInHierarchy());
     }
 }
 

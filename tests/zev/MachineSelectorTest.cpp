@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "tests/support/QtPrinters.h"
 #include "zev/machine/MachineSelector.h"
 
@@ -107,6 +108,51 @@ TEST_F(MachineTypes, TheCyclingButtonGoesOnFromItsOwnPlaceAndSelectsFully) {
     EXPECT_EQ(selector->currentMachine(), 1);
     EXPECT_EQ(shownType(), 1);
     EXPECT_EQ(buttonsAt(), 1);
+}
+
+// The horizontal scene gives the selector a model, six arrow groups and a place for each
+// foot button per type; choosing a type shows its configuration arrows and stands the
+// buttons over the middle of them.
+TEST(MachineTypesInTheScene, EveryTypeHasItsArrowsAndButtonPlaces) {
+    std::unique_ptr<platform::Node> root = platform::SceneLoader::load("vy_zev");
+    ASSERT_NE(root, nullptr);
+    MachineSelector selector(MachineSelector::Parts::FromScene(*root));
+    const MachineSelector::Parts& p = selector.parts();
+    EXPECT_EQ(p.activemachine, 7);
+    ASSERT_EQ(p.machines.size(), MachineSelector::typeCount);
+    for (const QList<MachineSelector::NodePtr>& groups : p.arrowGroups) {
+        ASSERT_EQ(groups.size(), MachineSelector::typeCount);
+        for (const MachineSelector::NodePtr& group : groups)
+            EXPECT_NE(group, nullptr);
+    }
+    for (const MachineSelector::FsButton& fs : p.fsButtons) {
+        ASSERT_NE(fs.button, nullptr);
+        ASSERT_EQ(fs.positions.size(), MachineSelector::typeCount);
+    }
+    // Where an arrow runs between, at its height.
+    const auto middle = [](const platform::Node* arrow) {
+        const float length = arrow->properties().value("arrow").toMap().value("Length").toFloat();
+        return (arrow->position() + arrow->transformPoint({length, 0, 0})) / 2;
+    };
+    selector.Start();
+    for (int type : {2, 7, 0}) {
+        SCOPED_TRACE(type);
+        selector.SelectMachine(type);
+        for (int i = 0; i < MachineSelector::typeCount; ++i)
+            EXPECT_EQ(p.arrowGroups[0][i]->active(), i == type) << i;
+        // Plain and turned side: the FS2-FS arrow and button, then the FS2-F ones.
+        const std::pair<int, const char*> buttons[] = {
+            {0, "FS2FS"}, {1, "FS2F"}, {2, "FS2FS"}, {3, "FS2F"}};
+        for (const auto& [b, arrow] : buttons) {
+            const platform::Node* group = p.arrowGroups[b < 2 ? 0 : 1][type];
+            const platform::Node* a = group->find(QString::fromLatin1(arrow));
+            ASSERT_NE(a, nullptr);
+            const QVector3D over = p.fsButtons[size_t(b)].button->position() - middle(a);
+            EXPECT_NEAR(over.x(), 0, 1e-3) << b;
+            EXPECT_NEAR(over.z(), 0, 1e-3) << b;
+            EXPECT_GT(over.y(), 0) << b;
+        }
+    }
 }
 
 }  // namespace
