@@ -1,0 +1,60 @@
+import QtQuick
+import ShaftAlign.View
+
+// The menu that picks how many foot pairs the movable machine stands on: three toggles
+// (3, 4 and 5 pairs; none on: the machine of two pairs), the confirm that goes on to the
+// spacings and the back button. Its screen decides what the toggles show.
+Rectangle {
+    id: menu
+    property list<bool> toggles
+    signal toggled(int index, bool on)
+    signal confirmed()
+    signal back()
+
+    width: column.width + 2 * Theme.margin
+    height: column.height + 2 * Theme.margin
+    radius: Theme.radius
+    color: "#ee232a32"
+    border.color: Theme.outline
+    border.width: 2
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        spacing: Theme.spacing
+        Text {
+            text: qsTr("Foot pairs of the movable machine")
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+        }
+        Column {
+            objectName: "MultipleFeetToggles"
+            spacing: Theme.spacing
+            Repeater {
+                model: 3
+                ToggleRow {
+                    id: toggle
+                    required property int index
+                    objectName: "MultipleFeetToggle" + (toggle.index + 3)
+                    text: qsTr("%1 foot pairs").arg(toggle.index + 3)
+                    checked: menu.toggles.length > toggle.index && menu.toggles[toggle.index]
+                    onToggled: menu.toggled(toggle.index, !toggle.checked)
+                }
+            }
+        }
+        Row {
+            spacing: Theme.spacing
+            AppButton {
+                objectName: "MultiFeetBackButton"
+                text: qsTr("Back")
+                onClicked: menu.back()
+            }
+            AppButton {
+                objectName: "MultipleFeetConfirmButton"
+                accent: true
+                text: qsTr("Confirm")
+                onClicked: menu.confirmed()
+            }
+        }
+    }
+}
