@@ -15,8 +15,10 @@
 #include "view/settings/SettingsButtonRequests.h"
 #include "zev/AlignmentController.h"
 #include "zev/ConfigurationController.h"
+#include "zev/FlipScreenButtonController.h"
 #include "zev/MotorAnimationHandlerScript.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
+#include "zev/ReviewController.h"
 #include "zev/SampleViewController.h"
 #include "zev/ViewController.h"
 #include "zev/ZevWorkflowScreens.h"
@@ -282,4 +284,22 @@ TEST_F(MultipleFeet, TheOverlaysBoxesShowTheLiveScreensValues) {
     live.SetAllDashed();
     EXPECT_EQ(overlay().box(QStringLiteral("HorizontalOffsetMultiFoot"))->text(), Overlay::dashes);
     EXPECT_TRUE(overlay().box(QStringLiteral("HorizontalOffsetMultiFoot"))->band().isEmpty());
+}
+
+// The flip button waits for the menu: a popup closing behind it brings it back only
+// once the menu is gone.
+TEST_F(MultipleFeet, TheFlipButtonStaysAwayWhileTheMenuIsOpen) {
+    ReviewController review{&scene.model, &dims};
+    review.Start();
+    ZEV::FlipScreenButtonController flip{&scene.model, review, live, nullptr, nullptr};
+    onAlignment();
+    Q_EMIT model().OnActivePopupsChanged(false);
+    ASSERT_TRUE(flip.flipScreenButton());
+    live.OpenMultipleFeet();
+    Q_EMIT model().OnActivePopupsChanged(false);
+    EXPECT_TRUE(live.isShown(QStringLiteral("FlipScreenButton")));
+    EXPECT_FALSE(flip.flipScreenButton());
+    live.OnMultiFeetBackButtonPressed();
+    Q_EMIT model().OnActivePopupsChanged(false);
+    EXPECT_TRUE(flip.flipScreenButton());
 }
