@@ -538,6 +538,11 @@ void AlignmentController::HandleViewRotation() {
 void AlignmentController::SetAlignmentCameraStartPos() {
     if (!cameras_ || !cameras_->AlignmentTweenCameraPerspective)
         return;
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        multiFeet_.SetCameraAtRest();
+        placeFeet();
+        return;
+    }
     const bool side = tweenSideTarget_;
     const bool flipped = model_->ScreenFlipped;
     placeTweenCamera(side, flipped, 1.0f, !tweenTriggered_);
@@ -632,6 +637,11 @@ void AlignmentController::TriggerAlignementCameraTween() {
     tweenTriggered_ = true;
     tweenSideTarget_ = !tweenSideTarget_;
     AlignmentTweenProgress_ = 0;
+    // The overlay moves the camera on its own paths, the longer machine in sight.
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        multiFeet_.tweenAlignementCameraMultiFootResult();
+        return;
+    }
     cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
 }
 
@@ -734,9 +744,18 @@ void AlignmentController::ScreenFlip() {
     UpdateGui(true, true);
     const bool w = positionFollowing() ? Alignment::isHorizontalLeaning(live_.Rotation())
                                        : !model_->isVertical;
+    // The overlay takes the group of the turned screen.
+    if (multiFeet_.ShowingMultipleFeetResult())
+        multiFeet_.OpenMultipleFeetResult();
     if (w == tweenSideTarget_)
         TriggerAlignementCameraTween();
-    if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        if (!tweenInProgress_) {
+            flippedTransitionProgress_ = 0;
+            flippedTransitionTriggered_ = true;
+            multiFeet_.tweenAlignementCameraMultiFootResult();
+        }
+    } else if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
         TriggerAlignementCameraFlippedTransition();
     else
         TriggerAlignementCameraFlippedTransitionSpecialStart();

@@ -261,6 +261,8 @@ Q_SIGNALS:
     void MotorImagesCreated();
 
 private:
+    // The overlay moves this screen's camera on its own paths, on this screen's camera state.
+    friend class MultipleFeetAlignementHandlerScript;
     static platform::Routine MotorImagesRoutine(AlignmentController* self);
     static platform::Routine tweenAlignmentCamera(AlignmentController* self);
     // The camera on its way between side and top: f the time fraction of the move.

@@ -1,5 +1,6 @@
 #include "zev/MultipleFeetAlignementHandlerScript.h"
 
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,10 @@
 #include "core/live/ScreenFilter.h"
 #include "core/model/AppModel.h"
 #include "core/ports/IGUIScenes.h"
+#include "platform/FrameLoop.h"
+#include "platform/Node.h"
+#include "view/Cameras.h"
+#include "view/SceneObjects.h"
 #include "view/components/ResultErrorBox.h"
 #include "view/effects/EngineSwitcherScript.h"
 #include "view/settings/SettingsButtonRequests.h"
@@ -25,6 +30,8 @@ namespace {
 const QString kFlipped = QStringLiteral("Flipped");
 // A spacing not entered leaves its foot pair without a value.
 const QString kUnknown = QStringLiteral("?");
+// Progress is summed in fixed steps, which floats do not hold exactly.
+constexpr float kProgressTolerance = 1e-4f;
 
 class CalculatedLive : public MultipleFeetAlignementHandlerScript::Live {
 public:
@@ -319,6 +326,160 @@ void MultipleFeetAlignementHandlerScript::Mirror(const QString& liveName, bool f
     if (!to)
         return;
     to->CopyLook(from);
+}
+
+// --- Camera -------------------------------------------------------------------------------
+
+MultipleFeetAlignementHandlerScript::CameraPoints
+MultipleFeetAlignementHandlerScript::CameraPoints::FromScene(const platform::Node* root) {
+    CameraPoints c;
+    const platform::Node* holder = root ? root->find(u"AlignmentCameras/MultiFoot") : nullptr;
+    if (!holder)
+        return c;
+    const QVariantMap& p = holder->properties();
+    const auto vector = [&](const char* key, QVector3D& out) {
+        out = SceneObjects::VectorFrom(p.value(QLatin1String(key)), out);
+    };
+    vector("MultipleFeetResultCameraPos", c.MultipleFeetResultCameraPos);
+    vector("MultipleFeetResultCameraTarget", c.MultipleFeetResultCameraTarget);
+    vector("MultipleFeetResultVerticalCameraPos", c.MultipleFeetResultVerticalCameraPos);
+    vector("MultipleFeetResultVerticalCameraTarget", c.MultipleFeetResultVerticalCameraTarget);
+    const auto spline = [&](const char* key, platform::Spline& out) {
+        if (std::optional<platform::Spline> s =
+                SceneObjects::SplineFrom(root, p.value(QLatin1String(key))))
+            out = *s;
+    };
+    spline("AlignementSideToTopMultiFootResultTransitionSpline",
+           c.AlignementSideToTopMultiFootResultTransitionSpline);
+    spline("AlignementTopToSideMultiFootResultTransitionSpline",
+           c.AlignementTopToSideMultiFootResultTransitionSpline);
+    spline("AlignementSideToTopFlippedMultiFootResultTransitionSpline",
+           c.AlignementSideToTopFlippedMultiFootResultTransitionSpline);
+    spline("AlignementTopToSideFlippedMultiFootResultTransitionSpline",
+           c.AlignementTopToSideFlippedMultiFootResultTransitionSpline);
+    spline("AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline",
+           c.AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline);
+    return c;
+}
+
+void MultipleFeetAlignementHandlerScript::placeCamera(const QVector3D& position,
+                                                      const QVector3D& target, float yaw) {
+    platform::Node* camera = alignmentController_.cameras_->AlignmentTweenCameraPerspective;
+    camera->setPosition(position);
+    const QVector3D d = target - position;
+    const float pitch = qRadiansToDegrees(std::atan2(d.y(), std::hypot(d.x(), d.z())));
+    camera->setEulerAngles(QVector3D(pitch, yaw, 0.0f));
+}
+
+void MultipleFeetAlignementHandlerScript::tweenAlignementCameraMultiFootResult() {
+    AlignmentController& c = alignmentController_;
+    c.cameraRoutine_ = platform::FrameLoop::instance().start(CameraRoutine(this), &c);
+}
+
+platform::Routine MultipleFeetAlignementHandlerScript::CameraRoutine(
+    MultipleFeetAlignementHandlerScript* self) {
+    AlignmentController& c = self->alignmentController_;
+    const CameraPoints& points = self->points_;
+    const bool flipped = self->model_->ScreenFlipped;
+    const float step = float(platform::FrameLoop::kFixedDeltaTime);
+    const auto hasCamera = [&c] {
+        return c.cameras_ && c.cameras_->AlignmentTweenCameraPerspective;
+    };
+    c.tweenInProgress_ = true;
+    c.setVisibilityOfVisualsDuringTween(false);
+    if (c.tweenTriggered_) {
+        const bool toSide = c.tweenSideTarget_;
+        const float duration = c.AlignmentTweenDuration_;
+        while (c.AlignmentTweenProgress_ < duration) {
+            c.AlignmentTweenProgress_ += step;
+            if (c.AlignmentTweenProgress_ >= duration - kProgressTolerance) {
+                c.AlignmentTweenProgress_ = duration;
+                c.tweenTriggered_ = false;
+            }
+            const float p = c.AlignmentTweenProgress_ / duration;
+            const float f = std::clamp(p, 0.0f, 1.0f);
+            if (hasCamera()) {
+                const platform::Spline& path =
+                    toSide ? (flipped
+                                  ? points.AlignementTopToSideFlippedMultiFootResultTransitionSpline
+                                  : points.AlignementTopToSideMultiFootResultTransitionSpline)
+                           : (flipped
+                                  ? points.AlignementSideToTopFlippedMultiFootResultTransitionSpline
+                                  : points.AlignementSideToTopMultiFootResultTransitionSpline);
+                const QVector3D& target = toSide || flipped
+                                              ? points.MultipleFeetResultCameraTarget
+                                              : points.MultipleFeetResultVerticalCameraTarget;
+                const float yaw = flipped ? 180.0f : 5.0f * (toSide ? p : 1.0f - p);
+                self->placeCamera(path.positionAt(c.paths_.curve(p)), target, yaw);
+                c.placeLight(toSide, f, flipped ? 1.0f : 0.0f);
+            }
+            co_await platform::nextFixedStep();
+        }
+    } else if (c.flippedTransitionTriggered_) {
+        const bool side = c.tweenSideTarget_;
+        const float duration = c.flippedTransitionDuration_;
+        if (self->showing_) {
+            self->show(QStringLiteral("MultipleFeetResult"), false);
+            Q_EMIT self->changed();
+        }
+        while (c.flippedTransitionProgress_ < duration) {
+            c.flippedTransitionProgress_ += step;
+            if (c.flippedTransitionProgress_ >= duration - kProgressTolerance) {
+                c.flippedTransitionProgress_ = duration;
+                c.flippedTransitionTriggered_ = false;
+            }
+            const float p = c.flippedTransitionProgress_ / duration;
+            if (hasCamera()) {
+                platform::Node* camera = c.cameras_->AlignmentTweenCameraPerspective;
+                if (side) {
+                    const QVector3D at =
+                        points.AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline
+                            .positionAt(c.paths_.curve(flipped ? p : 1.0f - p));
+                    const QVector3D d = points.MultipleFeetResultCameraTarget - at;
+                    camera->setPosition(at);
+                    camera->setEulerAngles(
+                        QVector3D(0.0f, qRadiansToDegrees(std::atan2(-d.x(), -d.z())), 0.0f));
+                } else {
+                    const float k = std::clamp(float(c.paths_.curve(p)), 0.0f, 1.0f);
+                    const QVector3D& goal = c.paths_.TopDownCameraRotGoal;
+                    const QVector3D& turned = c.paths_.TopDownCameraRotGoalFlipped;
+                    camera->setEulerAngles(flipped ? goal + (turned - goal) * k
+                                                   : turned + (goal - turned) * k);
+                }
+                c.placeLight(side, 1.0f, float(c.paths_.curve(flipped ? p : 1.0f - p)));
+            }
+            co_await platform::nextFixedStep();
+        }
+        if (self->showing_) {
+            self->show(QStringLiteral("MultipleFeetResult"), true);
+            Q_EMIT self->changed();
+        }
+    }
+    c.tweenInProgress_ = false;
+    c.setVisibilityOfButtonsDuringTween(true);
+    c.HandleViewRotation();
+    c.placeFeet();
+    Q_EMIT c.changed();
+}
+
+void MultipleFeetAlignementHandlerScript::SetCameraAtRest() {
+    AlignmentController& c = alignmentController_;
+    if (!c.cameras_ || !c.cameras_->AlignmentTweenCameraPerspective)
+        return;
+    const bool flipped = model_->ScreenFlipped;
+    const float yaw = flipped ? 180.0f : 0.0f;
+    const CameraPoints& p = points_;
+    if (c.tweenSideTarget_) {
+        const QVector3D at =
+            flipped
+                ? p.AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline.positionAt(
+                      1.0)
+                : p.MultipleFeetResultVerticalCameraPos;
+        placeCamera(at, p.MultipleFeetResultVerticalCameraTarget, yaw);
+    } else {
+        placeCamera(p.MultipleFeetResultCameraPos, p.MultipleFeetResultCameraTarget, yaw);
+    }
+    c.placeLight(c.tweenSideTarget_, 1.0f, flipped ? 1.0f : 0.0f);
 }
 
 }  // namespace ZEV

@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "calc/Vector2.h"
+#include "platform/Routine.h"
+#include "platform/Spline.h"
 #include "view/QmlSingleton.h"
 
 class AppModel;
 class EngineSwitcherScript;
+namespace platform {
+class Node;
+}
 class ResultErrorBox;
 class SettingsButtonRequests;
 
@@ -89,6 +94,22 @@ public:
         static const Live& Calculated();
     };
 
+    // Where the live screen's camera stands and moves while the overlay shows the longer
+    // machine (the scene's "AlignmentCameras/MultiFoot" object; the live screen's own
+    // places where it is missing).
+    struct CameraPoints {
+        QVector3D MultipleFeetResultCameraPos{0.5f, 34.0f, 0.01f};
+        QVector3D MultipleFeetResultCameraTarget{0.5f, 7.0f, 0.0f};
+        QVector3D MultipleFeetResultVerticalCameraPos{0.5f, 8.0f, 30.0f};
+        QVector3D MultipleFeetResultVerticalCameraTarget{0.5f, 7.0f, 0.0f};
+        platform::Spline AlignementSideToTopMultiFootResultTransitionSpline;
+        platform::Spline AlignementTopToSideMultiFootResultTransitionSpline;
+        platform::Spline AlignementSideToTopFlippedMultiFootResultTransitionSpline;
+        platform::Spline AlignementTopToSideFlippedMultiFootResultTransitionSpline;
+        platform::Spline AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline;
+        static CameraPoints FromScene(const platform::Node* root);
+    };
+
     // The machine models and floors of the switcher by pair count.
     static int MachineFor(int pairs);
     // The menu's count: the first toggle on (3, 4 or 5 pairs), 2 with none.
@@ -115,6 +136,12 @@ public:
     ~MultipleFeetAlignementHandlerScript() override;
 
     void SetSettings(SettingsButtonRequests* settings) { settings_ = settings; }
+    void SetCameraPoints(CameraPoints points) { points_ = std::move(points); }
+
+    // The live screen's side/top move or flip while the overlay shows, on the fixed step.
+    void tweenAlignementCameraMultiFootResult();
+    // The camera at rest on the view shown, the longer machine in sight.
+    void SetCameraAtRest();
 
     // The menu shows: the drawer's button goes while it does.
     void MenuShown(bool shown);
@@ -145,6 +172,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static platform::Routine CameraRoutine(MultipleFeetAlignementHandlerScript* self);
+    // The camera at this point looking at target, keeping its pitch and taking yaw.
+    void placeCamera(const QVector3D& position, const QVector3D& target, float yaw);
     // The group's texts and arrows from the readings.
     void fill(bool allDashed);
     void show(const QString& name, bool visible) { shown_.insert(name, visible); }
@@ -155,6 +185,7 @@ private:
     const Live& live_;
     EngineSwitcherScript* EngineSwitcher_;
     SettingsButtonRequests* settings_;
+    CameraPoints points_;
     QHash<QString, ResultErrorBox*> boxes_;
     MultipleFeetList feet_;
     QList<bool> toggles_{false, false, false};

@@ -9,8 +9,13 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/CommandData.h"
+#include "platform/FrameLoop.h"
+#include "platform/SceneLoader.h"
 #include "storage/MachineListController.h"
 #include "tests/support/AllNavigators.h"
+#include "view/Cameras.h"
+#include "view/SceneObjects.h"
+#include "view/ViewComposition.h"
 #include "view/components/ResultErrorBox.h"
 #include "view/settings/SettingsButtonRequests.h"
 #include "zev/AlignmentController.h"
@@ -302,4 +307,73 @@ TEST_F(MultipleFeet, TheFlipButtonStaysAwayWhileTheMenuIsOpen) {
     live.OnMultiFeetBackButtonPressed();
     Q_EMIT model().OnActivePopupsChanged(false);
     EXPECT_TRUE(flip.flipScreenButton());
+}
+
+namespace {
+
+// The overlay seen through the packaged scene's alignment camera, on the fixed-step clock.
+struct MultipleFeetCamera : MultipleFeet {
+    MultipleFeetCamera() {
+        root = platform::SceneLoader::load(QStringLiteral("vy_zev"));
+        SceneObjects::SetRoot(root.get());
+        ViewComposition::BindCameras(rig, root.get());
+        live.SetCameras(&rig);
+        live.SetCameraPaths(AlignmentController::CameraPaths::FromScene(root.get()));
+        points = Overlay::CameraPoints::FromScene(root.get());
+        overlay().SetCameraPoints(points);
+    }
+    ~MultipleFeetCamera() override { SceneObjects::SetRoot(nullptr); }
+    void step(int count) {
+        for (int i = 0; i < count; ++i)
+            platform::FrameLoop::instance().tick(platform::FrameLoop::kFixedDeltaTime);
+    }
+    QVector3D eye() { return rig.AlignmentTweenCameraPerspective->position(); }
+    std::unique_ptr<platform::Node> root;
+    Cameras rig;
+    Overlay::CameraPoints points;
+};
+
+bool near(const QVector3D& a, const QVector3D& b) {
+    return (a - b).length() < 1e-3f;
+}
+
+}  // namespace
+
+// At rest over the longer machine; the other plane in half a second along the overlay's
+// own path; a flip in two seconds round it with the overlay hidden until it ends.
+TEST_F(MultipleFeetCamera, TheCameraMovesOnTheOverlaysOwnPaths) {
+    open(4);
+    live.SetAlignmentCameraStartPos();
+    EXPECT_TRUE(near(eye(), points.MultipleFeetResultCameraPos));
+
+    live.OnFlipViewButtonPressed();
+    ASSERT_TRUE(live.TweenInProgress());
+    step(24);
+    EXPECT_TRUE(live.TweenInProgress());
+    step(2);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(
+        near(eye(), points.AlignementTopToSideMultiFootResultTransitionSpline.positionAt(1)));
+    EXPECT_TRUE(overlay().isShown(QStringLiteral("MultipleFeetResult")));
+    EXPECT_EQ(overlay().group(), "MultipleFeetResultArrows4");
+
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    ASSERT_TRUE(live.FlippedTransitionTriggered());
+    step(50);
+    EXPECT_FALSE(overlay().isShown(QStringLiteral("MultipleFeetResult")));
+    EXPECT_FALSE(near(eye(), points.MultipleFeetResultVerticalCameraPos));
+    step(52);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_TRUE(overlay().isShown(QStringLiteral("MultipleFeetResult")));
+    EXPECT_TRUE(near(
+        eye(),
+        points.AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline.positionAt(1)));
+    EXPECT_EQ(overlay().group(), "MultipleFeetResultFlippedArrows4");
+
+    // Closed, the camera rests on the live screen's own place again.
+    overlay().CloseMultipleFeetResult();
+    EXPECT_FALSE(near(
+        eye(),
+        points.AlignementSideToSideFlippedFlippedMultiFootResultTransitionSpline.positionAt(1)));
 }
