@@ -30,16 +30,23 @@ Rectangle {
         Column {
             objectName: "MultipleFeetToggles"
             spacing: Theme.spacing
-            Repeater {
-                model: 3
-                ToggleRow {
-                    id: toggle
-                    required property int index
-                    objectName: "MultipleFeetToggle" + (toggle.index + 3)
-                    text: qsTr("%1 foot pairs").arg(toggle.index + 3)
-                    checked: menu.toggles.length > toggle.index && menu.toggles[toggle.index]
-                    onToggled: menu.toggled(toggle.index, !toggle.checked)
-                }
+            ToggleRow {
+                objectName: "MultipleFeetToggle3"
+                text: qsTr("3 foot pairs")
+                checked: menu.toggles.length > 0 && menu.toggles[0]
+                onToggled: menu.toggled(0, !checked)
+            }
+            ToggleRow {
+                objectName: "MultipleFeetToggle4"
+                text: qsTr("4 foot pairs")
+                checked: menu.toggles.length > 1 && menu.toggles[1]
+                onToggled: menu.toggled(1, !checked)
+            }
+            ToggleRow {
+                objectName: "MultipleFeetToggle5"
+                text: qsTr("5 foot pairs")
+                checked: menu.toggles.length > 2 && menu.toggles[2]
+                onToggled: menu.toggled(2, !checked)
             }
         }
         Row {
