@@ -271,6 +271,12 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     screens_->result.SetConfirmShimsPopup(overlay().confirmShims());
     targetValueImages_.cameras = view().cameras();
     screens_->alignment.SetCameras(view().cameras());
+    screens_->alignment.SetSettingsButton(&settings());
+    screens_->alignment.multiFeetHandler().SetCameraPoints(
+        ZEV::MultipleFeetAlignementHandlerScript::CameraPoints::FromScene(&sceneRoot));
+    screens_->shims.multipleFeetShims().SetSettings(&settings());
+    screens_->shims.multipleFeetShims().SetCamera(
+        view().cameras(), ZEV::MultipleFeetShimsHandlerScript::Camera::FromScene(&sceneRoot));
     screens_->alignment.SetCameraPaths(
         ZEV::AlignmentController::CameraPaths::FromScene(&sceneRoot));
     QObject::connect(

@@ -103,6 +103,10 @@ void BM_LiveFrame(benchmark::State& state) {
     for (const auto& [name, mm] :
          {std::pair{"S2M", 300.0f}, {"C2M", 120.0f}, {"M2F", 250.0f}, {"F2F", 400.0f}})
         dims.SetDistanceByName(QLatin1String(name), mm);
+    // The second argument: the foot pairs, more than two with the multiple-feet overlay.
+    const int pairs = static_cast<int>(state.range(1));
+    for (int k = 1; k < pairs; ++k)
+        dims.SetMultiFeet(k, 200.0f + 50.0f * float(k));
     AppModel& model = rig->model();
     // A taken measurement: the three points of a tri-point round.
     while (model.CurrentMeasurementPointIndex() < 2 || model.SamplesLeft() != -1) {
@@ -116,6 +120,10 @@ void BM_LiveFrame(benchmark::State& state) {
     long evaluations = 0;
     QObject::connect(&live, &ZEV::AlignmentController::changed, [&evaluations] { ++evaluations; });
     Context::DoAction(Actions::ID::changeView, QVariant::fromValue(AppModel::ViewId::ALIGNMENT));
+    if (pairs > 2) {
+        model.MultiFeetAmount = pairs;
+        live.multiFeetHandler().OpenMultipleFeetResult();
+    }
     for (auto _ : state)
         SimulatedRig::frame(1.0 / 60.0);
     state.counters["evaluations"] =
@@ -123,14 +131,22 @@ void BM_LiveFrame(benchmark::State& state) {
     const bool valued =
         live.box(QStringLiteral("HorizontalOffset"))->text() != ZEV::AlignmentController::dashes;
     state.counters["valued"] = valued ? 1 : 0;
+    state.counters["overlay"] = live.multiFeetHandler().feet()->rowCount();
     rig.reset();
     platform::resetStatics();
 }
 
-// Argument: 0 the GX7 pair (S_M sequence), 1 the GX9 pair (SR_SM).
+// Argument: 0 the GX7 pair (S_M sequence), 1 the GX9 pair (SR_SM); the live frame's second
+// one the foot pairs (5: the multiple-feet overlay of five pairs shown).
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_Reply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_LiveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LiveFrame)
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Args({0, 5})
+    ->Args({1, 5})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 void quietApp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("app.")))

@@ -170,7 +170,8 @@ const QStringList& AlignmentController::ArrowSetNames() {
 AlignmentController::AlignmentController(
     AppModel* model, MotorAnimationHandlerScript* motorAnimation, const Live& live,
     IScreenFlip* flipper, const FeetOnScreen* feet, EngineSwitcherScript* EngineSwitcher,
-    ResultViewController::MotorPictures* pictures, QObject* parent)
+    ResultViewController::MotorPictures* pictures,
+    const MultipleFeetAlignementHandlerScript::Live& multiFeetLive, QObject* parent)
     : QObject(parent),
       model_(model),
       motorAnimation_(motorAnimation),
@@ -178,7 +179,9 @@ AlignmentController::AlignmentController(
       feet_(feet),
       EngineSwitcher_(EngineSwitcher),
       pictures_(pictures),
-      live_(live) {
+      live_(live),
+      multiFeet_(model, *this, multiFeetLive, EngineSwitcher, nullptr) {
+    show(QStringLiteral("RegularUIHolder"), true);
     for (const QString& name : BoxNames() + FootNames()) {
         auto* box = new ResultErrorBox(this);
         box->SetShown(false);
@@ -323,12 +326,14 @@ void AlignmentController::EvalErrorBoxes() {
         ResultErrorBox* b = boxes_.value(name + f);
         b->Eval(level);
         b->SetText(text(value, OffsetErrorFormat::ToString(value, metric)));
+        multiFeet_.Mirror(name, model_->ScreenFlipped, *b);
     };
     const auto angleBox = [&](const QString& name, float value, std::optional<int> level) {
         ResultErrorBox* b = boxes_.value(name + f);
         b->Eval(level);
         b->SetText(text(value, AngleErrorFormat::ToString(value, metric)));
         b->SetPerDist(perDist);
+        multiFeet_.Mirror(name, model_->ScreenFlipped, *b);
     };
     const auto foot = [&](const QString& name, float value) {
         boxes_.value(name + f)->SetText(text(value, FeetFormat::ToString(value, metric)));
@@ -353,6 +358,7 @@ void AlignmentController::EvalErrorBoxes() {
     renderArrows(horizontal, live.frontArrow, live.rearArrow);
     if (tweenInProgress_)
         hideArrows();
+    multiFeet_.Refresh();
     // The motor is posed by the values: the texts stay under its feet.
     placeFeet();
     Q_EMIT changed();
@@ -518,6 +524,9 @@ void AlignmentController::HandleViewRotation() {
     if (isHorizontalPerspective_ == model_->isVertical)
         tweenSideTarget_ = w;
     isHorizontalPerspective_ = w;
+    // The overlay follows the plane and the orientation.
+    if (multiFeet_.ShowingMultipleFeetResult())
+        multiFeet_.OpenMultipleFeetResult();
     // The camera shows the other view than the wanted one.
     if (w == tweenSideTarget_)
         TriggerAlignementCameraTween();
@@ -529,6 +538,11 @@ void AlignmentController::HandleViewRotation() {
 void AlignmentController::SetAlignmentCameraStartPos() {
     if (!cameras_ || !cameras_->AlignmentTweenCameraPerspective)
         return;
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        multiFeet_.SetCameraAtRest();
+        placeFeet();
+        return;
+    }
     const bool side = tweenSideTarget_;
     const bool flipped = model_->ScreenFlipped;
     placeTweenCamera(side, flipped, 1.0f, !tweenTriggered_);
@@ -623,6 +637,11 @@ void AlignmentController::TriggerAlignementCameraTween() {
     tweenTriggered_ = true;
     tweenSideTarget_ = !tweenSideTarget_;
     AlignmentTweenProgress_ = 0;
+    // The overlay moves the camera on its own paths, the longer machine in sight.
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        multiFeet_.tweenAlignementCameraMultiFootResult();
+        return;
+    }
     cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
 }
 
@@ -725,9 +744,18 @@ void AlignmentController::ScreenFlip() {
     UpdateGui(true, true);
     const bool w = positionFollowing() ? Alignment::isHorizontalLeaning(live_.Rotation())
                                        : !model_->isVertical;
+    // The overlay takes the group of the turned screen.
+    if (multiFeet_.ShowingMultipleFeetResult())
+        multiFeet_.OpenMultipleFeetResult();
     if (w == tweenSideTarget_)
         TriggerAlignementCameraTween();
-    if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
+    if (multiFeet_.ShowingMultipleFeetResult()) {
+        if (!tweenInProgress_) {
+            flippedTransitionProgress_ = 0;
+            flippedTransitionTriggered_ = true;
+            multiFeet_.tweenAlignementCameraMultiFootResult();
+        }
+    } else if (qFuzzyIsNull(model_->specialFlipScreenStartTime))
         TriggerAlignementCameraFlippedTransition();
     else
         TriggerAlignementCameraFlippedTransitionSpecialStart();
@@ -888,6 +916,7 @@ void AlignmentController::OnRemeasureButtonPressed() {
 void AlignmentController::OnConfirmRemeasureButtonPressed() {
     EvalActiveView(model_->activeView());
     multiFeet_.CloseMultipleFeetResult();
+    isDualViewActive_ = false;
     model_->SetAngleClockGuidePopup(PopupState::INACTIVE);
 }
 
@@ -928,19 +957,38 @@ void AlignmentController::ToggleInclinometerState() {
 }
 
 void AlignmentController::OpenMultipleFeet() {
-    show(QStringLiteral("SettingsButton"), false);
-    wasDualViewActiveBeforeMultipleFeetView_ = false;
+    wasDualViewActiveBeforeMultipleFeetView_ = isDualViewActive_;
+    if (isDualViewActive_) {
+        isDualViewActive_ = false;
+        HandleViewRotation();
+    }
     show(QStringLiteral("dualViewButton"), false);
     show(QStringLiteral("FlipScreenButton"), false);
-    show(QStringLiteral("multipleFeetMenu"), true);
-    Q_EMIT changed();
+    ShowMultipleFeetMenu(true);
 }
 
 void AlignmentController::OnMultiFeetBackButtonPressed() {
-    wasDualViewActiveBeforeMultipleFeetView_ = false;
-    show(QStringLiteral("multipleFeetMenu"), false);
-    show(QStringLiteral("SettingsButton"), true);
+    RestoreDualView();
+    ShowMultipleFeetMenu(false);
+}
+
+void AlignmentController::ShowMultipleFeetMenu(bool visible) {
+    show(QStringLiteral("multipleFeetMenu"), visible);
+    multiFeet_.MenuShown(visible);
     Q_EMIT changed();
+}
+
+void AlignmentController::ShowRegularUI(bool visible) {
+    show(QStringLiteral("RegularUIHolder"), visible);
+    Q_EMIT changed();
+}
+
+void AlignmentController::RestoreDualView() {
+    if (!wasDualViewActiveBeforeMultipleFeetView_)
+        return;
+    isDualViewActive_ = true;
+    wasDualViewActiveBeforeMultipleFeetView_ = false;
+    HandleViewRotation();
 }
 
 void AlignmentController::OnTwoAxWarnPopupDismissed() {

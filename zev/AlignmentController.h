@@ -24,6 +24,7 @@
 
 class Cameras;
 class EngineSwitcherScript;
+class SettingsButtonRequests;
 namespace platform {
 class Node;
 }
@@ -130,12 +131,15 @@ public:
     // machine's feet are drawn by default).
     // EngineSwitcher (the machine models and floors; none: the floor stays as it is) may
     // be null too, and so may pictures (the motor's pictures of the scene, with its
-    // foundation; none: no pictures are drawn).
+    // foundation; none: no pictures are drawn). multiFeetLive: what the multiple-feet
+    // overlay reads; it must outlive this.
     AlignmentController(AppModel* model, MotorAnimationHandlerScript* motorAnimation,
                         const Live& live = Live::Calculated(), IScreenFlip* flipper = nullptr,
                         const FeetOnScreen* feet = nullptr,
                         EngineSwitcherScript* EngineSwitcher = nullptr,
                         ResultViewController::MotorPictures* pictures = nullptr,
+                        const MultipleFeetAlignementHandlerScript::Live& multiFeetLive =
+                            MultipleFeetAlignementHandlerScript::Live::Calculated(),
                         QObject* parent = nullptr);
     ~AlignmentController() override;
 
@@ -223,6 +227,17 @@ public:
     bool isHorizontalPerspective() const { return isHorizontalPerspective_; }
     bool tweenSideTarget() const { return tweenSideTarget_; }
     MultipleFeetAlignementHandlerScript& multiFeetHandler() { return multiFeet_; }
+    MotorAnimationHandlerScript* MotorAnimation() const { return motorAnimation_; }
+    // The drawer's button, which the multiple-feet menu and overlay take away (none: it
+    // stays); it must outlive this.
+    void SetSettingsButton(SettingsButtonRequests* settings) { multiFeet_.SetSettings(settings); }
+    // The multiple-feet menu and the screen's regular controls, shown or hidden.
+    void ShowMultipleFeetMenu(bool visible);
+    void ShowRegularUI(bool visible);
+    // The dual view comes back if it was on when the multiple-feet menu opened.
+    void RestoreDualView();
+    bool isDualViewActive() const { return isDualViewActive_; }
+    void SetDualViewActive(bool on) { isDualViewActive_ = on; }
     EngineSwitcherScript* EngineSwitcher() const { return EngineSwitcher_; }
 
     bool alignmentPanel() const { return panel_; }
@@ -246,6 +261,8 @@ Q_SIGNALS:
     void MotorImagesCreated();
 
 private:
+    // The overlay moves this screen's camera on its own paths, on this screen's camera state.
+    friend class MultipleFeetAlignementHandlerScript;
     static platform::Routine MotorImagesRoutine(AlignmentController* self);
     static platform::Routine tweenAlignmentCamera(AlignmentController* self);
     // The camera on its way between side and top: f the time fraction of the move.
@@ -293,6 +310,7 @@ private:
     bool isSettingsDrawerActive_ = false;
     bool isPopupActive_ = false;
     bool wasDualViewActiveBeforeMultipleFeetView_ = false;
+    bool isDualViewActive_ = false;
     bool isHorizontalPerspective_ = true;
     bool tweenSideTarget_ = false;
     bool tweenInProgress_ = false;

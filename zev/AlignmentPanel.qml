@@ -133,57 +133,64 @@ Item {
         }
     }
 
+    // The controls the multiple-feet overlay takes the place of.
     Item {
-        objectName: "AlignInfo"
-        visible: root.has(AlignmentScreen.shown, "AlignInfo")
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
-        width: plainBoxes.width
-        height: plainBoxes.height
-        AlignArea { id: plainBoxes }
-    }
-    Item {
-        objectName: "AlignInfoFlipped"
-        visible: root.has(AlignmentScreen.shown, "AlignInfoFlipped")
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
-        width: turnedBoxes.width
-        height: turnedBoxes.height
-        AlignArea { id: turnedBoxes; suffix: "Flipped" }
-    }
+        objectName: "RegularUIHolder"
+        anchors.fill: parent
+        visible: root.has(AlignmentScreen.shown, "RegularUIHolder")
 
-    FeetHolder {
-        objectName: "FeetInfoHolder_Horizontal"
-        visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Horizontal")
-    }
-    FeetHolder {
-        objectName: "FeetInfoHolder_HorizontalFlipped"
-        suffix: "Flipped"
-        visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
-    }
+        Item {
+            objectName: "AlignInfo"
+            visible: root.has(AlignmentScreen.shown, "AlignInfo")
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+            width: plainBoxes.width
+            height: plainBoxes.height
+            AlignArea { id: plainBoxes }
+        }
+        Item {
+            objectName: "AlignInfoFlipped"
+            visible: root.has(AlignmentScreen.shown, "AlignInfoFlipped")
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+            width: turnedBoxes.width
+            height: turnedBoxes.height
+            AlignArea { id: turnedBoxes; suffix: "Flipped" }
+        }
 
-    // The check mark sits lower in the side view, beneath the coupling.
-    Item {
-        anchors {
-            horizontalCenter: parent.horizontalCenter
-            bottom: parent.bottom
-            bottomMargin: AlignmentScreen.viewPos === "SideView" ? 150 : 210
+        FeetHolder {
+            objectName: "FeetInfoHolder_Horizontal"
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Horizontal")
         }
-        width: 160
-        height: 160
-        Text {
-            objectName: "AlignmentFinishedCheckmark"
-            anchors.centerIn: parent
-            visible: !AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmark")
-            text: "\u2714"
-            color: Theme.within
-            font.pixelSize: 96
+        FeetHolder {
+            objectName: "FeetInfoHolder_HorizontalFlipped"
+            suffix: "Flipped"
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
         }
-        Text {
-            objectName: "AlignmentFinishedCheckmarkFlipped"
-            anchors.centerIn: parent
-            visible: AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmarkFlipped")
-            text: "\u2714"
-            color: Theme.within
-            font.pixelSize: 96
+
+        // The check mark sits lower in the side view, beneath the coupling.
+        Item {
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.bottom
+                bottomMargin: AlignmentScreen.viewPos === "SideView" ? 150 : 210
+            }
+            width: 160
+            height: 160
+            Text {
+                objectName: "AlignmentFinishedCheckmark"
+                anchors.centerIn: parent
+                visible: !AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmark")
+                text: "\u2714"
+                color: Theme.within
+                font.pixelSize: 96
+            }
+            Text {
+                objectName: "AlignmentFinishedCheckmarkFlipped"
+                anchors.centerIn: parent
+                visible: AlignmentScreen.flipped && root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmarkFlipped")
+                text: "\u2714"
+                color: Theme.within
+                font.pixelSize: 96
+            }
         }
     }
 
@@ -253,7 +260,7 @@ Item {
         spacing: Theme.spacing
         AppButton {
             objectName: "FlipViewButton"
-            visible: root.has(AlignmentScreen.shown, "FlipViewButton")
+            visible: root.has(AlignmentScreen.shown, "FlipViewButton") && root.has(AlignmentScreen.shown, "RegularUIHolder")
             text: qsTr("Other plane")
             onClicked: AlignmentScreen.OnFlipViewButtonPressed()
         }
@@ -286,5 +293,23 @@ Item {
             text: qsTr("Feet lock")
             onClicked: AlignmentScreen.OnFeetLockButtonPressed()
         }
+        AppButton {
+            objectName: "MultipleFeetButton"
+            visible: root.has(AlignmentScreen.shown, "MultipleFeetButton")
+            text: qsTr("Foot pairs")
+            onClicked: AlignmentScreen.OpenMultipleFeet()
+        }
+    }
+
+    MultipleFeetResultPanel { anchors.fill: parent }
+
+    MultipleFeetMenu {
+        objectName: "multipleFeetMenu"
+        visible: root.has(AlignmentScreen.shown, "multipleFeetMenu")
+        anchors.centerIn: parent
+        toggles: MultipleFeetOverlay.toggles
+        onToggled: (index, on) => MultipleFeetOverlay.SetToggle(index, on)
+        onConfirmed: MultipleFeetOverlay.CloseMultipleFeet()
+        onBack: AlignmentScreen.OnMultiFeetBackButtonPressed()
     }
 }

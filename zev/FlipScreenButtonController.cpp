@@ -28,7 +28,9 @@ FlipScreenButtonController::FlipScreenButtonController(AppModel* model,
 
 void FlipScreenButtonController::update() {
     const bool live = model_->activeView() == AppModel::ViewId::ALIGNMENT;
+    // The multiple-feet menu holds the turn back until it is closed.
     const bool button = review_.flipScreenButton() &&
+                        !alignment_.isShown(QStringLiteral("multipleFeetMenu")) &&
                         (!live || alignment_.isShown(QStringLiteral("FlipScreenButton")));
     const bool spinner = autoConnect_ && autoConnect_->autoConnect();
     QString text;

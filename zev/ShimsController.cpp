@@ -35,13 +35,20 @@ const ShimsController::Results& ShimsController::Results::Calculated() {
 
 ShimsController::ShimsController(AppModel* model, platform::Node* frontShimsGroup,
                                  const Results& results, IScreenFlip* flipper,
-                                 EngineSwitcherScript* EngineSwitcher, QObject* parent)
+                                 EngineSwitcherScript* EngineSwitcher,
+                                 const MultipleFeetShimsHandlerScript::Results& multiFeetResults,
+                                 QObject* parent)
     : QObject(parent),
       model_(model),
       frontShimsGroup_(frontShimsGroup),
       flipper_(flipper),
       EngineSwitcher_(EngineSwitcher),
-      results_(results) {}
+      results_(results),
+      multipleFeetShims_(model, *this, multiFeetResults, EngineSwitcher) {
+    for (const char* name : {"RegularUI", "ConfigurationButton", "FlipScreenButton", "F1Models",
+                             "F2Models", "F1Label", "F2Label"})
+        shown_.insert(QLatin1String(name), true);
+}
 
 ShimsController::~ShimsController() {
     flipRoutine_.stop();
@@ -119,6 +126,10 @@ void ShimsController::UpdateUI() {
         uiVisible_ = true;
     else if (state == SceneState::Idle || state == SceneState::Transitioning)
         uiVisible_ = false;
+    // The multiple-feet shims take the place of the two feet's labels.
+    if (multipleFeetShims_.OpenMultiFootResultAfterNumpad ||
+        multipleFeetShims_.MultiFeetResultShown())
+        uiVisible_ = false;
     OnEnter();
     if (frontShimsGroup_)
         frontShimsGroup_->setActive(uiVisible_);
@@ -144,6 +155,15 @@ void ShimsController::OnEnter() {
     panel_ = true;
     FlipShims(model_->ScreenFlipped);
     tvIcon_ = model_->TargetValues != TargetValuesType::UNDEFINED;
+    if (multipleFeetShims_.OpenMultiFootResultAfterNumpad && GetScene() &&
+        GetScene()->GetSceneState() == SceneState::Active) {
+        multipleFeetShims_.OpenMultiFeetResult();
+        multipleFeetShims_.OpenMultiFootResultAfterNumpad = false;
+    }
+    if (multipleFeetShims_.MultiFeetResultShown()) {
+        for (const char* name : {"ConfigurationButton", "F1Models", "F2Models"})
+            shown_.insert(QLatin1String(name), false);
+    }
 }
 
 void ShimsController::OnExit() {
@@ -154,6 +174,8 @@ void ShimsController::OnExit() {
     panel_ = false;
     check_ = false;
     tvIcon_ = false;
+    if (multipleFeetShims_.MultiFeetResultShown())
+        multipleFeetShims_.HideMultiFeetUI();
     if (was)
         Q_EMIT changed();
 }
@@ -181,11 +203,36 @@ platform::Routine ShimsController::FlipRoutine(ShimsController* self) {
     self->flipping_ = true;
     self->uiVisible_ = false;
     self->UpdateUI();
+    // The multiple-feet shims turn the camera round their longer machine and redraw.
+    if (self->multipleFeetShims_.MultiFeetResultShown()) {
+        self->multipleFeetShims_.HandleFlipMultipleFeet();
+        co_await platform::seconds(0.1);
+        co_return;
+    }
     co_await platform::seconds(flipSeconds);
-    self->flipping_ = false;
-    self->FlipShims(self->model_->ScreenFlipped);
-    self->uiVisible_ = true;
-    self->UpdateUI();
+    if (self->multipleFeetShims_.MultiFeetResultShown())
+        self->multipleFeetShims_.OpenMultiFeetResult();
+    else
+        self->FlipShims(self->model_->ScreenFlipped);
+    self->EndFlip();
+}
+
+void ShimsController::EndFlip() {
+    flipping_ = false;
+    uiVisible_ = true;
+    UpdateUI();
+}
+
+void ShimsController::ShowObject(const QString& name, bool visible) {
+    if (shown_.value(name) == visible)
+        return;
+    shown_.insert(name, visible);
+    Q_EMIT changed();
+}
+
+void ShimsController::ShowFrontShims(bool visible) {
+    if (frontShimsGroup_)
+        frontShimsGroup_->setActive(visible);
 }
 
 void ShimsController::ResetEngine() {
@@ -195,6 +242,7 @@ void ShimsController::ResetEngine() {
 }
 
 void ShimsController::OnAlignmentButtonPressed() {
+    multipleFeetShims_.HideMultiFeetUI();
     Context::DoAction(Actions::ID::NextView, QString());
 }
 
@@ -206,6 +254,10 @@ void ShimsController::OnRemeasureButtonPressed() {
     if (EngineSwitcher_)
         EngineSwitcher_->OnValueChanged(kTwoFootPairMachine);
     Context::DoAction(Actions::ID::Resample);
+}
+
+void ShimsController::OnMultiFeetBackButtonPressed() {
+    multipleFeetShims_.HideMenu();
 }
 
 void ShimsController::OnConfigurationButtonPressed() {

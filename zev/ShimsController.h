@@ -12,6 +12,7 @@
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
 #include "zev/IScreenFlip.h"
+#include "zev/MultipleFeetShimsHandlerScript.h"
 #include "zev/scenes/ShimsScene.h"
 
 class AppModel;
@@ -49,6 +50,9 @@ class ShimsController : public QObject,
     Q_PROPERTY(bool woSymbol READ woSymbol NOTIFY changed)
     Q_PROPERTY(bool motorSymbol READ motorSymbol NOTIFY changed)
     Q_PROPERTY(bool targetValuesIcon READ targetValuesIcon NOTIFY changed)
+    // Object name -> shown, for what the multiple-feet shims take away: RegularUI,
+    // ConfigurationButton, FlipScreenButton, F1Models, F2Models, F1Label and F2Label.
+    Q_PROPERTY(QVariantMap shown READ shown NOTIFY changed)
 
 public:
     // The results the screen shows, as one redraw reads them.
@@ -74,10 +78,14 @@ public:
 
     // model and results must outlive this; frontShimsGroup (the front shims, turned with
     // the screen), flipper (the flip control then does nothing) and EngineSwitcher (the
-    // machine models; none: the model shown stays) may be null.
+    // machine models; none: the model shown stays) may be null. multiFeetResults: what the
+    // multiple-feet shims read; it must outlive this.
     ShimsController(AppModel* model, platform::Node* frontShimsGroup = nullptr,
                     const Results& results = Results::Calculated(), IScreenFlip* flipper = nullptr,
-                    EngineSwitcherScript* EngineSwitcher = nullptr, QObject* parent = nullptr);
+                    EngineSwitcherScript* EngineSwitcher = nullptr,
+                    const MultipleFeetShimsHandlerScript::Results& multiFeetResults =
+                        MultipleFeetShimsHandlerScript::Results::Calculated(),
+                    QObject* parent = nullptr);
     ~ShimsController() override;
 
     // The first frame: the subscriptions.
@@ -102,6 +110,17 @@ public:
     Q_INVOKABLE void OnFeetLockButtonPressed();
     Q_INVOKABLE void OnRemeasureButtonPressed();
     Q_INVOKABLE void OnConfigurationButtonPressed();
+    Q_INVOKABLE void OnMultiFeetBackButtonPressed();
+
+    MultipleFeetShimsHandlerScript& multipleFeetShims() { return multipleFeetShims_; }
+    void ShowObject(const QString& name, bool visible);
+    bool isShown(const QString& name) const { return shown_.value(name, true).toBool(); }
+    QVariantMap shown() const { return shown_; }
+    // The front shims in the 3D scene shown or hidden.
+    void ShowFrontShims(bool visible);
+    // The multiple-feet shims have come round with the screen: the labels come back.
+    void EndFlip();
+    bool Flipping() const { return flipping_; }
 
     bool shimsPanel() const { return panel_; }
     bool UIVisible() const { return uiVisible_; }
@@ -120,6 +139,7 @@ public:
     bool woSymbol() const { return wo_; }
     bool motorSymbol() const { return motor_; }
     bool targetValuesIcon() const { return tvIcon_; }
+    bool multipleFeetResultShown() const { return multipleFeetShims_.MultiFeetResultShown(); }
 
 Q_SIGNALS:
     void changed();
@@ -138,6 +158,8 @@ private:
     EngineSwitcherScript* EngineSwitcher_;
     const Results& results_;
     platform::RoutineHandle flipRoutine_;
+    MultipleFeetShimsHandlerScript multipleFeetShims_;
+    QVariantMap shown_;
 
     bool uiVisible_ = true;
     bool flipping_ = false;

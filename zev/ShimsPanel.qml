@@ -10,6 +10,10 @@ Item {
     objectName: "shimsPanel"
     visible: ShimsScreen.shimsPanel
 
+    // Whether the screen's map of shown objects names this one as shown.
+    function has(shown, name) { return shown[name] !== false }
+    function shows(shown, name) { return shown[name] === true }
+
     // One of a box's six arrows, shown while the box's arrow is this one.
     component Arrow: Text {
         property string shown
@@ -48,7 +52,7 @@ Item {
         Arrow { objectName: "RemoveSmall"; shown: box.arrow; text: "\u25BC  " + qsTr("remove"); font.pixelSize: 26 }
         Item {
             objectName: box.labelName
-            visible: ShimsScreen.UIVisible
+            visible: ShimsScreen.UIVisible && ShimsScreen.shown[box.labelName] !== false
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
             // The thickness and its unit centred together.
             width: labelText.width + 6 + unitText.width
@@ -72,31 +76,40 @@ Item {
         }
     }
 
-    Row {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 120 }
-        spacing: 200
-        ShimBox {
-            objectName: "F1Models"
-            arrow: ShimsScreen.f1Arrow
-            label: ShimsScreen.f1Label
-            labelName: "F1Label"
-            caption: ShimsScreen.f1Caption
+    // The two feet's picture, which the multiple-feet shims take the place of.
+    Item {
+        objectName: "RegularUI"
+        anchors.fill: parent
+        visible: root.has(ShimsScreen.shown, "RegularUI")
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 120 }
+            spacing: 200
+            ShimBox {
+                objectName: "F1Models"
+                visible: root.has(ShimsScreen.shown, "F1Models")
+                arrow: ShimsScreen.f1Arrow
+                label: ShimsScreen.f1Label
+                labelName: "F1Label"
+                caption: ShimsScreen.f1Caption
+            }
+            ShimBox {
+                objectName: "F2Models"
+                visible: root.has(ShimsScreen.shown, "F2Models")
+                arrow: ShimsScreen.f2Arrow
+                label: ShimsScreen.f2Label
+                labelName: "F2Label"
+                caption: ShimsScreen.f2Caption
+            }
         }
-        ShimBox {
-            objectName: "F2Models"
-            arrow: ShimsScreen.f2Arrow
-            label: ShimsScreen.f2Label
-            labelName: "F2Label"
-            caption: ShimsScreen.f2Caption
+        Text {
+            objectName: "CheckMark"
+            visible: ShimsScreen.checkMark
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
+            text: "\u2714"
+            color: Theme.within
+            font.pixelSize: 72
         }
-    }
-    Text {
-        objectName: "CheckMark"
-        visible: ShimsScreen.checkMark
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
-        text: "\u2714"
-        color: Theme.within
-        font.pixelSize: 72
     }
 
     Column {
@@ -130,7 +143,13 @@ Item {
         spacing: Theme.spacing
         AppButton {
             objectName: "FlipScreenButton"
-            visible: ShimsScreen.flipButton
+            visible: ShimsScreen.flipButton && root.has(ShimsScreen.shown, "FlipScreenButton")
+            text: qsTr("Flip")
+            onClicked: ShimsScreen.RequestFlip()
+        }
+        AppButton {
+            objectName: "FlipScreenButtonMultiFeet"
+            visible: ShimsScreen.flipButton && root.shows(MultipleFeetShims.shown, "FlipScreenButtonMultiFeet")
             text: qsTr("Flip")
             onClicked: ShimsScreen.RequestFlip()
         }
@@ -142,6 +161,7 @@ Item {
         }
         AppButton {
             objectName: "ConfigurationButton"
+            visible: root.has(ShimsScreen.shown, "ConfigurationButton")
             text: qsTr("Configuration")
             onClicked: ShimsScreen.OnConfigurationButtonPressed()
         }
@@ -150,6 +170,12 @@ Item {
             visible: ShimsScreen.buttonsShown
             text: qsTr("Feet lock")
             onClicked: ShimsScreen.OnFeetLockButtonPressed()
+        }
+        AppButton {
+            objectName: "MultipleFeetButton"
+            visible: ShimsScreen.buttonsShown
+            text: qsTr("Foot pairs")
+            onClicked: MultipleFeetShims.OpenMultipleFeet()
         }
         AppButton {
             objectName: "UnguidedAlignmentButton"
@@ -164,5 +190,17 @@ Item {
             text: qsTr("Live alignment")
             onClicked: ShimsScreen.OnAlignmentButtonPressed()
         }
+    }
+
+    MultipleFeetShimsPanel { anchors.fill: parent }
+
+    MultipleFeetMenu {
+        objectName: "MultipleFeetMenu"
+        visible: root.shows(MultipleFeetShims.shown, "MultipleFeetMenu")
+        anchors.centerIn: parent
+        toggles: MultipleFeetShims.toggles
+        onToggled: (index, on) => MultipleFeetShims.SetToggle(index, on)
+        onConfirmed: MultipleFeetShims.CloseMultipleFeet()
+        onBack: ShimsScreen.OnMultiFeetBackButtonPressed()
     }
 }

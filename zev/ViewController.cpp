@@ -108,9 +108,13 @@ void ViewController::Start() {
     addDistance(V::FS2_F, t.fs2fTarget, true, [dims](float mm) { dims->SetFs2F(mm); });
     const V multiFeet[] = {V::MultiFeet1, V::MultiFeet2, V::MultiFeet3, V::MultiFeet4,
                            V::MultiFeet5};
+    // A spacing between foot pairs has no direction: a negative one is refused and the
+    // spacing entered before stays.
     for (int k = 0; k < 5; ++k)
-        addDistance(multiFeet[k], t.MultiFootTarget[size_t(k)], true,
-                    [dims, k](float mm) { dims->SetMultiFeet(k + 1, mm); });
+        addDistance(multiFeet[k], t.MultiFootTarget[size_t(k)], false, [dims, k](float mm) {
+            if (!(mm < 0))
+                dims->SetMultiFeet(k + 1, mm);
+        });
 
     // Angle targets arrive as a rise per reference distance and are kept as slopes.
     const auto slope = [](float rise) { return rise / AngleErrorFormat::AnglePerMetricDistance(); };

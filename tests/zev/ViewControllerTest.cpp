@@ -57,7 +57,7 @@ TEST_F(Registry, DescriptorKindsAndLimits) {
         {V::S2_M, "DistanceInputScreen", 10, false, false},
         {V::SS, "DistanceInputScreen", -9999, false, false},
         {V::C2_M, "DistanceInputScreen", -9999, true, false},
-        {V::MultiFeet5, "DistanceInputScreen", -9999, true, false},
+        {V::MultiFeet5, "DistanceInputScreen", -9999, false, false},
         {V::TOHA, "ValueInputScreen", -9999, true, true},
         {V::TOVF2_S, "ValueInputScreen", -9999, true, true},
     };
@@ -107,8 +107,13 @@ TEST_F(Registry, SpacerShaftEntriesMoveTheCouplingCentre) {
     EXPECT_EQ(dims.C2M(), 400.0f);
     enter(V::S2_M, "512");
     EXPECT_EQ(dims.S2M(), 512.0f);
+    // A foot-pair spacing takes no sign: a negative one leaves the spacing it had.
+    enter(V::MultiFeet3, "40");
+    EXPECT_EQ(dims.MultiFeet3(), 40.0f);
     enter(V::MultiFeet3, "-40");
-    EXPECT_EQ(dims.MultiFeet3(), -40.0f);
+    EXPECT_EQ(dims.MultiFeet3(), 40.0f);
+    enter(V::MultiFeet1, "-5");
+    EXPECT_TRUE(std::isnan(dims.MultiFeet1()));
 }
 
 TEST_F(Registry, TargetValuesGoToTheRunningModelsRecords) {

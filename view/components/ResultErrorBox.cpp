@@ -51,3 +51,11 @@ void ResultErrorBox::Uncolor() {
     set(band_, QString());
     set(icon_, QString());
 }
+
+void ResultErrorBox::CopyLook(const ResultErrorBox& other) {
+    set(text_, other.text_);
+    set(unit_, other.unit_);
+    set(perDist_, other.perDist_);
+    set(band_, other.band_);
+    set(icon_, other.icon_);
+}

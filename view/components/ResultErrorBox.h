@@ -40,6 +40,8 @@ public:
     bool Eval(ErrorLevel level);
     // Neither band nor icon: a box that does not count.
     void Uncolor();
+    // Shows what other shows (its value, unit and look), keeping its own shown state.
+    void CopyLook(const ResultErrorBox& other);
 
 Q_SIGNALS:
     void changed();
