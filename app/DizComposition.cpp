@@ -28,6 +28,8 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
                        DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)),
                    {});
     ComposeView();
+    machineModel_ = std::make_unique<DIZ::MachineModel>(
+        &model(), DIZ::MachineModel::Parts::FromScene(sceneRoot));
 
     boltIcon_ = std::make_unique<ViewControllers::DIZ::Widgets::BoltIcon>(view().utilities());
     resultPictures_ = std::make_unique<DIZ::ResultPictures>(
@@ -90,6 +92,7 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
 void DizComposition::StartWorkflow() {
     views_->Start();
     screens_->Start();
+    machineModel_->Start();
     tolerance_->Start();
 }
 

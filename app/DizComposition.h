@@ -10,6 +10,7 @@
 #include "diz/NumpadController.h"
 #include "diz/ResultPictures.h"
 #include "diz/ViewController.h"
+#include "diz/machine/MachineModel.h"
 #include "platform/ScreenshotHandler.h"
 #include "report/PdfReportController.h"
 #include "zev/TolerancePanel.h"
@@ -23,8 +24,8 @@ struct Dimensions {
 
 // The vertical workflow ("vy_diz"): its dimension model, the view registry with the
 // keypad, the orchestrator with the screens' scenes and the report's, the start, review
-// and sampling screens, the tolerance table its sequence passes, and its simulated units
-// and their panel.
+// and sampling screens, the tolerance table its sequence passes, the flange's machine
+// model, and its simulated units and their panel.
 class DizComposition : private dizcomposition::Dimensions, public Composition {
 public:
     // sceneRoot and mirror must outlive this.
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<DIZ::ViewController> views_;
     std::unique_ptr<DIZ::NumpadScenes> numpadScenes_;
     std::unique_ptr<DIZ::GUIController> gui_;
+    // The turning unit model with its sticks and ghosts.
+    std::unique_ptr<DIZ::MachineModel> machineModel_;
     // The result's pictures of the flange, and its saved pictures in the folder for
     // unspecified measurements.
     std::unique_ptr<ViewControllers::DIZ::Widgets::BoltIcon> boltIcon_;

@@ -42,7 +42,7 @@ ShimsController::Objects ShimsController::Objects::FromScene(platform::Node& roo
         return SceneObjects::Resolve(&root, QString::fromLatin1(path));
     };
     return {at("ShimsCloseUp/ShimsCamTarget"), at("ShimsCloseUp/ShimsRenderTextureCamera"),
-            at("ShimsCloseUp/OffsetObject"),   at("Motor/Shaft/SensorM"),
+            at("ShimsCloseUp/OffsetObject"),   at("Motor/Shaft"),
             at("Flange/FirstBoltIcon"),        at("ShimsCloseUp/ShimModel"),
             at("ShimsCloseUp/SmallShimArrow"), at("ShimsCloseUp/LargeShimArrow")};
 }
