@@ -104,7 +104,11 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
           "SamplingGuides/_3oClockGuideArrow",
           "Motor/GhostUnits/GhostM",
           "Motor/GuideStick1/Stick",
-          "Motor/GuideStick2/Stick"}},
+          "Motor/GuideStick2/Stick",
+          "Flange/DimensionArrows/S2MArrow",
+          "Flange/DimensionArrows/C2MArrow",
+          "Flange/DimensionArrows/DiameterArrow",
+          "Flange/DimensionArrows/BoltsAmount"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
