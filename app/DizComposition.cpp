@@ -6,6 +6,7 @@
 
 #include "core/dispatch/ContextConfiguration.h"
 #include "core/navigators/diz/DizNavigators.h"
+#include "diz/widgets/ValueSigns.h"
 #include "platform/Node.h"
 #include "storage/CloudHelpers.h"
 #include "units/sim/diz/DizDataSimulator.h"
@@ -26,10 +27,19 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
     ComposeOverlay(std::make_unique<DIZ::NumpadController>(
                        &model(), &dimensions, numpadScenes_.get(),
                        DIZ::NumpadController::SceneObjects::FromScene(sceneRoot)),
-                   {});
+                   [this] {
+                       LiveWidgets::Parts widgets;
+                       widgets.valueSigns = std::make_unique<DIZ::Widgets::ValueSigns>(&model());
+                       return widgets;
+                   }());
     ComposeView();
+    machineModel_ = std::make_unique<DIZ::MachineModel>(
+        &model(), DIZ::MachineModel::Parts::FromScene(sceneRoot));
+    arrows_ = std::make_unique<DIZ::ArrowController>(
+        &model(), DIZ::ArrowController::Arrows::FromScene(sceneRoot));
 
-    boltIcon_ = std::make_unique<ViewControllers::DIZ::Widgets::BoltIcon>(view().utilities());
+    boltIcon_ = std::make_unique<ViewControllers::DIZ::Widgets::BoltIcon>(
+        view().utilities(), sceneRoot.find(u"Flange/FirstBoltIcon"));
     resultPictures_ = std::make_unique<DIZ::ResultPictures>(
         view().cameras(), boltIcon_.get(), DIZ::ResultPictures::Objects::FromScene(sceneRoot));
     screenshots_ =
@@ -90,6 +100,9 @@ DizComposition::DizComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
 void DizComposition::StartWorkflow() {
     views_->Start();
     screens_->Start();
+    machineModel_->Start();
+    arrows_->Start();
+    boltIcon_->Start(&model());
     tolerance_->Start();
 }
 

@@ -10,6 +10,8 @@
 #include "diz/NumpadController.h"
 #include "diz/ResultPictures.h"
 #include "diz/ViewController.h"
+#include "diz/machine/ArrowController.h"
+#include "diz/machine/MachineModel.h"
 #include "platform/ScreenshotHandler.h"
 #include "report/PdfReportController.h"
 #include "zev/TolerancePanel.h"
@@ -23,8 +25,9 @@ struct Dimensions {
 
 // The vertical workflow ("vy_diz"): its dimension model, the view registry with the
 // keypad, the orchestrator with the screens' scenes and the report's, the start, review
-// and sampling screens, the tolerance table its sequence passes, and its simulated units
-// and their panel.
+// and sampling screens, the tolerance table its sequence passes, the flange's machine
+// model with its dimension arrows and first-bolt marker, its live readouts, and its
+// simulated units and their panel.
 class DizComposition : private dizcomposition::Dimensions, public Composition {
 public:
     // sceneRoot and mirror must outlive this.
@@ -41,8 +44,11 @@ private:
     std::unique_ptr<DIZ::ViewController> views_;
     std::unique_ptr<DIZ::NumpadScenes> numpadScenes_;
     std::unique_ptr<DIZ::GUIController> gui_;
-    // The result's pictures of the flange, and its saved pictures in the folder for
-    // unspecified measurements.
+    // The turning unit model with its sticks and ghosts, and the dimension arrows.
+    std::unique_ptr<DIZ::MachineModel> machineModel_;
+    std::unique_ptr<DIZ::ArrowController> arrows_;
+    // The first-bolt marker on the views that name the bolts, the result's pictures of the
+    // flange, and its saved pictures in the folder for unspecified measurements.
     std::unique_ptr<ViewControllers::DIZ::Widgets::BoltIcon> boltIcon_;
     std::unique_ptr<DIZ::ResultPictures> resultPictures_;
     // The live flange values and the live screen's picture of the machine.

@@ -47,7 +47,6 @@ std::shared_ptr<IMeasurementScene> NumpadScenes::MakeMeasurementScene(
 
 NumpadController::SceneObjects NumpadController::SceneObjects::FromScene(platform::Node& root) {
     SceneObjects o;
-    o.FirstBoltIcon = root.find(u"Flange/FirstBoltIcon");
     o.TamrikIcon = root.find(u"TamrikIcon");
     o.StartCamTarget = root.find(u"StartCamTarget");
     o.StartCamPos = root.find(u"StartCamPos");
@@ -117,7 +116,6 @@ void NumpadController::GoToIfElsewhere(const QString& perspective) {
 }
 
 void NumpadController::OnActiveViewChanged(V viewId) {
-    setActive(objects_.FirstBoltIcon, viewId == V::BOLTS);
     setActive(objects_.TamrikIcon, true);
     DizMachineDimensionsModel& dims = *machineDimensionsModel;
     switch (viewId) {

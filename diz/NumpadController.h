@@ -32,8 +32,8 @@ private:
 
 // The vertical workflow's keypad for the flange's four entries (S2_M, C2_M,
 // MOTOR_DIAMETER, BOLTS): it covers the point key where only whole numbers make sense,
-// presets each entry (half of S2M for an unset C2M), names the dimension asked, shows the
-// first-bolt marker on BOLTS, hides the logo during the entries and puts the camera at the
+// presets each entry (half of S2M for an unset C2M), names the dimension asked, hides
+// the logo during the entries and puts the camera at the
 // entries' viewpoint, and back at the start viewpoint afterwards.
 class NumpadController : public ViewControllers::NumpadController {
     Q_OBJECT
@@ -41,7 +41,6 @@ class NumpadController : public ViewControllers::NumpadController {
 public:
     // The scene objects it shows, hides and places the camera by; any may be null.
     struct SceneObjects {
-        QPointer<platform::Node> FirstBoltIcon;
         QPointer<platform::Node> TamrikIcon;
         QPointer<platform::Node> StartCamTarget;
         QPointer<platform::Node> StartCamPos;

@@ -42,9 +42,9 @@ ShimsController::Objects ShimsController::Objects::FromScene(platform::Node& roo
         return SceneObjects::Resolve(&root, QString::fromLatin1(path));
     };
     return {at("ShimsCloseUp/ShimsCamTarget"), at("ShimsCloseUp/ShimsRenderTextureCamera"),
-            at("ShimsCloseUp/OffsetObject"),   at("Motor/Shaft/SensorM"),
-            at("Flange/FirstBoltIcon"),        at("ShimsCloseUp/ShimModel"),
-            at("ShimsCloseUp/SmallShimArrow"), at("ShimsCloseUp/LargeShimArrow")};
+            at("ShimsCloseUp/OffsetObject"),   at("Motor/Shaft"),
+            at("ShimsCloseUp/ShimModel"),      at("ShimsCloseUp/SmallShimArrow"),
+            at("ShimsCloseUp/LargeShimArrow")};
 }
 
 ShimsController::ShimsController(AppModel* model, Cameras* cameras, Objects objects,
@@ -106,7 +106,6 @@ void ShimsController::OnEnter() {
     }
     entered_ = true;
     setActive(objects_.ShimModel, true);
-    setActive(objects_.FirstBoltIcon, true);
     if (objects_.SensorUnit)
         objects_.SensorUnit->setEulerAngles({0, 270, 90});
     Q_EMIT changed();
@@ -127,7 +126,6 @@ void ShimsController::OnExit() {
     setActive(objects_.SmallShimArrow, false);
     setActive(objects_.LargeShimArrow, false);
     setActive(objects_.ShimModel, false);
-    setActive(objects_.FirstBoltIcon, false);
     if (objects_.SensorUnit)
         objects_.SensorUnit->setEulerAngles({0, 0, 90});
     Q_EMIT changed();

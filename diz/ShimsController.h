@@ -20,9 +20,10 @@ class Cameras;
 namespace DIZ {
 
 // The vertical SHIMS view: the shim to place at every bolt in a scrolling list, and a
-// close-up of the flange with its shim model, the first-bolt icon and an arrow; while
-// the flange's two angles are within tolerance a check mark and the small arrow show,
-// otherwise the large arrow and the highlighted button to live alignment. Entering its
+// close-up of the flange with its shim model and an arrow (the first bolt's marker is the
+// bolt icon's); while the flange's two angles are within tolerance a check mark and the
+// small arrow show, otherwise the large arrow and the highlighted button to live
+// alignment. Entering its
 // scene moves the main camera to the close-up; leaving puts it back. QML reaches it as
 // the singleton ShimsScreen.
 class ShimsController : public QObject,
@@ -58,7 +59,7 @@ public:
     // The close-up's objects; any may be null.
     struct Objects {
         QPointer<platform::Node> ShimsCamTarget, ShimsRenderTextureCamera, OffsetObject;
-        QPointer<platform::Node> SensorUnit, FirstBoltIcon, ShimModel;
+        QPointer<platform::Node> SensorUnit, ShimModel;
         QPointer<platform::Node> SmallShimArrow, LargeShimArrow;
         static Objects FromScene(platform::Node& root);
     };

@@ -5,6 +5,19 @@
 
 namespace ViewControllers::DIZ::Widgets {
 
+void BoltIcon::Start(AppModel* model) {
+    connect(model, &AppModel::OnActiveViewChanged, this, &BoltIcon::OnActiveViewChanged);
+    OnActiveViewChanged(model->activeView());
+}
+
+void BoltIcon::OnActiveViewChanged(AppModel::ViewId view) {
+    using V = AppModel::ViewId;
+    static const QList<V> views = {V::START,         V::REVIEW, V::DIALS9_OCLOCK, V::DIALS12_OCLOCK,
+                                   V::DIALS3_OCLOCK, V::BOLTS,  V::SHIMS};
+    if (marker_)
+        marker_->setActive(views.contains(view));
+}
+
 void BoltIcon::SetNewIcon(platform::Node* icon) {
     _activeBoltIcon = icon;
     platform::Node* hex = icon ? icon->find(u"HexIcon") : nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
+#include "core/model/AppModel.h"
 #include "platform/Node.h"
 
 class Billboard;
@@ -9,13 +11,23 @@ class SceneUtilities;
 
 namespace ViewControllers::DIZ::Widgets {
 
-// The first-bolt icon in use: shown or hidden, and its sign (the billboard of its child
-// "HexIcon") turned towards a render camera for a picture and back to its own target
-// afterwards.
-class BoltIcon {
+// The first-bolt icons. The flange's marker of the first bolt has this one owner, which
+// shows it on the views that name the bolts (start, review, the clock positions, the bolt
+// count and the shims) and hides it on every other, so no screen's enter or exit can
+// leave it wrong. The icon in use for a rendered picture is shown or hidden, and its sign
+// (the billboard of its child "HexIcon") turned towards the render camera and back to its
+// own target afterwards.
+class BoltIcon : public QObject {
+    Q_OBJECT
 public:
-    // utilities may be null (no icon turns).
-    explicit BoltIcon(const SceneUtilities* utilities) : utilities_(utilities) {}
+    // utilities may be null (no icon turns); marker may be null.
+    explicit BoltIcon(const SceneUtilities* utilities, platform::Node* marker = nullptr,
+                      QObject* parent = nullptr)
+        : QObject(parent), utilities_(utilities), marker_(marker) {}
+
+    // Follows the model's views from now on; model must outlive this.
+    void Start(AppModel* model);
+    void OnActiveViewChanged(AppModel::ViewId view);
 
     void SetNewIcon(platform::Node* icon);
     void SetActive(bool active);
@@ -26,6 +38,7 @@ public:
 
 private:
     const SceneUtilities* utilities_;
+    QPointer<platform::Node> marker_;
     QPointer<platform::Node> _activeBoltIcon;
     Billboard* _activeBoltBillboard = nullptr;
     QPointer<platform::Node> _target;

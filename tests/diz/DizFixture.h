@@ -10,6 +10,7 @@
 #include "diz/GUIController.h"
 #include "diz/NumpadController.h"
 #include "diz/ViewController.h"
+#include "diz/widgets/BoltIcon.h"
 #include "platform/Node.h"
 #include "tests/support/AllNavigators.h"
 
@@ -52,6 +53,7 @@ struct DizRig {
         views.Start();
         numpad.Start();
         screens.Start();
+        boltIcon.Start(&scene.model);
     }
     AppModel& model() { return scene.model; }
 
@@ -68,8 +70,9 @@ struct DizRig {
     DIZ::NumpadScenes numpadScenes{&views};
     DIZ::NumpadController numpad{
         &scene.model, &dims, &numpadScenes,
-        DIZ::NumpadController::SceneObjects{&firstBolt, &logo, &startTarget, &startPos, &camTarget,
-                                            &camPos}};
+        DIZ::NumpadController::SceneObjects{&logo, &startTarget, &startPos, &camTarget, &camPos}};
+    // The first bolt's marker has one owner for every view.
+    ViewControllers::DIZ::Widgets::BoltIcon boltIcon{nullptr, &firstBolt};
     DIZ::GUIController gui;
     DizScreens screens;
 };

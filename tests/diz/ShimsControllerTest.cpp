@@ -56,10 +56,10 @@ struct Shims : ::testing::Test {
     platform::Node unit{QStringLiteral("SensorM")};
     platform::Node small{QStringLiteral("SmallShimArrow")};
     platform::Node large{QStringLiteral("LargeShimArrow")};
-    ShimsController shims{&scene.model, &cameras,
-                          ShimsController::Objects{&shimsTarget, &closeUp, nullptr, &unit, nullptr,
-                                                   nullptr, &small, &large},
-                          results};
+    ShimsController shims{
+        &scene.model, &cameras,
+        ShimsController::Objects{&shimsTarget, &closeUp, nullptr, &unit, nullptr, &small, &large},
+        results};
 };
 
 TEST_F(Shims, OnlyTheAnglesDecideTheLook) {

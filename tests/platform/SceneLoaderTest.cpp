@@ -102,7 +102,14 @@ TEST(SceneLoader, PackagedScenesHoldTheNamedNodes) {
           "SamplingGuides/GuideCircleTripoint/GuidePie2",
           "SamplingGuides/GreenLinesFirstBolt",
           "SamplingGuides/_XpressGuides",
-          "SamplingGuides/_3oClockGuideArrow"}},
+          "SamplingGuides/_3oClockGuideArrow",
+          "Motor/GhostUnits/GhostM",
+          "Motor/GuideStick1/Stick",
+          "Motor/GuideStick2/Stick",
+          "Flange/DimensionArrows/S2MArrow",
+          "Flange/DimensionArrows/C2MArrow",
+          "Flange/DimensionArrows/DiameterArrow",
+          "Flange/DimensionArrows/BoltsAmount"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -272,6 +279,63 @@ TEST(SceneLoader, PackagedScenesPutTheShaftsOnOneAxis) {
             ASSERT_NE(n->mesh(), nullptr);
             EXPECT_EQ(n->mesh()->primitive, Mesh::Primitive::Cylinder);
             EXPECT_NEAR(std::abs(QVector3D::dotProduct(n->up(), c.axis)), 1.0f, 1e-4f) << rod;
+        }
+    }
+}
+
+TEST(SceneLoader, TheVerticalUnitModelItsGhostsAndSticksTurnAboutTheShaft) {
+    std::unique_ptr<Node> root = SceneLoader::load(QStringLiteral("vy_diz"));
+    ASSERT_NE(root, nullptr);
+    Node* shaft = at(*root, "Motor/Shaft");
+    Node* unit = at(*root, "Motor/Shaft/SensorM");
+    Node* ghosts = at(*root, "Motor/GhostUnits");
+    Node* ghost = at(*root, "Motor/GhostUnits/GhostM");
+    // The unit model rests at (0, t + 180, 90) for t = -90, the unit in front.
+    const auto orientation = [](float t) { return QQuaternion::fromEulerAngles(0, t + 180, 90); };
+    const float dot = QQuaternion::dotProduct(shaft->localRotation(), orientation(-90));
+    EXPECT_NEAR(std::abs(dot), 1.0f, 1e-5f);
+    EXPECT_NEAR(unit->position().z(), 1.7f, 1e-4f);
+    const QVector3D axis = shaft->position();
+    const auto radial = [axis](const Node* n) {
+        QVector3D d = n->position() - axis;
+        d.setY(0);
+        return d.normalized();
+    };
+    const float height = unit->position().y();
+    // The guides' clock positions: the unit model at t stands at t + 90, the ghosts at
+    // p stand at p.
+    const QVector3D guides = at(*root, "SamplingGuides")->position();
+    const auto clock = [&](const char* cake) {
+        QVector3D d = at(*root, cake)->position() - guides;
+        d.setY(0);
+        return d.normalized();
+    };
+    for (const auto& [t, cake] :
+         {std::pair{-180.0f, "SamplingGuides/GuideCircleClock/GreenCake9oClock"},
+          {-90.0f, "SamplingGuides/GuideCircleClock/GreenCake12oClock"},
+          {0.0f, "SamplingGuides/GuideCircleClock/GreenCake3oClock"}}) {
+        shaft->setLocalRotation(orientation(t));
+        ghosts->setLocalRotation(orientation(t + 90));
+        EXPECT_NEAR((radial(unit) - clock(cake)).length(), 0.0f, 1e-4f) << cake;
+        EXPECT_NEAR((radial(ghost) - clock(cake)).length(), 0.0f, 1e-4f) << cake;
+    }
+    for (float t : {-90.0f, -40.0f, 0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(t);
+        shaft->setLocalRotation(orientation(t));
+        ghosts->setLocalRotation(orientation(t + 90));
+        // Round the shaft at one height and radius, its post (local -y) towards the shaft,
+        // the ghost in its place.
+        EXPECT_NEAR(unit->position().y(), height, 1e-4f);
+        EXPECT_NEAR((unit->position() - QVector3D(axis.x(), height, axis.z())).length(), 1.7f,
+                    1e-4f);
+        EXPECT_NEAR((unit->up() - radial(unit)).length(), 0.0f, 1e-4f);
+        EXPECT_NEAR((ghost->position() - unit->position()).length(), 0.0f, 1e-4f);
+        EXPECT_NEAR(at(*root, "Motor/Shaft/Rod")->up().y(), 1.0f, 1e-4f);
+        // A stick turned to (0, r, 90) marks where the unit model stood at t = r - 90.
+        for (const char* path : {"Motor/GuideStick1", "Motor/GuideStick2"}) {
+            at(*root, path)->setLocalEulerAngles({0, t + 90, 90});
+            const Node* stick = at(*root, (QByteArray(path) + "/Stick").constData());
+            EXPECT_NEAR((radial(stick) - radial(unit)).length(), 0.0f, 1e-4f) << path;
         }
     }
 }

@@ -29,6 +29,7 @@ Item {
 
     component UnitColumn: Column {
         property alias label: unitLabel.text
+        property alias xShown: xBox.visible
         property alias yText: yBox.text
         property alias xText: xBox.text
         property alias angleText: angleBox.text
@@ -56,6 +57,7 @@ Item {
         spacing: Theme.spacing
         UnitColumn {
             labelName: "labelM"; yName: "valueMY"; xName: "valueMX"; angleName: "angleM"
+            xShown: root.values !== null && root.values.withX
             label: root.values ? root.values.labelM : ""
             yText: root.values ? root.values.valueMY : ""
             xText: root.values ? root.values.valueMX : ""
@@ -63,6 +65,7 @@ Item {
         }
         UnitColumn {
             labelName: "labelS"; yName: "valueSY"; xName: "valueSX"; angleName: "angleS"
+            xShown: root.values !== null && root.values.withX
             label: root.values ? root.values.labelS : ""
             yText: root.values ? root.values.valueSY : ""
             xText: root.values ? root.values.valueSX : ""

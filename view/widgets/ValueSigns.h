@@ -22,6 +22,7 @@ class ValueSigns : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the workflow's composition")
     Q_PROPERTY(bool boxesVisible READ boxesVisible NOTIFY changed)
+    Q_PROPERTY(bool withX READ withX CONSTANT)
     Q_PROPERTY(QString valueMY READ valueMY NOTIFY changed)
     Q_PROPERTY(QString valueSY READ valueSY NOTIFY changed)
     Q_PROPERTY(QString valueMX READ valueMX NOTIFY changed)
@@ -39,6 +40,8 @@ public:
     void Start();
 
     bool boxesVisible() const { return boxesVisible_; }
+    // Whether the units read X as well (the vertical ones do not: no X boxes).
+    bool withX() const { return withX_; }
     // The texts as the boxes show them: on a turned screen the M boxes show S.
     QString valueMY() const { return shown(Axis::Y, Unit::M); }
     QString valueSY() const { return shown(Axis::Y, Unit::S); }
