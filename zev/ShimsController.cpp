@@ -118,6 +118,9 @@ void ShimsController::UpdateUI() {
         OnExit();
         return;
     }
+    // A spacing entry left by its cancel came back to two foot pairs: nothing to open.
+    if (model_->MultiFeetAmount <= 2)
+        multipleFeetShims_.OpenMultiFootResultAfterNumpad = false;
     const SceneState state = GetScene()->GetSceneState();
     // While the screen turns the labels stay hidden, whatever the scene's state.
     if (flipping_)

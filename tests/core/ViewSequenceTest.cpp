@@ -217,12 +217,16 @@ TEST(HorizontalSequence, LeavingAnExtraFootPairGoesBackToTwoPairs) {
         zev.GoTo(Kind::Measurement);
         zev.ChangeView(view);
         zev.model().returningFromNumpad = true;
+        zev.model().returnToShimsFromNumpad = view == ViewId::MultiFeet1;
+        zev.model().returnToAlignementFromNumpad = view != ViewId::MultiFeet1;
         zev.journal.clear();
         zev.Do(ID::NextView);
         EXPECT_EQ(zev.state(), "ALIGNMENT Alignment");
         EXPECT_EQ(zev.journal, QStringList{"screens: machine model 3"});
         EXPECT_EQ(zev.model().MultiFeetAmount, 2);
         EXPECT_FALSE(zev.model().returningFromNumpad);
+        EXPECT_FALSE(zev.model().returnToShimsFromNumpad);
+        EXPECT_FALSE(zev.model().returnToAlignementFromNumpad);
     }
 }
 

@@ -148,6 +148,22 @@ TEST_F(MultipleFeetShims, TheMenuGoesToTheSpacingsAndTheShimsOpenOnReturn) {
     EXPECT_TRUE(shims.UIVisible());
 }
 
+TEST_F(MultipleFeetShims, ACancelledSpacingEntryOpensNothingOnTheNextVisit) {
+    enter();
+    handler().OpenMultipleFeet();
+    handler().SetToggle(0, true);
+    handler().CloseMultipleFeet();
+    model().SetActiveScene(nullptr);  // off to the keypad
+    shims.UpdateUI();
+    // The keypad's cancel goes back to two foot pairs; later the shims are visited again.
+    model().MultiFeetAmount = 2;
+    model().SetActiveView(V::SHIMS);
+    enter();
+    EXPECT_FALSE(handler().OpenMultiFootResultAfterNumpad);
+    EXPECT_FALSE(handler().MultiFeetResultShown());
+    EXPECT_TRUE(shims.UIVisible());
+}
+
 TEST_F(MultipleFeetShims, LeavingHidesTheShimsButKeepsThePairs) {
     open(5);
     model().SetActiveScene(nullptr);

@@ -41,6 +41,9 @@ ViewId extraFeetCancel(AppModel& model) {
     model.returningFromNumpad = false;
     Navigation::WorkflowScreens().ShowMachineModel(kTwoFootPairMachine);
     model.MultiFeetAmount = 2;
+    // Left set, they would send a later distance edit back to a screen it did not come from.
+    model.returnToAlignementFromNumpad = false;
+    model.returnToShimsFromNumpad = false;
     return ViewId::ALIGNMENT;
 }
 
