@@ -17,6 +17,7 @@
 #include "platform/Spline.h"
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
+#include "zev/ILiveCameraMoves.h"
 #include "zev/IScreenFlip.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
 #include "zev/ResultViewController.h"
@@ -39,7 +40,8 @@ namespace ZEV {
 // AlignmentScreen.
 class AlignmentController : public QObject,
                             public SceneOwner<::ZEV::AlignmentScene>,
-                            public QmlSingleton<AlignmentController> {
+                            public QmlSingleton<AlignmentController>,
+                            public ILiveCameraMoves {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlignmentScreen)
     QML_SINGLETON
@@ -187,8 +189,8 @@ public:
     void setVisibilityOfButtonsDuringTween(bool active);
     // A camera move runs; of it a side/top move, a flip.
     bool TweenInProgress() const { return tweenInProgress_; }
-    bool TweenTriggered() const { return tweenTriggered_; }
-    bool FlippedTransitionTriggered() const { return flippedTransitionTriggered_; }
+    bool TweenTriggered() const override { return tweenTriggered_; }
+    bool FlippedTransitionTriggered() const override { return flippedTransitionTriggered_; }
     float AlignmentTweenProgress() const { return AlignmentTweenProgress_; }
 
     // --- Entry and buttons ---
