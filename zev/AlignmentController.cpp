@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "calc/Feet.h"
 #include "calc/MultiPointCalculations.h"
@@ -585,17 +586,22 @@ void AlignmentController::FlippedTransitionByPercent(float percent) {
 }
 
 void AlignmentController::TriggerAlignementCameraFlippedTransition() {
-    if (tweenInProgress_)
+    if (tweenInProgress_) {
+        // A second turn during the same move turns the screen back: nothing to follow.
+        flipDeferred_ = !flipDeferred_;
         return;
+    }
     flippedTransitionProgress_ = 0;
     flippedTransitionTriggered_ = true;
     cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
 }
 
 void AlignmentController::TriggerAlignementCameraFlippedTransitionSpecialStart() {
-    // One camera routine at a time: a side/top move running keeps the camera.
-    if (flippedTransitionTriggered_ || tweenInProgress_)
+    // One camera routine at a time: the flip follows a move running.
+    if (flippedTransitionTriggered_ || tweenInProgress_) {
+        flipDeferred_ = !flipDeferred_;
         return;
+    }
     const float fraction = model_->specialFlipScreenStartTime;
     flippedTransitionTriggered_ = true;
     flippedTransitionProgress_ =
@@ -685,6 +691,9 @@ platform::Routine AlignmentController::tweenAlignmentCamera(AlignmentController*
         }
     }
     self->tweenInProgress_ = false;
+    if (std::exchange(self->flipDeferred_, false))
+        // The screen turned during the move: the camera follows it now.
+        self->TriggerAlignementCameraFlippedTransition();
     self->setVisibilityOfButtonsDuringTween(true);
     self->HandleViewRotation();
     if (!self->model_->UseTwoAxisCalculations() && !self->multiFeet_.ShowingMultipleFeetResult() &&

@@ -171,8 +171,8 @@ public:
     // A swipe on the live screen holds its camera at this share of the flip (0 the normal
     // side, 1 the turned one).
     void FlippedTransitionByPercent(float percent);
-    // The camera turns with the screen (2 s; dropped while the camera moves); the special
-    // start goes on from where a swipe left it.
+    // The camera turns with the screen (2 s; asked for while the camera moves, it follows
+    // the move); the special start goes on from where a swipe left it.
     void TriggerAlignementCameraFlippedTransition();
     void TriggerAlignementCameraFlippedTransitionSpecialStart();
     float flippedTransitionProgress() const { return flippedTransitionProgress_; }
@@ -183,7 +183,8 @@ public:
         return dualViewCompatible_ && isAlignment() && !flippedTransitionTriggered_ &&
                !tweenTriggered_ && model_->TwoAxisAllowed() && model_->UseTwoAxisCalculations();
     }
-    // Starts the camera's move to the other view; dropped while the camera moves.
+    // Starts the camera's move to the other view; dropped while the camera moves (the
+    // plane decision at the move's end asks again).
     void TriggerAlignementCameraTween();
     void setVisibilityOfVisualsDuringTween(bool active);
     void setVisibilityOfButtonsDuringTween(bool active);
@@ -299,6 +300,8 @@ private:
     bool tweenSideTarget_ = false;
     bool tweenInProgress_ = false;
     bool tweenTriggered_ = false;
+    // The screen was turned while the camera moved: the flip follows the move.
+    bool flipDeferred_ = false;
     float AlignmentTweenProgress_ = 0;
     float AlignmentTweenDuration_ = 0.5f;
     bool flippedTransitionTriggered_ = false;

@@ -746,3 +746,35 @@ TEST_F(LiveCamera, ASwipeHoldsTheCameraAndTheFlipGoesOnFromThere) {
     EXPECT_FALSE(live.TweenInProgress());
     EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
 }
+
+TEST_F(LiveCamera, AFlipAskedForDuringAMoveFollowsIt) {
+    enter();
+    live.OnFlipViewButtonPressed();  // to the side
+    step(5);
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_TRUE(live.TweenTriggered());
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step(19);  // the side reached, on the screen as it was
+    EXPECT_TRUE(near(camera().position(), sideEye));
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(live.TweenInProgress());
+    for (int i = 0; i < 200 && live.TweenInProgress(); ++i)
+        step();
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+    EXPECT_TRUE(shown("VerticalAngleFlipped"));
+
+    // Turned and turned back during one move: nothing to follow.
+    live.OnFlipViewButtonPressed();  // to the top
+    step(5);
+    model().ScreenFlipped = false;
+    live.ScreenFlip();
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    step(20);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(shown("HorizontalAngleFlipped"));
+}
