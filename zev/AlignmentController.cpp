@@ -536,10 +536,12 @@ void AlignmentController::HandleViewRotation() {
         OnDualViewButtonPressed();
         tweenSideTarget_ = w;
     }
-    DualViewSetup(model_->ScreenFlipped);
+    // Behind the dual view's curtain the screen shows the old orientation until it turns.
+    if (!dualViewFlipping_)
+        DualViewSetup(model_->ScreenFlipped);
     changeFeetInfoPosition(model_->ScreenFlipped);
     // The boxes stay hidden while the camera moves; its end decides them again.
-    if (!tweenInProgress_)
+    if (!tweenInProgress_ && !dualViewFlipping_)
         applyBoxVisibility(b, true, isDualViewActive_);
     setTwoAxisWarning(model_->ScreenFlipped);
     if (isHorizontalPerspective_ == model_->isVertical)
@@ -611,13 +613,11 @@ platform::Routine AlignmentController::dualViewFlipRoutine(AlignmentController* 
     self->setVisibilityOfButtonsDuringTween(false);
     self->fadeRoutine_.stop();
     co_await SoftFadeTransitionRoutine(self, true);
+    self->dualViewFlipping_ = false;
     const bool alignment = self->isAlignment();
     if (alignment) {
         self->UpdateGui(true, true);
         self->TriggerAlignementCameraFlippedTransition();
-    }
-    self->dualViewFlipping_ = false;
-    if (alignment) {
         // The end of the move brings them back.
         self->show(QStringLiteral("dualViewButton"), false);
         self->show(QStringLiteral("FlipScreenButton"), false);

@@ -830,6 +830,11 @@ TEST_F(DualView, AFlipFadesOutTurnsInOneStepAndFadesIn) {
     step(24);  // half a second of the 1 s fade
     EXPECT_NEAR(live.fadeAlpha(), 0.5f, 1e-4f);
     EXPECT_FALSE(live.TweenInProgress());
+    // A reading meanwhile leaves the screen as it was until it turns behind the curtain.
+    model().SensorDataM()->SetCurrentR(-90.2f);
+    EXPECT_EQ(rig.AlignmentCamSidePerspective->localPosition().z(), sideZ);
+    EXPECT_TRUE(shown("HorizontalAngle") && shown("VerticalAngle"));
+    EXPECT_FALSE(shown("HorizontalAngleFlipped"));
     step(25);
     EXPECT_NEAR(live.fadeAlpha(), 1.0f, 1e-4f);
     EXPECT_EQ(rig.AlignmentCamSidePerspective->localPosition().z(), sideZ);
