@@ -45,6 +45,27 @@ ApplicationWindow {
         }
     }
 
+    // The live screen's dual view: the top view beneath the side view, through the
+    // mirror's texture camera.
+    Q3D.View3D {
+        objectName: "dualViewTop"
+        visible: AppShell.sceneName === "vy_zev" && AlignmentScreen !== null
+                 && AlignmentScreen.alignmentPanel && AlignmentScreen.isDualViewActive
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.height / 2
+        camera: dualTopCamera
+        importScene: sceneContent
+        environment: MirrorEnvironment {
+            clearColor: AppShell.mirror.clearColor
+        }
+        Q3D.CustomCamera {
+            id: dualTopCamera
+            position: AppShell.mirror.textureCameraPosition
+            rotation: AppShell.mirror.textureCameraRotation
+            projection: AppShell.mirror.textureCameraProjection
+        }
+    }
+
     // The mirrored scene itself, outside the view so the sweep guide's live picture can
     // draw it too.
     MirroredScene {

@@ -284,11 +284,23 @@ ZevComposition::ZevComposition(platform::Node& sceneRoot, SceneMirror& mirror, b
         [this, &mirror](platform::Node* camera) {
             mirror.setCameraNode(camera ? camera : view().cameras()->MainCamera.data());
         });
+    // The dual view's top view is drawn through the mirror's texture camera, which the sweep
+    // guide's panel has while the live screen does not need it.
+    QObject::connect(&screens_->alignment, &ZEV::AlignmentController::SecondViewCameraChanged,
+                     &screens_->alignment, [this, &mirror](platform::Node* camera) {
+                         const QSizeF size = mirror.viewSize();
+                         if (camera)
+                             mirror.setTextureCamera(
+                                 camera, QSize(int(size.width()), int(size.height() / 2)));
+                         else
+                             mirror.setTextureCamera(view().cameras()->GetSweepGuideCamera(),
+                                                     sweepGuide_->imageSize());
+                     });
     screens_->Register(gui_->Screens(), overlay().numpad());
     machineList_->Register(gui_->Screens());
     looseness_ = std::make_unique<Popups::LoosenessIndicatorPopup>(
-        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot), nullptr,
-        screens_->sample.spinner());
+        &model(), overlay().dimmer(), view().cameras(), LoosenessPicture(sceneRoot),
+        &screens_->alignment, screens_->sample.spinner());
     overlay().popups()->Add(looseness_.get(),
                             QmlFile(kZevModule, QStringLiteral("LoosenessIndicatorPopupCard.qml")));
     // The clock guide and the twelve-o'clock guide picture the same set-up.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "calc/Feet.h"
 #include "calc/MultiPointCalculations.h"
@@ -196,6 +197,8 @@ AlignmentController::AlignmentController(
 AlignmentController::~AlignmentController() {
     imagesRoutine_.stop();
     cameraRoutine_.stop();
+    fadeRoutine_.stop();
+    dualViewFlipRoutine_.stop();
 }
 
 void AlignmentController::Start() {
@@ -220,7 +223,7 @@ void AlignmentController::Start() {
         // Both remeasure buttons until the next evaluation picks one.
         show(QStringLiteral("RemeasureButton"), !active);
         show(QStringLiteral("RemeasureButtonGuided"), !active);
-        show(QStringLiteral("FeetlockButton"), !active);
+        show(QStringLiteral("FeetlockButton"), !active && !isDualViewActive_);
         show(QStringLiteral("MultipleFeetButton"), !active);
         Q_EMIT changed();
     });
@@ -309,7 +312,8 @@ void AlignmentController::EvalErrorBoxes() {
     // The values wait for the camera to come to rest.
     show(QStringLiteral("AlignmentFinishedCheckmark"), ok && !tweenInProgress_);
     show(QStringLiteral("AlignmentFinishedCheckmarkFlipped"), ok && !tweenInProgress_);
-    show(QStringLiteral("AlignmentFinishedCheckmark_DualView"), false);
+    show(QStringLiteral("AlignmentFinishedCheckmark_DualView"),
+         ok && !tweenInProgress_ && isDualViewActive_);
     const bool wo = model_->CurrentWorkOrderId >= 0;
     show(QStringLiteral("WoSymbol"), wo);
     show(QStringLiteral("MotorSymbol"), !model_->CurrentMachineName.isEmpty() && !wo);
@@ -338,7 +342,7 @@ void AlignmentController::EvalErrorBoxes() {
     const auto foot = [&](const QString& name, float value) {
         boxes_.value(name + f)->SetText(text(value, FeetFormat::ToString(value, metric)));
     };
-    if (model_->isVertical) {
+    if (model_->isVertical && !isDualViewActive_) {
         offsetBox(QStringLiteral("VerticalOffset"), offset.y, offsetLevel.y);
         angleBox(QStringLiteral("VerticalAngle"), angle.y, angleLevel.y);
         foot(QStringLiteral("HorizontalFootFront"), f1.y);
@@ -348,6 +352,13 @@ void AlignmentController::EvalErrorBoxes() {
         angleBox(QStringLiteral("HorizontalAngle"), angle.x, angleLevel.x);
         foot(QStringLiteral("HorizontalFootFront"), f1.x);
         foot(QStringLiteral("HorizontalFootRear"), f2.x);
+    }
+    // The dual view shows the vertical plane above the horizontal one.
+    if (isDualViewActive_) {
+        offsetBox(QStringLiteral("VerticalOffset"), offset.y, offsetLevel.y);
+        angleBox(QStringLiteral("VerticalAngle"), angle.y, angleLevel.y);
+        foot(QStringLiteral("VerticalFootFront"), f1.y);
+        foot(QStringLiteral("VerticalFootRear"), f2.y);
     }
     if (ss) {
         angleBox(QStringLiteral("HorizontalAngle1SS"), a1.x, a1Level.x);
@@ -398,14 +409,17 @@ void AlignmentController::hideArrows() {
 
 void AlignmentController::renderArrows(bool horizontal, const Vector2Int& front,
                                        const Vector2Int& rear) {
-    renderArrow(QStringLiteral("DualViewFootFrontArrowsHolder"), 0);
-    renderArrow(QStringLiteral("DualViewFootRearArrowsHolder"), 0);
+    const bool dual = isDualViewActive_;
+    renderArrow(QStringLiteral("DualViewFootFrontArrowsHolder"),
+                dual && !tweenInProgress_ ? front.y : 0);
+    renderArrow(QStringLiteral("DualViewFootRearArrowsHolder"),
+                dual && !tweenInProgress_ ? rear.y : 0);
     const bool flipped = model_->ScreenFlipped;
     const auto type = [&](const Vector2Int& arrow) {
-        if (model_->isVertical)
+        if (model_->isVertical && !dual)
             return arrow.y;
         // The turned screen shows the horizontal plane in mirror image.
-        return flipped && horizontal ? -arrow.x : arrow.x;
+        return flipped && (horizontal || dual) ? -arrow.x : arrow.x;
     };
     const QString f = flipped ? kFlipped : QString();
     const QString other = flipped ? QString() : kFlipped;
@@ -463,29 +477,36 @@ void AlignmentController::RecalculateResultForAnyPoint() {
 
 // --- Plane --------------------------------------------------------------------------------
 
-void AlignmentController::applyBoxVisibility(bool b, bool holders) {
+void AlignmentController::applyBoxVisibility(bool b, bool holders, bool dual) {
     const bool ss = model_->SpacerShaft();
     const bool flipped = model_->ScreenFlipped;
     for (const QString& name : BoxNames()) {
         const bool turned = name.endsWith(kFlipped);
         const bool horizontalBox = name.startsWith(QLatin1String("Horizontal"));
         const bool spacer = name.contains(QLatin1String("SS"));
-        const bool visible = (horizontalBox ? b : !b) && (spacer == ss) && (turned == flipped);
+        const bool visible =
+            (horizontalBox ? b || dual : !b || dual) && (spacer == ss) && (turned == flipped);
         boxes_.value(name)->SetShown(visible);
     }
     if (!holders)
         return;
     show(QStringLiteral("FeetInfoHolder_Horizontal"), !flipped);
     show(QStringLiteral("FeetInfoHolder_HorizontalFlipped"), flipped);
-    show(QStringLiteral("FeetInfoHolder_Vertical"), false);
-    show(QStringLiteral("FeetInfoHolder_VerticalFlipped"), false);
+    show(QStringLiteral("FeetInfoHolder_Vertical"), dual && !flipped);
+    show(QStringLiteral("FeetInfoHolder_VerticalFlipped"), dual && flipped);
     for (const QString& name : FootNames())
-        boxes_.value(name)->SetShown(name.startsWith(QLatin1String("Horizontal")) &&
+        boxes_.value(name)->SetShown((dual || name.startsWith(QLatin1String("Horizontal"))) &&
                                      name.endsWith(kFlipped) == flipped);
 }
 
 void AlignmentController::applyFlipViewRule() {
-    show(QStringLiteral("FlipViewButton"), !positionFollowing());
+    const bool moving = tweenInProgress_ || dualViewFlipping_;
+    show(QStringLiteral("FlipViewButton"),
+         !moving && (isDualViewActive_ ? !model_->UseInclinometer() : !positionFollowing()));
+}
+
+bool AlignmentController::dualViewButtonShown() const {
+    return IsDualViewButtonAllowed() && !tweenInProgress_ && !dualViewFlipping_;
 }
 
 void AlignmentController::updateFlipScreenButton() {
@@ -493,8 +514,8 @@ void AlignmentController::updateFlipScreenButton() {
     const bool idle = s == AppModel::CommState::NONE ||
                       s == AppModel::CommState::DISCOVERY_CANCELLING ||
                       s == AppModel::CommState::SAMPLE_READY;
-    show(QStringLiteral("FlipScreenButton"),
-         idle && !isPopupActive_ && !isSettingsDrawerActive_ && !tweenInProgress_);
+    show(QStringLiteral("FlipScreenButton"), idle && !isPopupActive_ && !isSettingsDrawerActive_ &&
+                                                 !tweenInProgress_ && !dualViewFlipping_);
 }
 
 void AlignmentController::HandleViewRotation() {
@@ -516,23 +537,125 @@ void AlignmentController::HandleViewRotation() {
     }
     if (model_->AngleClockGuidePopup() != PopupState::DISMISSED)
         model_->SetAngleClockGuidePopup(guide ? PopupState::ACTIVE : PopupState::INACTIVE);
+    // Without two-axis values there is no second plane to show.
+    if (isDualViewActive_ && !model_->UseTwoAxisCalculations()) {
+        OnDualViewButtonPressed();
+        tweenSideTarget_ = w;
+    }
+    // Behind the dual view's curtain the screen shows the old orientation until it turns.
+    if (!dualViewFlipping_)
+        DualViewSetup(model_->ScreenFlipped);
     changeFeetInfoPosition(model_->ScreenFlipped);
     // The boxes stay hidden while the camera moves; its end decides them again.
-    if (!tweenInProgress_)
-        applyBoxVisibility(b, true);
+    if (!tweenInProgress_ && !dualViewFlipping_)
+        applyBoxVisibility(b, true, isDualViewActive_);
     setTwoAxisWarning(model_->ScreenFlipped);
     if (isHorizontalPerspective_ == model_->isVertical)
         tweenSideTarget_ = w;
     isHorizontalPerspective_ = w;
-    // The overlay follows the plane and the orientation.
-    if (multiFeet_.ShowingMultipleFeetResult())
+    // The dual view shows both planes; otherwise the overlay follows the plane and the
+    // orientation, and the camera moves when it shows the other view than the wanted one.
+    if (!isDualViewActive_ && multiFeet_.ShowingMultipleFeetResult())
         multiFeet_.OpenMultipleFeetResult();
-    // The camera shows the other view than the wanted one.
-    if (w == tweenSideTarget_)
+    if (!isDualViewActive_ && w == tweenSideTarget_)
         TriggerAlignementCameraTween();
     applyFlipViewRule();
-    show(QStringLiteral("dualViewButton"), false);
+    show(QStringLiteral("dualViewButton"), dualViewButtonShown());
     Q_EMIT changed();
+}
+
+// --- Dual view ----------------------------------------------------------------------------
+
+void AlignmentController::OnDualViewButtonPressed() {
+    isDualViewActive_ = isDualViewActive_ ? false : model_->TwoAxisAllowed();
+    EvalErrorBoxes();
+    UpdateGui(true, false);
+    if (!multiFeet_.ShowingMultipleFeetResult() && motorAnimation_)
+        motorAnimation_->MotorTiltNoCountDown(true, model_->UseTwoAxisCalculations(),
+                                              isDualViewActive_);
+    HandleViewRotation();
+}
+
+void AlignmentController::DualViewSetup(bool isFlipped) {
+    if (cameras_) {
+        if (isDualViewActive_)
+            cameras_->SetDualViewCameraPositions(isFlipped);
+        activateCameras(true);
+    }
+    show(QStringLiteral("dividerLine"), isDualViewActive_);
+}
+
+platform::Routine AlignmentController::SoftFadeTransitionRoutine(AlignmentController* self,
+                                                                 bool isFadeOut) {
+    const float step = float(platform::FrameLoop::kFixedDeltaTime);
+    if (!isFadeOut && self->fadeAlpha_ <= kProgressTolerance) {
+        // Already clear.
+        self->fadeAlpha_ = 0;
+        if (std::exchange(self->fadeScreenImage_, false))
+            Q_EMIT self->fadeChanged();
+        co_return;
+    }
+    self->fadeScreenImage_ = true;
+    Q_EMIT self->fadeChanged();
+    if (isFadeOut) {
+        while (self->fadeAlpha_ < 1.0f - kProgressTolerance) {
+            self->fadeAlpha_ = std::min(1.0f, self->fadeAlpha_ + self->fadeSpeed_ * step);
+            Q_EMIT self->fadeChanged();
+            co_await platform::nextFixedStep();
+        }
+        self->fadeAlpha_ = 1.0f;
+    } else {
+        while (self->fadeAlpha_ > kProgressTolerance) {
+            self->fadeAlpha_ = std::max(0.0f, self->fadeAlpha_ - self->fadeSpeed_ * step);
+            Q_EMIT self->fadeChanged();
+            co_await platform::nextFixedStep();
+        }
+        self->fadeAlpha_ = 0;
+        self->fadeScreenImage_ = false;
+    }
+    Q_EMIT self->fadeChanged();
+}
+
+platform::Routine AlignmentController::dualViewFlipRoutine(AlignmentController* self) {
+    // The flip buttons wait for the turn to end, so no second flip starts behind the curtain.
+    self->dualViewFlipping_ = true;
+    self->setVisibilityOfButtonsDuringTween(false);
+    self->fadeRoutine_.stop();
+    co_await SoftFadeTransitionRoutine(self, true);
+    self->dualViewFlipping_ = false;
+    const bool alignment = self->isAlignment();
+    if (alignment) {
+        self->UpdateGui(true, true);
+        self->TriggerAlignementCameraFlippedTransition();
+        // The end of the move brings them back.
+        self->show(QStringLiteral("dualViewButton"), false);
+        self->show(QStringLiteral("FlipScreenButton"), false);
+    } else {
+        // The screen was left meanwhile: nothing turns behind the curtain.
+        self->setVisibilityOfButtonsDuringTween(true);
+        self->fadeRoutine_ =
+            platform::FrameLoop::instance().start(SoftFadeTransitionRoutine(self, false), self);
+    }
+    Q_EMIT self->changed();
+}
+
+void AlignmentController::activateCameras(bool show) {
+    if (!cameras_)
+        return;
+    cameras_->ActivationAlignmentCamera(show, isDualViewActive_);
+    const bool dual = show && isDualViewActive_;
+    platform::Node* view = !show  ? nullptr
+                           : dual ? cameras_->AlignmentCamSidePerspective.data()
+                                  : cameras_->AlignmentTweenCameraPerspective.data();
+    platform::Node* second = dual ? cameras_->AlignmentCamTopPerspective.data() : nullptr;
+    if (view != viewCamera_.data()) {
+        viewCamera_ = view;
+        Q_EMIT ViewCameraChanged(view);
+    }
+    if (second != secondViewCamera_.data()) {
+        secondViewCamera_ = second;
+        Q_EMIT SecondViewCameraChanged(second);
+    }
 }
 
 void AlignmentController::SetAlignmentCameraStartPos() {
@@ -599,17 +722,25 @@ void AlignmentController::FlippedTransitionByPercent(float percent) {
 }
 
 void AlignmentController::TriggerAlignementCameraFlippedTransition() {
-    if (tweenInProgress_)
+    if (tweenInProgress_) {
+        // A second turn during the same move turns the screen back: nothing to follow.
+        flipDeferred_ = !flipDeferred_;
         return;
-    flippedTransitionProgress_ = 0;
+    }
+    // Behind the dual view's curtain the turn takes one step.
+    flippedTransitionProgress_ =
+        isDualViewActive_ ? flippedTransitionDuration_ - float(platform::FrameLoop::kFixedDeltaTime)
+                          : 0.0f;
     flippedTransitionTriggered_ = true;
     cameraRoutine_ = platform::FrameLoop::instance().start(tweenAlignmentCamera(this), this);
 }
 
 void AlignmentController::TriggerAlignementCameraFlippedTransitionSpecialStart() {
-    // One camera routine at a time: a side/top move running keeps the camera.
-    if (flippedTransitionTriggered_ || tweenInProgress_)
+    // One camera routine at a time: the flip follows a move running.
+    if (flippedTransitionTriggered_ || tweenInProgress_) {
+        flipDeferred_ = !flipDeferred_;
         return;
+    }
     const float fraction = model_->specialFlipScreenStartTime;
     flippedTransitionTriggered_ = true;
     flippedTransitionProgress_ =
@@ -704,6 +835,13 @@ platform::Routine AlignmentController::tweenAlignmentCamera(AlignmentController*
         }
     }
     self->tweenInProgress_ = false;
+    if (std::exchange(self->flipDeferred_, false))
+        // The screen turned during the move: the camera follows it now, and the curtain
+        // stays until that move ends.
+        self->TriggerAlignementCameraFlippedTransition();
+    else
+        self->fadeRoutine_ =
+            platform::FrameLoop::instance().start(SoftFadeTransitionRoutine(self, false), self);
     self->setVisibilityOfButtonsDuringTween(true);
     self->HandleViewRotation();
     if (!self->model_->UseTwoAxisCalculations() && !self->multiFeet_.ShowingMultipleFeetResult() &&
@@ -729,9 +867,8 @@ void AlignmentController::setVisibilityOfVisualsDuringTween(bool active) {
     setVisibilityOfButtonsDuringTween(active);
 }
 
-void AlignmentController::setVisibilityOfButtonsDuringTween(bool) {
-    // The dual view is not offered yet: its button stays hidden.
-    show(QStringLiteral("dualViewButton"), false);
+void AlignmentController::setVisibilityOfButtonsDuringTween(bool active) {
+    show(QStringLiteral("dualViewButton"), active && dualViewButtonShown());
     applyFlipViewRule();
     updateFlipScreenButton();
     setTwoAxisWarning(model_->ScreenFlipped);
@@ -739,6 +876,12 @@ void AlignmentController::setVisibilityOfButtonsDuringTween(bool) {
 }
 
 void AlignmentController::ScreenFlip() {
+    if (isDualViewActive_) {
+        dualViewFlipRoutine_.stop();
+        dualViewFlipRoutine_ =
+            platform::FrameLoop::instance().start(dualViewFlipRoutine(this), this);
+        return;
+    }
     if (!isAlignment())
         return;
     UpdateGui(true, true);
@@ -787,7 +930,7 @@ void AlignmentController::EvalActiveView(AppModel::ViewId activeView) {
                 b = firstPointNotAt9() ? !model_->isVertical : Alignment::isHorizontalAligned(r);
                 model_->isVertical = !Alignment::isHorizontalLeaning(r);
             }
-            applyBoxVisibility(b, false);
+            applyBoxVisibility(b, false, false);
         }
         if (!multiFeet_.ShowingMultipleFeetResult() && motorAnimation_)
             motorAnimation_->MotorTiltNoCountDown(false, model_->UseTwoAxisCalculations(), false);
@@ -819,7 +962,7 @@ void AlignmentController::UpdateGui(bool show, bool dontResetMotorPosition) {
     panel_ = show;
     const bool wo = model_->CurrentWorkOrderId >= 0;
     this->show(QStringLiteral("MotorSymbol"), show && !model_->CurrentMachineName.isEmpty() && !wo);
-    this->show(QStringLiteral("FeetlockButton"), true);
+    this->show(QStringLiteral("FeetlockButton"), !isDualViewActive_);
     this->show(QStringLiteral("MultipleFeetButton"), true);
     this->show(QStringLiteral("AlignInfo"), show && !model_->ScreenFlipped);
     this->show(QStringLiteral("AlignInfoFlipped"), show && model_->ScreenFlipped);
@@ -832,15 +975,8 @@ void AlignmentController::UpdateGui(bool show, bool dontResetMotorPosition) {
         machine->SetVerticalMotorPosition(0, 0, 0, 0, 0, 0);
         machine->SetHorizontalMotorPosition(0, 0, 0, 0, 0, 0);
     }
-    if (cameras_) {
-        cameras_->ActivationAlignmentCamera(show, false);
-        if (show != panelCamera_) {
-            panelCamera_ = show;
-            Q_EMIT ViewCameraChanged(show ? cameras_->AlignmentTweenCameraPerspective.data()
-                                          : nullptr);
-        }
-    }
-    this->show(QStringLiteral("dualViewButton"), false);
+    activateCameras(show);
+    this->show(QStringLiteral("dualViewButton"), show && dualViewButtonShown());
     tweenSideTarget_ = positionFollowing() ? !Alignment::isHorizontalLeaning(live_.Rotation())
                                            : model_->isVertical;
     changeFeetInfoPosition(model_->ScreenFlipped);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -13,10 +14,13 @@
 #include "calc/Vector2.h"
 #include "core/model/AppModel.h"
 #include "platform/AnimationCurve.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 #include "platform/Spline.h"
+#include "view/IAlignmentView.h"
 #include "view/QmlSingleton.h"
 #include "view/SceneOwner.h"
+#include "zev/ILiveCameraMoves.h"
 #include "zev/IScreenFlip.h"
 #include "zev/MultipleFeetAlignementHandlerScript.h"
 #include "zev/ResultViewController.h"
@@ -36,11 +40,14 @@ namespace ZEV {
 // the M unit refills the angle and offset boxes of the plane shown (A1 and A2 with a
 // spacer shaft), the foot texts, the arrows and the check mark, and hands the levels to
 // the motor animation. It also decides which plane is shown, from the unit's rotation or
-// the user's choice, and puts the camera at rest on it. QML reaches it as the singleton
+// the user's choice, and puts the camera at rest on it; the dual view shows the side and
+// the top view at once, one above the other. QML reaches it as the singleton
 // AlignmentScreen.
 class AlignmentController : public QObject,
                             public SceneOwner<::ZEV::AlignmentScene>,
-                            public QmlSingleton<AlignmentController> {
+                            public QmlSingleton<AlignmentController>,
+                            public IAlignmentView,
+                            public ILiveCameraMoves {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlignmentScreen)
     QML_SINGLETON
@@ -61,6 +68,11 @@ class AlignmentController : public QObject,
     // of the movable machine as the screen shows it, in the screen's pixels.
     Q_PROPERTY(QPointF frontFootPlace READ frontFootPlace NOTIFY changed)
     Q_PROPERTY(QPointF rearFootPlace READ rearFootPlace NOTIFY changed)
+    // The side view above, the top view beneath.
+    Q_PROPERTY(bool isDualViewActive READ isDualViewActive NOTIFY changed)
+    // The curtain over the whole screen while a dual-view flip fades: shown, and how opaque.
+    Q_PROPERTY(bool fadeScreenImage READ fadeScreenImage NOTIFY fadeChanged)
+    Q_PROPERTY(float fadeAlpha READ fadeAlpha NOTIFY fadeChanged)
 
 public:
     // The live values, as one evaluation reads them; vectors carry x the horizontal and y
@@ -173,27 +185,37 @@ public:
     // A swipe on the live screen holds its camera at this share of the flip (0 the normal
     // side, 1 the turned one).
     void FlippedTransitionByPercent(float percent);
-    // The camera turns with the screen (2 s; dropped while the camera moves); the special
-    // start goes on from where a swipe left it.
+    // The camera turns with the screen (2 s, one step in the dual view; asked for while
+    // the camera moves, it follows the move); the special start goes on from where a swipe
+    // left it.
     void TriggerAlignementCameraFlippedTransition();
     void TriggerAlignementCameraFlippedTransitionSpecialStart();
     float flippedTransitionProgress() const { return flippedTransitionProgress_; }
     bool firstPointNotAt9() const;
-    // The dual view itself is not offered (its button stays hidden), but the two-axis
-    // warning asks the same question.
     bool IsDualViewButtonAllowed() const {
         return dualViewCompatible_ && isAlignment() && !flippedTransitionTriggered_ &&
                !tweenTriggered_ && model_->TwoAxisAllowed() && model_->UseTwoAxisCalculations();
     }
-    // Starts the camera's move to the other view; dropped while the camera moves.
+    // Starts the camera's move to the other view; dropped while the camera moves (the
+    // plane decision at the move's end asks again).
     void TriggerAlignementCameraTween();
     void setVisibilityOfVisualsDuringTween(bool active);
     void setVisibilityOfButtonsDuringTween(bool active);
     // A camera move runs; of it a side/top move, a flip.
     bool TweenInProgress() const { return tweenInProgress_; }
-    bool TweenTriggered() const { return tweenTriggered_; }
-    bool FlippedTransitionTriggered() const { return flippedTransitionTriggered_; }
+    bool TweenTriggered() const override { return tweenTriggered_; }
+    bool FlippedTransitionTriggered() const override { return flippedTransitionTriggered_; }
     float AlignmentTweenProgress() const { return AlignmentTweenProgress_; }
+
+    // --- Dual view ---
+    bool isDualViewActive() const override { return isDualViewActive_; }
+    // On, when two-axis values are allowed; off.
+    Q_INVOKABLE void OnDualViewButtonPressed();
+    // The cameras of the view shown (the dual view's placed for the orientation) and the
+    // divider line.
+    void DualViewSetup(bool isFlipped);
+    bool fadeScreenImage() const { return fadeScreenImage_; }
+    float fadeAlpha() const { return fadeAlpha_; }
 
     // --- Entry and buttons ---
     void EvalActiveView(AppModel::ViewId activeView);
@@ -236,8 +258,6 @@ public:
     void ShowRegularUI(bool visible);
     // The dual view comes back if it was on when the multiple-feet menu opened.
     void RestoreDualView();
-    bool isDualViewActive() const { return isDualViewActive_; }
-    void SetDualViewActive(bool on) { isDualViewActive_ = on; }
     EngineSwitcherScript* EngineSwitcher() const { return EngineSwitcher_; }
 
     bool alignmentPanel() const { return panel_; }
@@ -257,6 +277,10 @@ Q_SIGNALS:
     // The camera the screen is seen through: the alignment camera while shown, null for
     // the main camera.
     void ViewCameraChanged(platform::Node* camera);
+    // The camera the lower half of the screen is seen through in the dual view (the top
+    // view's), null while there is none.
+    void SecondViewCameraChanged(platform::Node* camera);
+    void fadeChanged();
     // The alignment cameras have rendered the motor's pictures anew.
     void MotorImagesCreated();
 
@@ -265,6 +289,13 @@ private:
     friend class MultipleFeetAlignementHandlerScript;
     static platform::Routine MotorImagesRoutine(AlignmentController* self);
     static platform::Routine tweenAlignmentCamera(AlignmentController* self);
+    // Fades the curtain in (isFadeOut: the screen goes dark) or out, at fadeSpeed_.
+    static platform::Routine SoftFadeTransitionRoutine(AlignmentController* self, bool isFadeOut);
+    // In the dual view the screen turns behind the curtain, in one step.
+    static platform::Routine dualViewFlipRoutine(AlignmentController* self);
+    // The alignment camera, or in the dual view its two cameras, on while shown.
+    void activateCameras(bool show);
+    bool dualViewButtonShown() const;
     // The camera on its way between side and top: f the time fraction of the move.
     void placeTweenCamera(bool toSide, bool flipped, float f, bool ended);
     // The camera looking at the look target from where it stands, keeping only its pitch.
@@ -280,7 +311,7 @@ private:
     bool horizontalFlag(float rotation) const;
     void show(const QString& name, bool visible);
     // The plane's boxes, and with holders the foot-text holders, for plane flag b.
-    void applyBoxVisibility(bool b, bool holders);
+    void applyBoxVisibility(bool b, bool holders, bool dual);
     void applyFlipViewRule();
     void updateFlipScreenButton();
     void onOptionChanged();
@@ -302,16 +333,26 @@ private:
     QPointF rearPlace_;
     platform::RoutineHandle imagesRoutine_;
     platform::RoutineHandle cameraRoutine_;
+    platform::RoutineHandle fadeRoutine_;
+    platform::RoutineHandle dualViewFlipRoutine_;
     CameraPaths paths_;
 
     bool panel_ = false;
     bool dualViewCompatible_ = false;
-    bool panelCamera_ = false;
+    QPointer<platform::Node> viewCamera_, secondViewCamera_;
     bool isSettingsDrawerActive_ = false;
     bool isPopupActive_ = false;
     bool wasDualViewActiveBeforeMultipleFeetView_ = false;
     bool isDualViewActive_ = false;
     bool isHorizontalPerspective_ = true;
+    // A dual-view flip runs: from its fade out to the end of its move.
+    bool dualViewFlipping_ = false;
+    // The screen was turned while the camera moved: the flip follows the move.
+    bool flipDeferred_ = false;
+    bool fadeScreenImage_ = false;
+    float fadeAlpha_ = 0;
+    // The curtain's alpha change per second.
+    float fadeSpeed_ = 1.0f;
     bool tweenSideTarget_ = false;
     bool tweenInProgress_ = false;
     bool tweenTriggered_ = false;

@@ -5,7 +5,8 @@ import ShaftAlign.Zev
 // The live alignment (view ALIGNMENT) over the alignment camera's picture: the angle and
 // offset boxes of the plane shown (A1 and A2 with a spacer shaft), coloured by the
 // tolerance, the foot corrections with their arrows, the check mark and the next steps.
-// AlignmentScreen decides what shows and what each text reads.
+// In the dual view the side view fills the upper half and the top view the lower half,
+// each with its foot texts. AlignmentScreen decides what shows and what each text reads.
 Item {
     id: root
     objectName: "AlignmentPanel"
@@ -59,6 +60,8 @@ Item {
         property string arrowSet
         property string title
         property point place
+        // In the dual view: the upper half's (side view) text rather than the lower's.
+        property bool upper: false
         property ResultErrorBox values: AlignmentScreen.box(name)
         // The units' readouts take the lower left corner (two boxes of 230 and their
         // spacing, LiveValuesLayer.qml): a text under a foot drawn there keeps right of them.
@@ -67,7 +70,13 @@ Item {
         height: column.height
         // The foot's place is projected in the window's pixels.
         x: Math.max(place.x / Theme.scale - width / 2, readoutsRight)
-        y: place.y / Theme.scale + 8
+        // The dual view's halves are drawn through their own cameras: each text keeps to
+        // the bottom of its half.
+        // The holder fills the panel.
+        readonly property real screenHeight: parent ? parent.height : 0
+        y: AlignmentScreen.isDualViewActive
+           ? (foot.upper ? foot.screenHeight / 2 - height - 16 : foot.screenHeight - height - 96)
+           : place.y / Theme.scale + 8
         visible: values !== null && values.shown
         // Dark beneath, so the text reads over the machine from the top too.
         Rectangle {
@@ -114,23 +123,36 @@ Item {
         LiveBox { objectName: "VerticalAngle2SS" + area.suffix; title: qsTr("Angle 2, vertical") }
     }
 
-    // The foot texts and arrows of one orientation, each under its foot.
+    // The foot texts and arrows of one orientation, each under its foot; the vertical
+    // holder (the dual view's side view) has the dual-view arrow sets.
     component FeetHolder: Item {
         id: holder
         property string suffix
+        property bool vertical: false
         anchors.fill: parent
         FootText {
-            name: "HorizontalFootFront" + holder.suffix
-            arrowSet: "FootFrontArrowsHolder" + holder.suffix
+            name: (holder.vertical ? "VerticalFootFront" : "HorizontalFootFront") + holder.suffix
+            arrowSet: holder.vertical ? "DualViewFootFrontArrowsHolder" : "FootFrontArrowsHolder" + holder.suffix
             title: qsTr("Front foot")
             place: AlignmentScreen.frontFootPlace
+            upper: holder.vertical
         }
         FootText {
-            name: "HorizontalFootRear" + holder.suffix
-            arrowSet: "FootRearArrowsHolder" + holder.suffix
+            name: (holder.vertical ? "VerticalFootRear" : "HorizontalFootRear") + holder.suffix
+            arrowSet: holder.vertical ? "DualViewFootRearArrowsHolder" : "FootRearArrowsHolder" + holder.suffix
             title: qsTr("Rear foot")
             place: AlignmentScreen.rearFootPlace
+            upper: holder.vertical
         }
+    }
+
+    // Between the dual view's side view above and top view beneath.
+    Rectangle {
+        objectName: "dividerLine"
+        visible: root.has(AlignmentScreen.shown, "dividerLine")
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: 4
+        color: Theme.outline
     }
 
     // The controls the multiple-feet overlay takes the place of.
@@ -165,6 +187,17 @@ Item {
             suffix: "Flipped"
             visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_HorizontalFlipped")
         }
+        FeetHolder {
+            objectName: "FeetInfoHolder_Vertical"
+            vertical: true
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_Vertical")
+        }
+        FeetHolder {
+            objectName: "FeetInfoHolder_VerticalFlipped"
+            vertical: true
+            suffix: "Flipped"
+            visible: root.has(AlignmentScreen.shown, "FeetInfoHolder_VerticalFlipped")
+        }
 
         // The check mark sits lower in the side view, beneath the coupling.
         Item {
@@ -192,6 +225,15 @@ Item {
                 font.pixelSize: 96
             }
         }
+    }
+    // The dual view's second check mark, in the side view above.
+    Text {
+        objectName: "AlignmentFinishedCheckmark_DualView"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 24 }
+        visible: root.has(AlignmentScreen.shown, "AlignmentFinishedCheckmark_DualView")
+        text: "\u2714"
+        color: Theme.within
+        font.pixelSize: 72
     }
 
     Column {
@@ -259,6 +301,12 @@ Item {
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
         AppButton {
+            objectName: "dualViewButton"
+            visible: root.has(AlignmentScreen.shown, "dualViewButton")
+            text: AlignmentScreen.isDualViewActive ? qsTr("Single view") : qsTr("Dual view")
+            onClicked: AlignmentScreen.OnDualViewButtonPressed()
+        }
+        AppButton {
             objectName: "FlipViewButton"
             visible: root.has(AlignmentScreen.shown, "FlipViewButton") && root.has(AlignmentScreen.shown, "RegularUIHolder")
             text: qsTr("Other plane")
@@ -311,5 +359,14 @@ Item {
         onToggled: (index, on) => MultipleFeetOverlay.SetToggle(index, on)
         onConfirmed: MultipleFeetOverlay.CloseMultipleFeet()
         onBack: AlignmentScreen.OnMultiFeetBackButtonPressed()
+    }
+
+    // The curtain a dual-view flip turns the screen behind.
+    Rectangle {
+        objectName: "fadeScreenImage"
+        visible: AlignmentScreen.fadeScreenImage
+        anchors.fill: parent
+        color: "black"
+        opacity: AlignmentScreen.fadeAlpha
     }
 }

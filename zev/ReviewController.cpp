@@ -11,6 +11,7 @@
 #include "platform/Node.h"
 #include "units/AutoConnectBT.h"
 #include "units/SensorList.h"
+#include "zev/ILiveCameraMoves.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 
 namespace {
@@ -42,13 +43,14 @@ ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* M
                                    const Jobs* jobs,
                                    ZEV::SensorHitDisplayController* sensorHitDisplay, Lines lines,
                                    SceneLabels* labels, const Widgets::AutoConnectBT* autoConnect,
-                                   QObject* parent)
+                                   const ILiveCameraMoves* liveCamera, QObject* parent)
     : QObject(parent),
       model_(model),
       MachineDimensions_(MachineDimensions),
       jobs_(jobs),
       sensorHitDisplay_(sensorHitDisplay),
       autoConnect_(autoConnect),
+      liveCamera_(liveCamera),
       lines_(std::move(lines)) {
     // The sign tells of every unit found; the button only cares whether it shows.
     if (autoConnect_)
@@ -77,6 +79,12 @@ ReviewController::ReviewController(AppModel* model, ZevMachineDimensionsModel* M
 }
 
 ReviewController::~ReviewController() = default;
+
+bool ReviewController::flipScreenButton() const {
+    // Read as asked: the live screen's moves end without telling this screen.
+    return flipScreenButton_ && !(liveCamera_ && (liveCamera_->TweenTriggered() ||
+                                                  liveCamera_->FlippedTransitionTriggered()));
+}
 
 ScenePtr ReviewController::InitializeScene() {
     ScenePtr scene = SceneOwner::InitializeScene();
@@ -132,8 +140,7 @@ void ReviewController::UpdateUI() {
 
     reviewPanel_ = panel && !hiddenBySwipe_;
     softFootButton_ = review;
-    // The live screen's turning moves and its feet menu are not there yet: they never
-    // hold the button back.
+    // The live screen's feet menu is not there yet: it never holds the button back.
     const ScenePtr active = model_->activeScene();
     const ScenePtr machineList =
         Context::GetGUIScenes() ? Context::GetGUIScenes()->GetScene(IGUIScenes::Scene::MachineList)

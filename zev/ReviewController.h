@@ -13,6 +13,7 @@
 #include "view/scenes/ReviewScene.h"
 
 class AppModel;
+class ILiveCameraMoves;
 class ZevMachineDimensionsModel;
 namespace Widgets {
 class AutoConnectBT;
@@ -75,13 +76,14 @@ public:
     // model and MachineDimensions must outlive this; jobs may be null (answers no),
     // sensorHitDisplay (the detector-hit panel: nothing opens it), labels (no labels show)
     // and autoConnect (the automatic connection's busy sign: it never holds the flip
-    // button back).
+    // button back), and liveCamera (the live screen's camera: its moves never hold the flip
+    // button back; it is read only once the screens run).
     ReviewController(AppModel* model, ZevMachineDimensionsModel* MachineDimensions,
                      const Jobs* jobs = nullptr,
                      ZEV::SensorHitDisplayController* sensorHitDisplay = nullptr, Lines lines = {},
                      SceneLabels* labels = nullptr,
                      const Widgets::AutoConnectBT* autoConnect = nullptr,
-                     QObject* parent = nullptr);
+                     const ILiveCameraMoves* liveCamera = nullptr, QObject* parent = nullptr);
     ~ReviewController() override;
 
     ScenePtr InitializeScene() override;
@@ -111,7 +113,8 @@ public:
 
     bool reviewPanel() const { return reviewPanel_; }
     bool softFootButton() const { return softFootButton_; }
-    bool flipScreenButton() const { return flipScreenButton_; }
+    // Hidden while the live screen's camera moves.
+    bool flipScreenButton() const;
     bool configurationButtonReview() const { return configurationButtonReview_; }
     bool configurationButton() const { return configurationButton_; }
     bool startMeasurementButton() const { return startMeasurementButton_; }
@@ -149,6 +152,7 @@ private:
     const Jobs* jobs_;
     ZEV::SensorHitDisplayController* sensorHitDisplay_;
     const Widgets::AutoConnectBT* autoConnect_;
+    const ILiveCameraMoves* liveCamera_;
     bool autoConnectShown_ = false;
     bool hiddenBySwipe_ = false;
     bool reviewPanel_ = false;

@@ -74,7 +74,7 @@ struct ZevScreens {
     explicit ZevScreens(const Parts& parts)
         : motorAnimation(parts.model, parts.machineModel),
           review(parts.model, parts.dimensions, parts.jobs, parts.sensorHitDisplay,
-                 parts.reviewLines, parts.labels, parts.autoConnect),
+                 parts.reviewLines, parts.labels, parts.autoConnect, &alignment),
           softFoot(parts.model, parts.nativeKeyboard, parts.softFootSaver, parts.softFootLights,
                    parts.machine.LiveStick.node()),
           sample(parts.model, parts.machine, parts.sweep),

@@ -746,3 +746,147 @@ TEST_F(LiveCamera, ASwipeHoldsTheCameraAndTheFlipGoesOnFromThere) {
     EXPECT_FALSE(live.TweenInProgress());
     EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
 }
+
+namespace {
+
+// The live screen with two-axis values (a ninth-generation pair, the unit where the last
+// point was taken) and the cameras the screen is seen through.
+struct DualView : LiveCamera {
+    DualView() {
+        auto last = std::make_shared<Measurement>();
+        last->MR = -90;
+        model().SetMeasurementPoints(
+            {std::make_shared<Measurement>(), std::make_shared<Measurement>(), last});
+        model().SensorDataM()->SetCurrentR(-90);
+        QObject::connect(&live, &AlignmentController::ViewCameraChanged, &live,
+                         [this](platform::Node* camera) { viewCamera = camera; });
+        QObject::connect(&live, &AlignmentController::SecondViewCameraChanged, &live,
+                         [this](platform::Node* camera) { secondCamera = camera; });
+    }
+    bool shownItem(const char* name) { return live.isShown(QLatin1String(name)); }
+    platform::Node* viewCamera = nullptr;
+    platform::Node* secondCamera = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DualView, ShowsBothPlanesThroughTwoCamerasWhileTwoAxisValuesAreUsed) {
+    enter();
+    ASSERT_TRUE(model().UseTwoAxisCalculations());
+    EXPECT_TRUE(shownItem("dualViewButton"));
+    EXPECT_EQ(viewCamera, rig.AlignmentTweenCameraPerspective.data());
+    live.OnDualViewButtonPressed();
+    ASSERT_TRUE(live.isDualViewActive());
+    // The side view above through its own camera, the top view beneath through the other.
+    EXPECT_EQ(viewCamera, rig.AlignmentCamSidePerspective.data());
+    EXPECT_EQ(secondCamera, rig.AlignmentCamTopPerspective.data());
+    EXPECT_TRUE(rig.AlignmentCamSidePerspective->active() &&
+                rig.AlignmentCamTopPerspective->active());
+    EXPECT_FALSE(rig.AlignmentTweenCamera->active());
+    EXPECT_FALSE(live.TweenInProgress());
+    for (const char* box :
+         {"HorizontalAngle", "HorizontalOffset", "VerticalAngle", "VerticalOffset"})
+        EXPECT_TRUE(shown(box)) << box;
+    for (const char* item :
+         {"dividerLine", "FeetInfoHolder_Horizontal", "FeetInfoHolder_Vertical", "dualViewButton"})
+        EXPECT_TRUE(shownItem(item)) << item;
+    EXPECT_FALSE(shownItem("FeetlockButton"));
+
+    // A reading fills both planes, each foot pair with its own arrows.
+    offset = {0.10f, -0.20f};
+    f1 = {0.21f, -0.33f};
+    front = {1, -2};
+    readY();
+    EXPECT_EQ(text(QStringLiteral("HorizontalOffset")), QStringLiteral("+0.10"));
+    EXPECT_EQ(text(QStringLiteral("VerticalOffset")), QStringLiteral("-0.20"));
+    EXPECT_EQ(text(QStringLiteral("HorizontalFootFront")), QStringLiteral("+0.21"));
+    EXPECT_EQ(text(QStringLiteral("VerticalFootFront")), QStringLiteral("-0.33"));
+    EXPECT_EQ(live.arrowOf(QStringLiteral("FootFrontArrowsHolder")), 0);
+    EXPECT_EQ(live.arrowOf(QStringLiteral("DualViewFootFrontArrowsHolder")), 4);
+
+    // The unit turned away from the last point: no two-axis values, no dual view.
+    model().SensorDataM()->SetCurrentR(-80);
+    EXPECT_FALSE(live.isDualViewActive());
+    EXPECT_EQ(viewCamera, rig.AlignmentTweenCameraPerspective.data());
+    EXPECT_EQ(secondCamera, nullptr);
+    for (const char* item : {"dividerLine", "FeetInfoHolder_Vertical", "dualViewButton"})
+        EXPECT_FALSE(shownItem(item)) << item;
+    EXPECT_TRUE(shownItem("FeetlockButton"));
+    EXPECT_FALSE(shown("VerticalOffset"));
+}
+
+TEST_F(DualView, AFlipFadesOutTurnsInOneStepAndFadesIn) {
+    enter();
+    live.OnDualViewButtonPressed();
+    ASSERT_TRUE(shownItem("FlipScreenButton"));
+    const float sideZ = rig.AlignmentCamSidePerspective->localPosition().z();
+
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    // The flip buttons wait for the turn from the start of the fade.
+    for (const char* button : {"FlipScreenButton", "dualViewButton", "FlipViewButton"})
+        EXPECT_FALSE(shownItem(button)) << button;
+    EXPECT_TRUE(live.fadeScreenImage());
+    step(24);  // half a second of the 1 s fade
+    EXPECT_NEAR(live.fadeAlpha(), 0.5f, 1e-4f);
+    EXPECT_FALSE(live.TweenInProgress());
+    // A reading meanwhile leaves the screen as it was until it turns behind the curtain.
+    model().SensorDataM()->SetCurrentR(-90.2f);
+    EXPECT_EQ(rig.AlignmentCamSidePerspective->localPosition().z(), sideZ);
+    EXPECT_TRUE(shown("HorizontalAngle") && shown("VerticalAngle"));
+    EXPECT_FALSE(shown("HorizontalAngleFlipped"));
+    step(25);
+    EXPECT_NEAR(live.fadeAlpha(), 1.0f, 1e-4f);
+    EXPECT_EQ(rig.AlignmentCamSidePerspective->localPosition().z(), sideZ);
+    step();  // dark: the turn, in one step
+    EXPECT_TRUE(live.TweenInProgress());
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    EXPECT_FLOAT_EQ(live.flippedTransitionProgress(), 2.0f);
+    EXPECT_EQ(rig.AlignmentCamSidePerspective->localPosition().z(), -sideZ);
+    EXPECT_FALSE(shownItem("FlipScreenButton"));
+    step(2);  // the move's end: the buttons back, the curtain lifts over a second
+    EXPECT_FALSE(live.TweenInProgress());
+    for (const char* button : {"FlipScreenButton", "dualViewButton"})
+        EXPECT_TRUE(shownItem(button)) << button;
+    EXPECT_TRUE(shown("HorizontalAngleFlipped") && shown("VerticalAngleFlipped"));
+    EXPECT_FALSE(shown("HorizontalAngle"));
+    EXPECT_TRUE(live.isDualViewActive());
+    step(48);
+    EXPECT_TRUE(live.fadeScreenImage());
+    EXPECT_GT(live.fadeAlpha(), 0.0f);
+    step(2);
+    EXPECT_FALSE(live.fadeScreenImage());
+    EXPECT_FLOAT_EQ(live.fadeAlpha(), 0.0f);
+}
+
+TEST_F(LiveCamera, AFlipAskedForDuringAMoveFollowsIt) {
+    enter();
+    live.OnFlipViewButtonPressed();  // to the side
+    step(5);
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    EXPECT_TRUE(live.TweenTriggered());
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step(19);  // the side reached, on the screen as it was
+    EXPECT_TRUE(near(camera().position(), sideEye));
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    step();
+    EXPECT_TRUE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(live.TweenInProgress());
+    for (int i = 0; i < 200 && live.TweenInProgress(); ++i)
+        step();
+    EXPECT_TRUE(near(camera().position(), QVector3D(0.5f, 8.0f, -30.0f)));
+    EXPECT_TRUE(shown("VerticalAngleFlipped"));
+
+    // Turned and turned back during one move: nothing to follow.
+    live.OnFlipViewButtonPressed();  // to the top
+    step(5);
+    model().ScreenFlipped = false;
+    live.ScreenFlip();
+    model().ScreenFlipped = true;
+    live.ScreenFlip();
+    step(20);
+    EXPECT_FALSE(live.TweenInProgress());
+    EXPECT_FALSE(live.FlippedTransitionTriggered());
+    EXPECT_TRUE(shown("HorizontalAngleFlipped"));
+}

@@ -9,6 +9,7 @@
 #include "calc/zev/ZevMachineDimensionsModel.h"
 #include "core/dispatch/AppScene.h"
 #include "core/dispatch/CommandData.h"
+#include "core/sensors/SensorImpl.h"
 #include "platform/FrameLoop.h"
 #include "platform/SceneLoader.h"
 #include "storage/MachineListController.h"
@@ -250,8 +251,23 @@ TEST_F(MultipleFeet, FromShimsWithThreePairsTheLiveScreenOpensTheResult) {
 }
 
 TEST_F(MultipleFeet, ClosingGivesTheLiveScreenBackWithItsDualView) {
+    // Two-axis values: a unit that streams X, a method that calculates with the
+    // inclinometers, the unit where it stood at the last point.
+    model().SetDiscoveredSensors(
+        {std::make_shared<SensorImpl>(QStringLiteral("QX-M9-10009"), 1, DeviceType::M,
+                                      SensorStatus::SELECTED | SensorStatus::CONNECTED)});
+    auto method = std::make_shared<MeasurementMethod>();
+    method->Type = MeasurementMethod::MethodType::TRIPOINT;
+    method->UseInclinometersForCalculations = true;
+    model().SetMeasurementMethod(method);
+    auto last = std::make_shared<Measurement>();
+    last->MR = -90;
+    model().SetMeasurementPoints(
+        {std::make_shared<Measurement>(), std::make_shared<Measurement>(), last});
+    model().SensorDataM()->SetCurrentR(-90);
     onAlignment();
-    live.SetDualViewActive(true);
+    live.OnDualViewButtonPressed();
+    ASSERT_TRUE(live.isDualViewActive());
     live.OpenMultipleFeet();
     EXPECT_FALSE(live.isDualViewActive());
     overlay().SetToggle(0, true);
@@ -269,7 +285,8 @@ TEST_F(MultipleFeet, ClosingGivesTheLiveScreenBackWithItsDualView) {
     live.OpenMultipleFeet();
     live.OnMultiFeetBackButtonPressed();
     EXPECT_TRUE(live.isDualViewActive());
-    live.SetDualViewActive(false);
+    live.OnDualViewButtonPressed();
+    ASSERT_FALSE(live.isDualViewActive());
     live.OpenMultipleFeet();
     live.OnMultiFeetBackButtonPressed();
     EXPECT_FALSE(live.isDualViewActive());

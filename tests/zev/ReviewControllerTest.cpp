@@ -9,6 +9,7 @@
 #include "core/sensors/SensorImpl.h"
 #include "tests/support/AllNavigators.h"
 #include "tests/support/LabelsView.h"
+#include "zev/ILiveCameraMoves.h"
 #include "zev/ReviewController.h"
 #include "zev/widgets/SensorHitDisplayController.h"
 
@@ -84,6 +85,29 @@ TEST_F(Review, StartMeasurementFollowsTheLaser) {
     EXPECT_TRUE(review.startMeasurementButton());
     scene.model.SetLaserHit(false);
     EXPECT_FALSE(review.startMeasurementButton());
+}
+
+// The live screen's camera moves hold the flip button back, whichever move it is, and let
+// it go when they end.
+TEST_F(Review, TheFlipButtonWaitsForTheLiveCamera) {
+    struct Moves : ILiveCameraMoves {
+        bool tween = false, flip = false;
+        bool TweenTriggered() const override { return tween; }
+        bool FlippedTransitionTriggered() const override { return flip; }
+    } moves;
+    ReviewController withLive{&scene.model, &dims, nullptr, nullptr, {}, nullptr, nullptr, &moves};
+    withLive.InitializeScene();
+    withLive.Start();
+    scene.model.SetActiveView(V::ALIGNMENT);
+    const struct {
+        bool tween, flip, shown;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tween << c.flip);
+        moves.tween = c.tween;
+        moves.flip = c.flip;
+        EXPECT_EQ(withLive.flipScreenButton(), c.shown);
+    }
 }
 
 TEST_F(Review, PanelAndLinesWaitForTheCamera) {
