@@ -296,56 +296,65 @@ Item {
         }
     }
 
-    // Right-aligned: the live value boxes take the lower left corner.
-    Row {
+    // Right-aligned, in two rows: the live value boxes take the lower left corner. The
+    // view's choices above, the steps to other screens beneath.
+    Column {
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: Theme.spacing
-        AppButton {
-            objectName: "dualViewButton"
-            visible: root.has(AlignmentScreen.shown, "dualViewButton")
-            text: AlignmentScreen.isDualViewActive ? qsTr("Single view") : qsTr("Dual view")
-            onClicked: AlignmentScreen.OnDualViewButtonPressed()
+        Row {
+            anchors.right: parent.right
+            spacing: Theme.spacing
+            AppButton {
+                objectName: "dualViewButton"
+                visible: root.has(AlignmentScreen.shown, "dualViewButton")
+                text: AlignmentScreen.isDualViewActive ? qsTr("Single view") : qsTr("Dual view")
+                onClicked: AlignmentScreen.OnDualViewButtonPressed()
+            }
+            AppButton {
+                objectName: "FlipViewButton"
+                visible: root.has(AlignmentScreen.shown, "FlipViewButton") && root.has(AlignmentScreen.shown, "RegularUIHolder")
+                text: qsTr("Other plane")
+                onClicked: AlignmentScreen.OnFlipViewButtonPressed()
+            }
+            AppButton {
+                objectName: "InclinometerButton"
+                text: AlignmentScreen.inclinometer ? qsTr("Inclinometer on") : qsTr("Inclinometer off")
+                onClicked: AlignmentScreen.ToggleInclinometerState()
+            }
         }
-        AppButton {
-            objectName: "FlipViewButton"
-            visible: root.has(AlignmentScreen.shown, "FlipViewButton") && root.has(AlignmentScreen.shown, "RegularUIHolder")
-            text: qsTr("Other plane")
-            onClicked: AlignmentScreen.OnFlipViewButtonPressed()
-        }
-        AppButton {
-            objectName: "InclinometerButton"
-            text: AlignmentScreen.inclinometer ? qsTr("Inclinometer on") : qsTr("Inclinometer off")
-            onClicked: AlignmentScreen.ToggleInclinometerState()
-        }
-        AppButton {
-            objectName: "RemeasureButton"
-            visible: root.has(AlignmentScreen.shown, "RemeasureButton")
-            text: qsTr("Remeasure")
-            onClicked: AlignmentScreen.OnRemeasureButtonPressed()
-        }
-        AppButton {
-            objectName: "RemeasureButtonGuided"
-            visible: root.has(AlignmentScreen.shown, "RemeasureButtonGuided")
-            accent: true
-            text: qsTr("Remeasure")
-            onClicked: AlignmentScreen.OnRemeasureButtonPressed()
-        }
-        AppButton {
-            objectName: "ConfigurationButton"
-            text: qsTr("Configuration")
-            onClicked: AlignmentScreen.OnConfigurationButtonPressed()
-        }
-        AppButton {
-            objectName: "FeetlockButton"
-            visible: root.has(AlignmentScreen.shown, "FeetlockButton")
-            text: qsTr("Feet lock")
-            onClicked: AlignmentScreen.OnFeetLockButtonPressed()
-        }
-        AppButton {
-            objectName: "MultipleFeetButton"
-            visible: root.has(AlignmentScreen.shown, "MultipleFeetButton")
-            text: qsTr("Foot pairs")
-            onClicked: AlignmentScreen.OpenMultipleFeet()
+        Row {
+            anchors.right: parent.right
+            spacing: Theme.spacing
+            AppButton {
+                objectName: "RemeasureButton"
+                visible: root.has(AlignmentScreen.shown, "RemeasureButton")
+                text: qsTr("Remeasure")
+                onClicked: AlignmentScreen.OnRemeasureButtonPressed()
+            }
+            AppButton {
+                objectName: "RemeasureButtonGuided"
+                visible: root.has(AlignmentScreen.shown, "RemeasureButtonGuided")
+                accent: true
+                text: qsTr("Remeasure")
+                onClicked: AlignmentScreen.OnRemeasureButtonPressed()
+            }
+            AppButton {
+                objectName: "ConfigurationButton"
+                text: qsTr("Configuration")
+                onClicked: AlignmentScreen.OnConfigurationButtonPressed()
+            }
+            AppButton {
+                objectName: "FeetlockButton"
+                visible: root.has(AlignmentScreen.shown, "FeetlockButton")
+                text: qsTr("Feet lock")
+                onClicked: AlignmentScreen.OnFeetLockButtonPressed()
+            }
+            AppButton {
+                objectName: "MultipleFeetButton"
+                visible: root.has(AlignmentScreen.shown, "MultipleFeetButton")
+                text: qsTr("Foot pairs")
+                onClicked: AlignmentScreen.OpenMultipleFeet()
+            }
         }
     }
 
