@@ -555,10 +555,12 @@ void AlignmentController::HandleViewRotation() {
     isHorizontalPerspective_ = w;
     // The dual view shows both planes; otherwise the overlay follows the plane and the
     // orientation, and the camera moves when it shows the other view than the wanted one.
-    if (!isDualViewActive_ && multiFeet_.ShowingMultipleFeetResult())
-        multiFeet_.OpenMultipleFeetResult();
-    if (!isDualViewActive_ && w == tweenSideTarget_)
-        TriggerAlignementCameraTween();
+    if (!isDualViewActive_) {
+        if (multiFeet_.ShowingMultipleFeetResult())
+            multiFeet_.OpenMultipleFeetResult();
+        if (w == tweenSideTarget_)
+            TriggerAlignementCameraTween();
+    }
     applyFlipViewRule();
     show(QStringLiteral("dualViewButton"), dualViewButtonShown());
     Q_EMIT changed();
